@@ -1,0 +1,1 @@
+"""Turns the sources under content/ into the files that the game loads."""
