@@ -6,3 +6,10 @@ class ContentError(Exception):
 
     def __init__(self, path, problem):
         super().__init__(f"{path}: {problem}")
+
+    @staticmethod
+    def raise_all(errors):
+        """Raises one error that lists them all, one a line, unless there are none."""
+        if errors:
+            errors[0].args = ("\n".join(map(str, errors)),)
+            raise errors[0]

@@ -1,0 +1,88 @@
+"""The stage that turns the sheets of content/art into atlases and their index."""
+
+import json
+import os
+from collections import defaultdict
+from concurrent.futures import ThreadPoolExecutor
+
+from .atlas import paint, plan_atlases
+from .cache import code_digest, digest
+from .errors import ContentError
+from .files import read_text
+from .raster import render_png
+from .sheet import read_sheet
+
+BUDGET_MIB = 96
+ICON_SPRITE = "window_icon"
+
+
+def build(source_dir, files, cache):
+    art_dir = source_dir / "art"
+    with ThreadPoolExecutor(os.cpu_count()) as pool:
+        groups = _read_groups(art_dir, files, pool)
+        sprites = [sprite for members in groups.values() for sprite in members]
+        _check_names(sprites)
+        plans = {group: plan_atlases(group, members) for group, members in groups.items()}
+        _check_budget(art_dir, plans)
+        atlases = [atlas for plan in plans.values() for atlas in plan]
+
+        raster_code, atlas_code = code_digest("raster"), code_digest("raster", "atlas")
+
+        def draw(sprite):
+            return cache.get(digest(raster_code, sprite.svg), lambda: render_png(sprite))
+
+        def compose(atlas):
+            layout = [(sprite.svg, x, y) for sprite, x, y in atlas.places]
+            return cache.get(digest(atlas_code, atlas.size, atlas.border, layout), lambda: paint(atlas, pngs))
+
+        pngs = dict(zip(sprites, pool.map(draw, sprites)))
+        outputs = {f"atlases/{atlas.name}": png for atlas, png in zip(atlases, pool.map(compose, atlases))}
+
+    index = _index(atlases)
+    entries = ",\n".join(f"{json.dumps(name)}: {json.dumps(entry)}" for name, entry in index.items())
+    outputs["sprites.json"] = f"{{\n{entries}\n}}\n".encode()
+    outputs["texts/Sprites.txt"] = "".join(f"{name}\n" for name in index).encode()
+    outputs.update(("icon.png", pngs[sprite]) for sprite in sprites if ICON_SPRITE in sprite.names)
+    return outputs
+
+
+def _read_groups(art_dir, files, pool):
+    """Sprites by their top folder: things that are drawn together share textures."""
+    style = read_text(art_dir / "style.css") if art_dir / "style.css" in files else ""
+    sheets = [path for path in files if path.suffix in (".svg", ".py")]
+    groups = defaultdict(list)
+    for path, sprites in zip(sheets, pool.map(lambda path: read_sheet(path, style), sheets)):
+        group = art_dir.name if path.parent == art_dir else path.relative_to(art_dir).parts[0]
+        groups[group] += sprites
+    return groups
+
+
+def _check_names(sprites):
+    homes, clashes = {}, []
+    for sprite in sprites:
+        for name in sprite.names:
+            if name in homes:
+                clashes.append(ContentError(sprite.source, f"the sprite \"{name}\" is already in {homes[name]}"))
+            homes[name] = sprite.source
+    ContentError.raise_all(clashes)
+
+
+def _check_budget(art_dir, plans):
+    mib = {group: sum(4 * atlas.size[0] * atlas.size[1] for atlas in plan) / 2**20 for group, plan in plans.items()}
+    total = sum(mib.values())
+    shares = ", ".join(f"{group} {share:.1f}" for group, share in mib.items())
+    report = f"atlases take {total:.1f} of {BUDGET_MIB} MiB ({shares})"
+    if total > BUDGET_MIB:
+        raise ContentError(art_dir, f"{report}; lower the data-scale of large sprites")
+    print(report)
+
+
+def _index(atlases):
+    index = {}
+    for atlas in atlases:
+        for sprite, x, y in atlas.places:
+            entry = {"Atlas": atlas.name, "Rect": [x, y, *sprite.raster_size], "Size": sprite.size,
+                     "Pivot": sprite.pivot, "Slice": sprite.slice, "PixelsPerUnit": sprite.pixels_per_unit,
+                     "Repeat": sprite.repeat}
+            index.update(dict.fromkeys(sprite.names, entry))
+    return dict(sorted(index.items()))

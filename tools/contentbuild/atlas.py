@@ -1,0 +1,67 @@
+"""Lays sprites out on textures and paints those textures."""
+
+import io
+from dataclasses import dataclass
+
+import numpy as np
+from PIL import Image
+
+from .errors import ContentError
+from .packing import pack
+
+MAX_SIDE = 2048
+BORDER = 2
+
+
+@dataclass(frozen=True)
+class Atlas:
+    name: str
+    size: tuple
+    border: int
+    places: list  # (sprite, x, y), from the top left.
+
+
+def plan_atlases(group, sprites):
+    """Shared pages first; a sprite that repeats, or has no room for a border, is a texture of its own."""
+    padded, alone = {}, []
+    for sprite in sprites:
+        width, height = sprite.raster_size
+        if max(width, height) > MAX_SIDE:
+            raise ContentError(sprite.source, f"\"{sprite.names[0]}\" is {width} x {height} pixels, over "
+                                              f"the limit of {MAX_SIDE}; lower its data-scale")
+        if sprite.repeat or max(width, height) + 2 * BORDER > MAX_SIDE:
+            alone.append(sprite)
+        else:
+            padded[sprite] = (width + 2 * BORDER, height + 2 * BORDER)
+
+    layouts = []
+    for page in pack(padded, MAX_SIDE):
+        size = (max(box.right for box in page.values()), max(box.bottom for box in page.values()))
+        layouts.append((size, BORDER, [(sprite, box.left + BORDER, box.top + BORDER) for sprite, box in page.items()]))
+    layouts += [(sprite.raster_size, 0, [(sprite, 0, 0)]) for sprite in alone]
+    return [Atlas(f"{group}_{index}.png", *layout) for index, layout in enumerate(layouts)]
+
+
+def paint(atlas, pngs):
+    """The atlas as a PNG, given {sprite: PNG}. Each sprite's edge pixels are repeated into its border."""
+    page = Image.new("RGBA", atlas.size)
+    border = atlas.border
+    for sprite, x, y in atlas.places:
+        pixels = np.array(Image.open(io.BytesIO(pngs[sprite])).convert("RGBA"))
+        _bleed(pixels)
+        extruded = np.pad(pixels, ((border, border), (border, border), (0, 0)), mode="edge")
+        page.paste(Image.fromarray(extruded), (x - border, y - border))
+    png = io.BytesIO()
+    page.save(png, "PNG", compress_level=3)
+    return png.getvalue()
+
+
+def _bleed(pixels):
+    """Gives clear pixels the colour of a drawn neighbour, or filtering would darken every soft edge."""
+    words = pixels.view("<u4")[..., 0]
+    coloured = pixels[..., 3] > 0
+    for to, source in ((np.s_[1:], np.s_[:-1]), (np.s_[:-1], np.s_[1:]),
+                       (np.s_[:, 1:], np.s_[:, :-1]), (np.s_[:, :-1], np.s_[:, 1:])):
+        taking = coloured[source] & ~coloured[to]
+        words[to][taking] = words[source][taking] & 0x00FFFFFF
+        coloured[to] |= taking
