@@ -29,6 +29,8 @@ def build(source_dir, files, cache):
     code = code_digest("sounds", "mixer", "score", "instrument")
 
     def synthesise(path):
+        if path.parent != instruments_path.parent or path.suffix != ".json":
+            raise ContentError(path, "a recipe must be a .json file directly in the sounds folder")
         fields = read_json(path)
         tracks = [_record(Track, track, path) for track in fields.get("Tracks", [])]
         recipe = _record(Recipe, {**fields, "Tracks": tracks}, path)

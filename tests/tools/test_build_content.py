@@ -1,0 +1,155 @@
+"""Runs the content build on small source folders and reads what it writes."""
+
+import csv
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+import wave
+from pathlib import Path
+
+import numpy as np
+from PIL import Image
+
+TOOL = Path(__file__).resolve().parents[2] / "tools/build_content.py"
+RED, BLUE = (255, 0, 0, 255), (0, 0, 255, 255)
+INSTRUMENTS = {"sounds/instruments.json": '{"bell": {"Partials": [[1, 1, 0.3]]}}'}
+
+
+def sheet(*parts):
+    return f'<svg xmlns="http://www.w3.org/2000/svg">{"".join(parts)}</svg>'
+
+
+def block(name, width=8, height=8, fill="red", extra=""):
+    return (f'<symbol id="{name}" viewBox="0 0 {width} {height}" {extra}>'
+            f'<rect width="{width}" height="{height}" fill="{fill}"/></symbol>')
+
+
+def sound(notes, **fields):
+    track = {"Instrument": "bell", "Step": 0.25, "Notes": [notes]}
+    return {**INSTRUMENTS, "sounds/ding.json": json.dumps({"About": "", "Peak": 0.5, "Tracks": [track], **fields})}
+
+
+class BuildContentTest(unittest.TestCase):
+    def setUp(self):
+        self.root = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.out = self.root / "out"
+
+    def run_build(self, files):
+        for name, text in files.items():
+            path = self.root / "source" / name
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_text(text, encoding="utf-8")
+        return subprocess.run([sys.executable, TOOL, self.root / "source", self.out], capture_output=True,
+                              text=True, env={**os.environ, "MOONMILL_CONTENT_CACHE": str(self.root)})
+
+    def build(self, files):
+        result = self.run_build(files)
+        self.assertEqual(result.returncode, 0, result.stderr)
+
+    def read_json(self, name):
+        return json.loads((self.out / name).read_bytes())
+
+    def picture(self, entry, margin=0):
+        x, y, width, height = entry["Rect"]
+        with Image.open(self.out / "atlases" / entry["Atlas"]) as atlas:
+            self.assertLessEqual(max(atlas.size), 2048)
+            return atlas.crop((x - margin, y - margin, x + width + margin, y + height + margin))
+
+    def colours(self, entry, margin=0):
+        return {colour for _, colour in self.picture(entry, margin).getcolors()}
+
+    def test_sheet_features_reach_the_atlas_and_its_index(self):
+        variants = """data-variants='{"stop": {"base": "red"}, "calm": {"base": "blue"}}'"""
+        self.build({
+            "art/style.css": ".sky { fill: blue; }",
+            "art/ui/kit.svg": sheet(
+                '<defs><rect id="all" width="40" height="20"/><use id="wall" href="#all" class="sky"/></defs>',
+                '<symbol id="panel" viewBox="0 0 40 20" data-scale="0.5" data-pivot="0.5 0" data-slice="1 2 3 4"'
+                ' data-ppu="50" data-alias="window_icon"><use href="#wall"/></symbol>',
+                block("button", fill="{base}", extra=variants)),
+            "art/world/tiles.py": f"print({sheet(block('tile', extra='data-repeat=%r' % '1'))!r})"})
+
+        sprites = self.read_json("sprites.json")
+        self.assertEqual((self.out / "texts/Sprites.txt").read_text(), "calm\npanel\nstop\ntile\nwindow_icon\n")
+        self.assertEqual(sprites["window_icon"], {"Atlas": "ui_0.png", "Rect": [2, 2, 20, 10], "Size": [40, 20],
+                         "Pivot": [0.5, 0], "Slice": [1, 2, 3, 4], "PixelsPerUnit": 50, "Repeat": False})
+        self.assertEqual([self.colours(sprites[name]) for name in ("panel", "stop", "calm")], [{BLUE}, {RED}, {BLUE}])
+        self.assertEqual([sprites["tile"][key] for key in ("Atlas", "Rect", "Repeat")],
+                         ["world_0.png", [0, 0, 8, 8], True])
+        self.assertTrue((self.out / "icon.png").is_file())
+
+    def test_packed_sprites_keep_their_own_pixels_and_borders(self):
+        count = 40
+        self.build({"art/ui/many.svg": sheet(*(
+            block(f"s{n}", 60 + n * 137 % 700, 60 + n * 251 % 600, f"rgb({n},9,9)") for n in range(count)))})
+        sprites = self.read_json("sprites.json")
+        self.assertEqual({entry["Atlas"] for entry in sprites.values()}, {"ui_0.png", "ui_1.png"})
+        for n in range(count):
+            self.assertEqual(self.colours(sprites[f"s{n}"], margin=2), {(n, 9, 9, 255)})
+
+    def test_clear_pixels_take_the_colour_next_to_them(self):
+        self.build({"art/ui/a.svg": sheet(block("dot").replace("0 0 8 8", "0 0 16 16"))})
+        self.assertEqual(self.picture(self.read_json("sprites.json")["dot"]).getpixel((8, 8)), (255, 0, 0, 0))
+
+    def test_configuration_and_texts_are_merged(self):
+        self.build({"config/levels.json": '{ "z": 9007199254740993,\n "a": [0.1, "é"] }', "config/version.txt": " 7\n",
+                    "text/a.csv": 'Key,English\nHi,"Well, ""you""\nagain"\n\n', "text/b.csv": "Key,English\nBye,{0}"})
+        self.assertEqual(self.read_json("texts/TitleData.txt"),
+                         {"levels": '{"z":9007199254740993,"a":[0.1,"é"]}', "version": "7"})
+        with open(self.out / "texts/Localization.txt", newline="") as table:
+            self.assertEqual(list(csv.reader(table)), [["Key", "English"], ["Hi", 'Well, "you"\nagain'], ["Bye", "{0}"]])
+
+    def test_a_rebuild_touches_only_what_changed(self):
+        def times():
+            return {str(path.relative_to(self.out)): path.stat().st_mtime_ns for path in self.out.rglob("*.*")}
+
+        self.build({"art/ui/a.svg": sheet(block("a")), "art/map/b.svg": sheet(block("b")),
+                    "prefabs/A.json": "{}", "prefabs/B.json": "{}", "text/Credits.txt": "us"})
+        before = times()
+        (self.root / "source/prefabs/B.json").unlink()
+        (self.out / "texts/Credits.txt").unlink()
+        self.build({"art/ui/a.svg": sheet(block("a", fill="blue"))})
+        after = times()
+        self.assertEqual({name for name in after if after[name] != before[name]},
+                         {"atlases/ui_0.png", "texts/Credits.txt"})
+        self.assertEqual(before.keys() - after.keys(), {"prefabs/B.json"})
+        self.assertEqual(self.colours(self.read_json("sprites.json")["a"]), {BLUE})
+
+    def test_a_loop_is_in_tune_and_rings_across_its_join(self):
+        self.build(sound(". . . A4", LoopBeats=2))
+        with wave.open(str(self.out / "sounds/ding.wav")) as wav:
+            self.assertEqual(wav.getnframes(), 2 * wav.getframerate())
+            left = np.frombuffer(wav.readframes(wav.getnframes()), "<i2")[::2] / 32767
+        self.assertAlmostEqual(np.abs(left).max(), 0.5, places=3)
+        self.assertEqual(np.abs(np.fft.rfft(left)).argmax(), 2 * 440)
+        first, second = np.split(left, 2)
+        np.testing.assert_allclose(first, second, atol=1e-4)
+
+    def test_a_fault_names_its_file_and_fails_every_run(self):
+        cases = [
+            ({"art/a.svg": sheet(block("x")), "art/b.svg": sheet(block("x"))}, r'b\.svg: .*"x".*a\.svg'),
+            ({"art/a.svg": "<svg>"}, r"a\.svg: bad SVG"),
+            ({"art/a.svg": sheet(block("x", fill="url(#gone)"))}, r'a\.svg: .*"gone"'),
+            ({"art/a.svg": sheet(block("x", 2049))}, r"a\.svg: .*2048"),
+            ({"art/a.svg": sheet(*(block(n, 2048, 2048) for n in "abcdefg"))}, "112.0 of 96 MiB"),
+            ({"art/a.py": "raise SystemExit(1)"}, r"a\.py: the generator failed"),
+            ({"text/a.csv": "Key,English\nK,1", "text/b.csv": "Key,English\nK,2"}, r'b\.csv:2: .*"K".*a\.csv:2'),
+            ({"text/a.csv": "Key,English\nK,one, two"}, r"a\.csv:2: .*comma"),
+            ({"text/a.csv": 'Key,English\nK,"open'}, r"a\.csv:2: bad CSV"),
+            ({"config/a.json": "1", "config/a.txt": "1"}, r"a\.txt: .*a\.json"),
+            ({"scenes/A.json": "{,}"}, r"A\.json: bad JSON.*line 1"),
+            ({"scenes/A.json": '{"k": 1, "k": 2}'}, r'A\.json: .*"k" appears twice'),
+            (sound("A4", Peak=1.2), r"ding\.json: it clips"),
+            (sound(". ."), r"ding\.json: it is silent"),
+            (sound("A4 . | A4"), r"ding\.json: bar 2"),
+            (sound("A4 . .", LoopBeats=1), r"ding\.json: .*does not divide"),
+        ]
+        for files, message in cases:
+            with self.subTest(message):
+                self.setUp()
+                for result in (self.run_build(files), self.run_build({})):
+                    self.assertEqual(result.returncode, 1)
+                    self.assertRegex(result.stderr, "^error: .*" + message)
