@@ -134,11 +134,11 @@ def awning():
     return faded(0.35, flat("M-540-80H540V26" + "a60 56 0 0 1-120 0" * 9 + "Z", INK)) + stripes + solid(box(-560, -96, 1120, 44), BRASS, depth=0.8)
 
 
-sprite("logo", 1000, 340, at(-12, 8, 0.95, logo()))
-sprite("backdrop_loading", 1080, 2520, loading(), scale=0.6)
-sprite("backdrop_level_won", 1080, 2520, level_won(), scale=0.4)
-sprite("backdrop_shop", 1080, 2520, shop(), scale=0.35)
-sprite("backdrop_night", 1080, 2520, flat(SCREEN, fade_down("#120F30", "#2A2060", "#4A2F8C")), starfield(1080, 2520, 130), scale=0.3)
-sprite("shop_awning", 1080, 170, awning(), scale=0.75)
+sprite("logo", 1000, 340, at(-12, 8, 0.95, logo()), scale=0.8)
+sprite("backdrop_loading", 1080, 2520, loading(), scale=0.5)
+sprite("backdrop_level_won", 1080, 2520, level_won(), scale=0.33)
+sprite("backdrop_shop", 1080, 2520, shop(), scale=0.25)
+sprite("backdrop_night", 1080, 2520, flat(SCREEN, fade_down("#120F30", "#2A2060", "#4A2F8C")), starfield(1080, 2520, 130), scale=0.25)
+sprite("shop_awning", 1080, 170, awning(), scale=0.5)
 
 print_sheet()

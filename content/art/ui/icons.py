@@ -1,12 +1,13 @@
 """Currencies, controls, navigation and pointers."""
 
+from cast import frenzy_button, machine, pockle
 from pen import *
 from places import *
 from signs import *
 from treasure import *
 
 for key, drawing, resource in (("points", star(), "icon_star"), ("hard", gem(), "icon_gem"), ("upgrade", coin(), "icon_coin")):
-    icon(f"currency_icon_{key} item_icon_{key}", 256, drawing)
+    icon(f"currency_icon_{key} item_icon_{key}", 256, drawing, scale=0.75)
     icon(f"{key} currency_icon_{key}_small {resource}", 112, drawing)
 
 CONTROLS = {
@@ -41,6 +42,7 @@ CONTROLS = {
     "icon_mail": mail(),
     "icon_bell": bell(),
     "icon_restore": refresh(),
+    "icon_flame": flame(),
     "icon_heart": heart(),
     "icon_flag": flag(),
     "icon_crown": crown(),
@@ -63,11 +65,12 @@ NAVIGATION = {
     "nav_shop": stall(),
     "nav_decorations deco_button_unlocked": moonflower(),
     "deco_button_locked": faded(0.6, moonflower()) + at(30, 30, 0.66, lock()),
-    "nav_upgrades": at(-10, 0, 0.9, machine()) + at(54, 42, 0.52, arrow()),
+    "nav_upgrades": at(-10, 0, 0.9, machine(1)) + at(54, 42, 0.52, arrow()),
     "nav_calendar icon_calendar": calendar(),
     "nav_offer icon_gift": gift(),
     "nav_ad_bonus": at(-12, -12, 0.9, potion(GLOW)) + at(46, 54, 0.52, video(), turn=-8),
-    "icon_frenzy": flame(),
+    "icon_frenzy interact_frenzy": frenzy_button(),
+    "nav_pockles pockle icon_pockle": pockle(1),
     "empty_slot_icon": solid(oval(0, 46, 86, 40), SLATE) + line(oval(0, 42, 58, 21), SLATE.dark, 6) + at(0, -22, 0.7, plus()),
 }
 for names, drawing in NAVIGATION.items():

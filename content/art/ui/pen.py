@@ -151,9 +151,9 @@ def sprite(names, width, height, *drawings, zoom=1, **data):
                     f'{at(width / 2, height / 2, zoom, *drawings)}</symbol>')
 
 
-def icon(names, size, *drawings):
+def icon(names, size, *drawings, **data):
     """Adds a square sprite from drawings that fit within 100 of the origin."""
-    sprite(names, size, size, *drawings, zoom=size / 200)
+    sprite(names, size, size, *drawings, zoom=size / 200, **data)
 
 
 def print_sheet():

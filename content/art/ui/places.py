@@ -48,14 +48,6 @@ def calendar():
     return page + tube("M-38-82V-56M38-82V-56", BRASS, 12, 7) + at(0, 32, 1, solid(spikes(5, 48, 24), SUN, outline=7, depth=0.5))
 
 
-def machine(tone=COPPER):
-    """A small star grinder, standing for machines in general."""
-    return (at(-54, -14, 1, solid(cog(8, 40, 29), SLATE, depth=0.5, outline=7)) + tube("M44 26H70Q80 26 80 38V50", BRASS, 16, 7)
-            + solid("M-44-84H44L16-36H-16Z", BRASS, depth=0.7) + solid(box(-56, -42, 112, 112, 30), tone)
-            + flat(oval(0, 12, 34), BRASS.base, 7) + flat(oval(0, 12, 24), DUSK.dark) + at(0, 13, 1, flat(spikes(5, 24, 12), GLOW.base))
-            + solid(box(-68, 62, 136, 25, 10), DUSK, depth=0.5))
-
-
 def gem_mine():
     crystal = solid("M-18 30L-22-34L0-62L22-34L18 30Z", ROSE, line("M0-62V30", ROSE.light, 4), depth=0.6, outline=7)
     return (halo(0, -24, 76, ROSE.light) + at(-44, -8, 0.8, crystal, turn=-28) + at(46, -8, 0.8, crystal, turn=28) + at(0, -28, 1, crystal)

@@ -26,12 +26,12 @@ SKILLS = (at(0, 0, 0.6, clock()), at(0, 0, 0.68, bolt()), at(-20, 2, 0.56, bolt(
           at(-34, 4, 0.46, bolt(ROSE)) + at(36, 4, 0.46, bolt(GLOW)) + at(0, 0, 0.68, bolt(WHITE)))
 
 for number, (name, tone) in enumerate(RARITIES.items(), 1):
-    sprite(f"manager_frame_{number}", 200, 240, backing(tone, 200, 240), pips(number, -103, 0.15))
-    sprite(f"pockles_frame_{number}", 260, 260, backing(tone, 260, 260), pips(number, -110, 0.18))
+    sprite(f"manager_frame_{number}", 200, 240, backing(tone, 200, 240), pips(number, -103, 0.15), scale=0.75)
+    sprite(f"pockles_frame_{number}", 260, 260, backing(tone, 260, 260), pips(number, -110, 0.18), scale=0.7)
     sprite(f"manager_base_{number}", 132, 60, plate(tone), pivot="0.5 0.6")
-    sprite(f"decoration_bg_{name.upper()}", 240, 240, backing(tone, 240, 240), scale=0.75)
+    sprite(f"decoration_bg_{name.upper()}", 240, 240, backing(tone, 240, 240), scale=0.6)
     icon(f"icon_skill_speedup_{number}", 144, solid(oval(0, 0, 92), tone, outline=10), flat(oval(0, 0, 70), DUSK.dark, 6), SKILLS[number - 1])
     icon(f"pockle_bonus_{number}", 96, solid(oval(0, 0, 92), tone, outline=10), at(0, 0, 0.5, chevrons(number - 1) if number > 1 else star(SUN)))
-sprite("decoration_bg_NONE", 240, 240, backing(PLAIN, 240, 240), scale=0.75)
+sprite("decoration_bg_NONE", 240, 240, backing(PLAIN, 240, 240), scale=0.6)
 
 print_sheet()

@@ -41,7 +41,7 @@ def heap(piece, rows, size=0.34):
 
 
 def card(tone):
-    cap = flat("M-34 2C-34-46 34-46 34 2Z", "#fff") + flat(box(-15, 7, 30, 26, 11), "#fff") + flat(oval(-11, -14, 7) + oval(14, -9, 5), tone.base)
+    cap = flat("M-34 2C-34-46 34-46 34 2Z", "#fff") + flat(box(-11, -6, 22, 42, 9), "#fff") + flat(oval(-8, -20, 7) + oval(15, -11, 5) + oval(-21, -7, 4), tone.base)
     return solid(box(-54, -74, 108, 148, 16), PAPER, flat(box(-41, -61, 82, 120, 8), tone.base), cap, outline=9, depth=0.5)
 
 
@@ -69,7 +69,7 @@ def open_chest(tone, piece):
 
 def sack(tone, piece):
     return (solid("M-42-26C-104 30-90 86-40 86H40C90 86 104 30 42-26Z", tone, outline=7)
-            + at(0, -54, 1, heap(piece, (3, 2), 0.28))
+            + at(0, -48, 1, heap(piece, (3, 2), 0.28))
             + solid("M-40-18L-64-46Q-44-54-30-42Q-14-50 0-40Q14-50 30-42Q44-54 64-46L40-18Z", tone, depth=0.5, outline=7)
             + tube("M-42-17Q0-6 42-17M30-14q16 8 18 26", BRASS, 8, 5) + at(-4, 38, 0.34, piece))
 
@@ -77,12 +77,12 @@ def sack(tone, piece):
 def cauldron(piece):
     return (tube("M-46 66l-10 16M46 66l10 16", DUSK, 14, 6) + halo(0, -30, 70, "#FFF3D9")
             + solid("M-66-4C-104 50-56 82 0 82C56 82 104 50 66-4Z", COPPER, at(0, 42, 0.26, flat(CRESCENT, BRASS.light)), outline=7)
-            + at(0, -20, 1, heap(piece, (4, 3, 2), 0.28)) + solid(box(-82, -12, 164, 24, 12), BRASS, depth=0.5, outline=7))
+            + at(0, -18, 1, heap(piece, (4, 3, 2), 0.28)) + solid(box(-82, -12, 164, 24, 12), BRASS, depth=0.5, outline=7))
 
 
 def cart(piece):
     wheel = solid(oval(0, 0, 21), DUSK, outline=6, depth=0.4) + flat(oval(0, 0, 8), BRASS.base, 4)
-    return (halo(0, -30, 72, "#FFF3D9") + at(0, -8, 1, heap(piece, (5, 4, 3, 2), 0.27))
+    return (halo(0, -30, 72, "#FFF3D9") + at(0, -8, 1, heap(piece, (5, 4, 3, 2), 0.26))
             + solid("M-86 6H86L70 68H-70Z", WOOD, line("M-84 38H84M-30 6V68M30 6V68", WOOD.dark, 4), outline=6)
             + solid(box(-94, -2, 188, 18, 8), SLATE, depth=0.4, outline=6) + at(-46, 72, 1, wheel) + at(46, 72, 1, wheel))
 
