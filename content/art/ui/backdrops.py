@@ -49,7 +49,7 @@ def crooked_mill():
     beams = line("M-100-380H160M-40-470L-58-260M110-470L92-250M-52-376L20-260M102-376L20-260", WOOD.dark, 11)
     shingles = line("".join(f"M{x} {y}" + "q18 26 36 0" * 9 for x, y in ((-120, -490), (-102, -530), (-84, -570))), PLUM.dark, 5)
     smoke = faded(0.4, flat(oval(226, -300, 18) + oval(256, -350, 26) + oval(244, -422, 34), MOON.light))
-    shed = (solid("M186-250L228-244L222-130H180Z", COPPER) + solid("M100-130H252L240 44L100 20Z", WOOD, line("M150-130V40M200-130V40", WOOD.dark, 5))
+    shed = (solid("M186-250L228-244L222-130H180Z", COPPER) + solid("M100-130H252L234 104Q176 46 100 20Z", WOOD, line("M150-130V50M200-130V90", WOOD.dark, 5))
             + solid("M90-200Q190-190 282-106L96-112Z", ROSE) + window(186, -56, 0.8, 5))
     door = solid("M-44 14V-70C-44-134 44-134 44-70V14Z", GLOW._replace(base="#35B8B0", dark="#22808F"), line("M-14-120V14M16-120V14", INK, 3))
     return (smoke + shed + solid("M-140 24Q-104-110-100-260L112-244Q106-110 140 24Q0 4-140 24Z", PAPER, stones, depth=2.6)
@@ -60,7 +60,7 @@ def crooked_mill():
 
 
 def lamp_post():
-    return (tube("M0 0V-150Q0-186-44-176", DUSK, 9, 6) + halo(-46, -140, 110, LAMP) + flat("M-64-160H-28L-34-118H-58Z", LAMP, 6)
+    return (tube("M0 0V-150Q0-186-44-176", BRASS, 9, 6) + halo(-46, -140, 110, LAMP) + flat("M-64-160H-28L-34-118H-58Z", LAMP, 6)
             + flat("M-70-160L-46-180L-22-160Z", COPPER.base, 6))
 
 

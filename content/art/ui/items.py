@@ -6,7 +6,8 @@ from places import gem_mine, moonflower, starfield
 from signs import arrow, bolt, clock
 from treasure import *
 
-BOXES = {name: chest(tone) for name, tone in RARITIES.items()}
+BOXES = {"common": chest(SLATE), "rare": chest(SKY, solid(CRESCENT, SUN, outline=16)), "epic": chest(ORCHID, gem()),
+         "legendary": rays(100, SUN.light) + chest(SUN, star())}
 GOLDEN_GOBBERT = gobbert(fur="gobbert_gold", hat="crown")
 SPARKLES = twinkle(-78, -66, 13) + twinkle(82, -48, 9) + twinkle(62, -84, 6)
 ALSO_SHOWN_AS = {
@@ -32,7 +33,7 @@ def packs(piece, tone):
 
 
 def no_ads():
-    return flat(oval(0, 0, 80), PAPER.base) + letters("ADS", 0, 0, 74, INK, 0) + faded(0.85, line("M-56-56L56 56", RED.base, 13)) + tube(oval(0, 0, 80), RED, 17, 7)
+    return flat(oval(0, 0, 80), PAPER.base) + letters("ADS", 0, 0, 64, INK, 0) + faded(0.85, line("M-56-56L56 56", RED.base, 13)) + tube(oval(0, 0, 80), RED, 17, 7)
 
 
 def doubled(drawing):
