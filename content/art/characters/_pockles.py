@@ -52,7 +52,7 @@ class Pockle(NamedTuple):
 
 
 ROSTER = [
-    Pockle(caps.toadstool, tools.spanner, "#FFE6C2", "#4A90E2", BEADY, (GRIN,)),
+    Pockle(caps.toadstool, tools.spanner, "#FFE6C2", "#2FA79A", BEADY, (GRIN,)),
     Pockle(caps.acorn_bun, tools.mallet, "#F7CE9E", "#5FAE5A", BEADY, (moustache("#8A5028"),)),
     Pockle(caps.bonnet, tools.oil_can, "#FFF0DC", "#F5B53F", WIDE, (GASP,)),
     Pockle(caps.chanterelle, tools.ladle, "#D99B68", "#E2584D", LASHED, (SMILE,)),
@@ -93,7 +93,7 @@ def boot():
 
 
 def apron():
-    return group(line("M-42 54L42 54", PARCHMENT, 6), solid("M-16 78L22 78 24 56 34 50 34 22Q2 12 -28 22L-28 50 -18 56Z", PARCHMENT, edge=5),
+    return group(solid("M-16 78L22 78 24 56 34 50 34 22Q2 12 -28 22L-28 50 -18 56Z", PARCHMENT, edge=5),
                  line("M-8 44L14 44C14 26 -8 26 -8 44Z", COPPER, 4))
 
 
