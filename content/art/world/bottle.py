@@ -4,31 +4,33 @@ from pen import *
 
 GLASS = "#A8F0F0"
 # The origin is the top of the neck. Between y = -230 and -320 nothing changes, so the body can be stretched there.
-BODY = "M-232 -380V-200C-232 -90 -200 -10 -150 -4H150C200 -10 232 -90 232 -200V-380Z"
-WALL = "M-220 -380V-200Q-216 -150 -190 -120L-150 -10Q-238 -40 -240 -200V-380Z"
+BODY = "M-232 -400V-200C-232 -90 -200 -10 -150 -4H150C200 -10 232 -90 232 -200V-400Z"
+WALL = "M-220 -400V-200Q-216 -150 -190 -120L-150 -10Q-238 -40 -240 -200V-400Z"
 
 
 def bottle():
     cheek = shape("M-238 -196L-216 -190Q-210 -146 -190 -120L-56 -4H-140C-206 -8 -238 -90 -238 -196Z", BRASS, line("M-206 -100Q-186 -30 -124 -18", COPPER, 6), depth=8)
-    side = [flat(WALL, GLASS, 0.55), line("M-240 -380V-196", INK, 7), line("M-220 -380V-200", WHITE, 3, 0.6), cheek, star(-158, -54, 17, GLOW), rivets(-150, -220), rivets(-16, -108)]
+    side = [flat(WALL, GLASS, 0.55), line("M-240 -400V-196", INK, 7), line("M-220 -400V-200", WHITE, 3, 0.6), cheek, star(-158, -54, 17, GLOW), rivets(-150, -220), rivets(-16, -108)]
     front = [
         flat(BODY, GLASS, 0.06), line("M-186 -338V-214", WHITE, 20, 0.2), line("M-158 -338V-214", WHITE, 7, 0.16), line("M196 -338V-214", GLASS, 12, 0.16),
-        mirrored(side), box(-252, -396, 504, 34, BRASS, r=16), rivets(-379, *range(-220, 221, 88)),
+        mirrored(side),
     ]
     back = [flat(BODY, "#1C3F66", 0.82), inside(BODY, flat(rect(-232, -400, 50, 400) + rect(172, -400, 60, 400), TEAL, 0.22), glow(0, 0, 200, GLOW, 0.3))]
     neck = [
         flat(rect(-54, 0, 108, 90), GLASS, 0.25), [box(x, 0, 14, 90, GLASS, edge=4) for x in (-60, 46)], line("M-34 30V62", WHITE, 6, 0.4),
         box(-60, -8, 120, 26, COPPER, r=8), box(-60, 78, 120, 22, BRASS, r=8),
     ]
+    shoulder = "M-236 0C-232 -84 -120 -92 -66 -112V-146H66V-112C120 -92 232 -84 236 0Z"
     cap = [
-        glow(0, -92, 50, LAMP), crescent(0, -92, 26), shape("M-200 0Q-150 -50 0 -54Q150 -50 200 0Z", COPPER, line("M-90 0Q-70 -36 -30 -54M90 0Q70 -36 30 -54M0 0V-54", INK, 3, 0.4)), box(-26, -66, 52, 16, BRASS),
+        flat(shoulder, "#1C3F66", 0.82), inside(shoulder, line(shoulder, GLASS, 38, 0.55)), line(shoulder, INK, 7), line("M-184 -30Q-160 -62 -104 -74", WHITE, 14, 0.35),
+        shape("M-48 -140L-58 -196Q0 -210 58 -196L48 -140Z", WOOD, star(0, -178, 14, LAMP, 3)), box(-82, -156, 164, 26, BRASS, r=13), box(-252, -30, 504, 34, BRASS, r=16), rivets(-13, *range(-220, 221, 88)),
     ]
     return [
         sprite("bottle_front", (-260, -400, 520, 400), front, slice="0 230 0 80"),
         sprite("bottle_back", (-260, -490, 520, 490), at(0, -90, back), slice="0 320 0 80", scale=0.5),
         sprite("bottle_mask", (-220, -600, 440, 600), flat(rect(-220, -600, 440, 600), WHITE), scale=0.1),
         sprite("bottle_neck", (-64, -12, 128, 116), neck, slice="40 0 40 0"),
-        sprite("bottle_cap", (-206, -144, 412, 150), cap),
+        sprite("bottle_cap", (-260, -212, 520, 222), cap),
         sprite("bottle_band", (-256, -16, 512, 32), flat(rect(-230, -6, 460, 12), BRASS, 0.3), mirrored(box(-252, -12, 42, 24, BRASS), rivets(0, -231))),
         sprite("bottle_label", (-110, -40, 220, 80), box(-104, -34, 208, 68, BRASS, r=24), flat(rect(-90, -23, 180, 46, 16), NIGHT), slice="40 0 40 0"),
     ]

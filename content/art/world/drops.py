@@ -2,7 +2,8 @@
 
 from pen import *
 
-RANK_COLOURS = (GLOW, "#7BE87A", SKY, ROSE, "#FF9A4D", ORCHID, "#FF5E6C", "#8C8CFF", "#EAF4FF", SUN)
+WHEEL = (GLOW, "#7BE87A", SKY, ROSE, "#FF9A4D", ORCHID, "#FFDD66", "#A5A0FF")
+PEARL = "#EAF4FF"
 
 
 def petals():
@@ -13,7 +14,7 @@ def petals():
 # Name: outline, where the jewel sits, first colour, and the marks that belong to the shape.
 SHAPES = {
     "Donut": (oval(0, 0, 50) + oval(0, 0, 17), (0, 33), 0, ""),
-    "Star": (spikes(0, 3, 57, 5, 0.6), (0, 4), 9, ""),
+    "Star": (spikes(0, 3, 57, 5, 0.6), (0, 4), 6, ""),
     "Crescent": ("M14 -49A50 50 0 1 0 49 14A33 33 0 1 1 14 -49Z", (-20, 20), 7, ""),
     "Comet": ("M-38 -16Q-14 -44 22 -52L16 -34L50 -48L36 -14L52 -20Q44 18 14 40A37 37 0 0 1 -38 -16Z", (-12, 13), 4, oval(-12, 13, 24)),
     "Rosette": (petals(), (0, 0), 3, oval(0, 0, 18)),
@@ -26,8 +27,8 @@ SHAPES = {
 def glimmet(kind, rank):
     """Ranks gain speckles, stripes, a jewel, a gold rim and at last rays."""
     d, (x, y), first, marks = SHAPES[kind]
-    order = [RANK_COLOURS[first]] + [c for c in RANK_COLOURS[:9] if c != RANK_COLOURS[first]][:8] + [SUN]
-    colour = order[rank - 1]
+    # Each shape starts elsewhere on the wheel, so machines of one rank still fill the bottle with mixed colours.
+    colour = {9: PEARL, 10: SUN}.get(rank, WHEEL[(first + rank - 1) % len(WHEEL)])
     pattern = [glow(x, y, 44, WHITE, 0.5), line(marks, WHITE, 5, 0.65) if marks else ""]
     if rank in (2, 3, 6, 9):
         pattern += [dot(*polar(30 + a % 3 * 3, a), 4.5, WHITE, 0.85) for a in range(10, 360, 46)]
@@ -37,7 +38,7 @@ def glimmet(kind, rank):
         pattern += [line(d, INK, 22, 0.35), line(d, CREAM if rank == 10 else SUN, 18)]
     return [
         glow(0, 0, 72, colour, 0.5 + rank * 0.04),
-        flat(spikes(0, 0, 71, 12, 0.66), LAMP, 0.9) if rank >= 9 else "",
+        flat(spikes(0, 0, 71, 12, 0.7) + oval(0, 0, 44), LAMP, 0.9) if rank >= 9 else "",
         shape(d, colour, pattern, depth=8, edge=8),
         shape(spikes(x, y, 17, 4, 0.7), (WHITE, RED, GLOW)[rank % 3], depth=2, edge=4) if rank >= 5 else "",
         sparkle(-24, -26, 10 + rank * 0.7),
@@ -50,8 +51,8 @@ def skill_drop(colour):
     return [glow(0, 0, 72, colour, 1), shape(spikes(0, 0, 57, 10, 0.8), colour, depth=8, edge=8), bolt]
 
 
-def drop(name, drawing, **data):
-    return sprite(name, square(80), at(0, 0, drawing, scale=0.55), **data)
+def drop(name, drawing):
+    return sprite(name, square(80), at(0, 0, drawing, scale=0.55))
 
 
 print_sheet(
