@@ -89,7 +89,7 @@ def accessory(name, parts):
 print_sheet(
     (spot(number, draw) for number, draw in enumerate(SPOTS, 1)),
     (accessory(name, parts) for name, parts in ACCESSORIES.items()),
-    sprite("map_special_building", (-180, -360, 360, 400), gem_mine(), scale=0.9, alias="item_icon_map_building_gems"),
+    sprite("map_special_building", (-180, -360, 360, 400), gem_mine(), scale=0.9, alias="item_icon_map_building_gems ShopIcon_map_building_gems item_icon_gems_1"),
     sprite("map_special_blocked", (-96, -136, 192, 140), mine_boards()),
     sprite("map_vehicle", (-165, -274, 330, 298), sky_boat(), scale=0.9),
 )

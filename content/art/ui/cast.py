@@ -40,6 +40,11 @@ def pockle(number):
     return at(0, 0, 0.67, borrowed("characters/pockles.py", f"item_icon_pockle_{number}"))
 
 
+def reward_box(rarity):
+    scale = {"epic": 0.39, "legendary": 0.355}.get(rarity, 0.43)  # The finer boxes carry tall ornaments.
+    return at(0, 88, scale, *(borrowed("characters/rewards.py", f"lootbox_{rarity}_{part}") for part in ("chest", "lid")))
+
+
 def machine(number):
     return borrowed("world/machines.py", f"UI_generator_{number}")
 

@@ -1,13 +1,12 @@
 """Rewards, shop goods, calendar days and offer banners."""
 
-from cast import gobbert, machine, pockle
+from cast import gobbert, machine, pockle, reward_box
 from pen import *
-from places import gem_mine, moonflower, starfield
+from places import moonflower, starfield
 from signs import arrow, bolt, clock
 from treasure import *
 
-BOXES = {"common": chest(SLATE), "rare": chest(SKY, solid(CRESCENT, SUN, outline=16)), "epic": chest(ORCHID, gem()),
-         "legendary": rays(100, SUN.light) + chest(SUN, star())}
+BOXES = {rarity: reward_box(rarity) for rarity in RARITIES}
 GOLDEN_GOBBERT = gobbert(fur="gobbert_gold", hat="crown")
 SPARKLES = twinkle(-78, -66, 13) + twinkle(82, -48, 9) + twinkle(62, -84, 6)
 ALSO_SHOWN_AS = {
@@ -79,7 +78,6 @@ item("item_icon_skin_golden_gobbert", at(0, 2, 0.98, GOLDEN_GOBBERT))
 item("item_icon_skin_big_gobbert", at(0, 6, 0.94, gobbert("lids", coat="coat", hat="hat")))
 item("item_icon_decomode", moonflower(), SPARKLES)
 item("item_icon_decoration_pack_1 ShopIcon_decoration_pack_1 item_icon_decoration_pack_ftue ShopIcon_decoration_pack_ftue", decoration_pack(WOOD))
-item("item_icon_map_building_gems ShopIcon_map_building_gems item_icon_gems_1", gem_mine())
 item("item_icon_starter_pack ShopIcon_starter_pack", at(0, -14, 0.84, GOLDEN_GOBBERT), at(-54, 70, 1, heap(gem(), (2, 1), 0.28)),
      at(54, 70, 1, heap(coin(), (2, 1), 0.28)))
 item("item_icon_epic_manager ShopIcon_epic_manager", halo(0, 0, 100, ORCHID.base), pockle(12), SPARKLES)

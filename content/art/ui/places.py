@@ -1,7 +1,6 @@
 """The mill and the places round it, each within 100 of the origin."""
 
 from pen import *
-from treasure import CRESCENT
 
 
 def sails(outline=5):
@@ -46,13 +45,6 @@ def moonflower():
 def calendar():
     page = solid(box(-78, -68, 156, 154, 22), PAPER, flat("M-90-80H90V-24H-90Z", RED.base, 7), outline=10, depth=0.7)
     return page + tube("M-38-82V-56M38-82V-56", BRASS, 12, 7) + at(0, 32, 1, solid(spikes(5, 48, 24), SUN, outline=7, depth=0.5))
-
-
-def gem_mine():
-    crystal = solid("M-18 30L-22-34L0-62L22-34L18 30Z", ROSE, line("M0-62V30", ROSE.light, 4), depth=0.6, outline=7)
-    return (halo(0, -24, 76, ROSE.light) + at(-44, -8, 0.8, crystal, turn=-28) + at(46, -8, 0.8, crystal, turn=28) + at(0, -28, 1, crystal)
-            + solid("M-90 84Q-88 10-44-4Q0-22 44-4Q88 10 90 84Z", PLUM) + flat("M-30 84V28H30V84Z", INK) + halo(0, 62, 30, ROSE.base, 1)
-            + tube("M-34 80V26M34 80V26", WOOD, 11, 6) + tube("M-44 24H44", WOOD, 12, 6) + at(0, 22, 0.17, solid(CRESCENT, SUN, outline=24)))
 
 
 def cloud(colour):

@@ -49,15 +49,6 @@ def cards():
     return at(-26, 0, 0.95, card(ORCHID), turn=-16) + at(24, 6, 1, card(SKY), turn=11)
 
 
-def chest(tone, emblem=""):
-    bands = flat("M-66-80h22V90h-22ZM44-80h22V90H44Z", BRASS.base, 5)
-    studs = flat("".join(oval(x, y, 4) for x in (-55, 55) for y in (32, 56)), COPPER.dark)
-    return (solid("M-82 0H82L76 68Q75 78 64 78H-64Q-75 78-76 68Z", tone, line("M-80 42H80", tone.dark, 4), bands, studs)
-            + solid("M-86 0C-90-50-70-70-44-70H44C70-70 90-50 86 0Z", tone, bands, gloss("M-30-50H10", 6))
-            + solid(box(-92, -8, 184, 22, 9), BRASS, depth=0.5, outline=7)
-            + (at(0, 6, 0.4, emblem) if emblem else solid(box(-20, -16, 40, 50, 14), BRASS, line("M0 4V18", INK, 9), depth=0.5, outline=7)))
-
-
 def open_chest(tone, piece):
     bands = flat("M-66 0h20V90h-20ZM46 0h20V90H46Z", BRASS.base, 5)
     return (solid("M-80 16L-88-52Q-86-80-56-80H56Q86-80 88-52L80 16Z", tone, flat(box(-70, -62, 140, 90, 14), tone.dark, 5), outline=6)
