@@ -136,9 +136,8 @@ def awning():
 
 sprite("logo", 1000, 340, at(-12, 8, 0.95, logo()), scale=0.8)
 sprite("backdrop_loading", 1080, 2520, loading(), scale=0.5)
-sprite("backdrop_level_won", 1080, 2520, level_won(), scale=0.33)
-sprite("backdrop_shop", 1080, 2520, shop(), scale=0.25)
-sprite("backdrop_night", 1080, 2520, flat(SCREEN, fade_down("#120F30", "#2A2060", "#4A2F8C")), starfield(1080, 2520, 130), scale=0.25)
+sprite("backdrop_level_won", 1080, 2520, level_won(), scale=0.28)
+sprite("backdrop_shop", 1080, 2520, shop(), scale=0.2)
 sprite("shop_awning", 1080, 170, awning(), scale=0.5)
 
 print_sheet()

@@ -54,7 +54,7 @@ CONTROLS = {
     "icon_star_empty": at(0, 7, 1, solid(spikes(5, 102, 52, 0.22), DUSK, outline=10)),
 }
 for names, drawing in CONTROLS.items():
-    icon(names, 112, drawing)
+    icon(names, 112, drawing, scale=0.8)
 
 for number in range(1, 9):
     icon(f"generator_index_{number}", 80, number_badge(number))
@@ -74,7 +74,7 @@ NAVIGATION = {
     "empty_slot_icon": solid(oval(0, 46, 86, 40), SLATE) + line(oval(0, 42, 58, 21), SLATE.dark, 6) + at(0, -22, 0.7, plus()),
 }
 for names, drawing in NAVIGATION.items():
-    icon(names, 168, drawing)
+    icon(names, 168, drawing, scale=0.8)
 
 sprite("ui_hand", 200, 220, hand(), zoom=1.1, pivot="0.36 0.96")
 sprite("ui_pointer", 150, 150, at(0, 0, 1, arrow(SUN), turn=180, flip=True), zoom=0.78, pivot="0.5 0.03")

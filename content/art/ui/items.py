@@ -22,7 +22,7 @@ ALSO_SHOWN_AS = {
 
 
 def item(names, *drawings):
-    icon(f"{names} {ALSO_SHOWN_AS.get(names.split()[0], '')}", 256, *drawings, scale=0.75)
+    icon(f"{names} {ALSO_SHOWN_AS.get(names.split()[0], '')}", 256, *drawings, scale=0.7)
 
 
 def packs(piece, tone):
@@ -52,7 +52,7 @@ def decoration_pack(tone):
 def banner(names, top, bottom, *drawings):
     frame = box(-396, -176, 792, 352, 36)
     sky = starfield(800, 360, 40) + faded(0.45, rays(520, "#fff", 16))
-    sprite(names, 800, 360, flat(frame, fade_down(top, bottom)), inside(frame, sky, *drawings), line(frame, INK, 8), scale=0.55)
+    sprite(names, 800, 360, flat(frame, fade_down(top, bottom)), inside(frame, sky, *drawings), line(frame, INK, 8), scale=0.5)
 
 
 def hoard(piece):
@@ -97,6 +97,6 @@ banner("banner_starter_pack", "#7A3F8F", "#FF8F7B", at(-240, 60, 1.1, open_chest
 
 for key, piece in (("points", star()), ("hard", gem()), ("upgrade", coin())):
     for number, (turn, scale) in enumerate(((0, 0.94), (-24, 0.86), (20, 0.78), (40, 0.68)), 1):
-        icon(f"resource_particle_{key}_0{number}", 80, at(0, 0, scale, piece, turn=turn))
+        icon(f"resource_particle_{key}_0{number}", 80, at(0, 0, scale, piece, turn=turn), scale=0.75)
 
 print_sheet()

@@ -10,7 +10,7 @@ ACTIONS = {"unlock": lock(True), "upgrade": arrow(), "rankup": chevrons(2)}
 
 
 def task(names, subject, action=""):
-    icon(names, 144, at(-6, -4, 0.92, subject) + at(54, 50, 0.5, action) if action else subject, scale=0.75)
+    icon(names, 144, at(-6, -4, 0.92, subject) + at(54, 50, 0.5, action) if action else subject, scale=0.7)
 
 
 def full_bottle():
@@ -39,7 +39,7 @@ def picture(names, *drawings):
     frame = box(-356, -186, 712, 372, 36)
     ground = flat(oval(0, 260, 560, 130), DUSK.light)
     sprite(names, 720, 380, flat(frame, fade_down("#241B55", "#5A3A9E")), inside(frame, starfield(720, 380, 36), ground, *drawings),
-           line(frame, INK, 8), scale=0.6)
+           line(frame, INK, 8), scale=0.5)
 
 
 task("interact_bottle", at(-18, 0, 0.98, full_bottle()) + at(44, 38, 0.56, hand(), turn=-28))
