@@ -1,13 +1,20 @@
 """The glimmets: one shape a machine, ten ranks each, and the three skill drops. Drawn at twice their size."""
 
-from pen import *
+from pen import (
+    CREAM, GLOW, INK, LAMP, ORCHID, RED, ROSE, SKY, SLATE, SUN, WHITE, at, dot, flat, glow, join, line, outline, oval,
+    polar, print_sheet, shape, sparkle, spikes, sprite, square
+)
 
 WHEEL = (GLOW, "#7BE87A", SKY, ROSE, "#FF9A4D", ORCHID, "#FFDD66", "#A5A0FF")
 PEARL = "#EAF4FF"
 
 
 def petals():
-    curves = ("C{} {} {} {} {} {}".format(*polar(68, a + 2), *polar(68, a + 58), *polar(33, a + 60)) for a in range(0, 360, 60))
+    curves = (
+        "C{} {} {} {} {} {}".format(
+            *polar(68, a + 2), *polar(68, a + 58), *polar(33, a + 60)
+        ) for a in range(0, 360, 60)
+    )
     return "M0 -33" + join(curves) + "Z"
 
 
@@ -16,11 +23,20 @@ SHAPES = {
     "Donut": (oval(0, 0, 50) + oval(0, 0, 17), (0, 33), 0, ""),
     "Star": (spikes(0, 3, 57, 5, 0.6), (0, 4), 6, ""),
     "Crescent": ("M14 -49A50 50 0 1 0 49 14A33 33 0 1 1 14 -49Z", (-20, 20), 7, ""),
-    "Comet": ("M-38 -16Q-14 -44 22 -52L16 -34L50 -48L36 -14L52 -20Q44 18 14 40A37 37 0 0 1 -38 -16Z", (-12, 13), 4, oval(-12, 13, 24)),
+    "Comet": (
+        "M-38 -16Q-14 -44 22 -52L16 -34L50 -48L36 -14L52 -20Q44 18 14 40A37 37 0 0 1 -38 -16Z", (-12, 13), 4,
+        oval(-12, 13, 24)
+    ),
     "Rosette": (petals(), (0, 0), 3, oval(0, 0, 18)),
     "Dew": ("M0 -56C14 -34 44 -16 44 12C44 64 -44 64 -44 12C-44 -16 -14 -34 0 -56Z", (0, 16), 2, ""),
-    "Prism": (outline(polar(54, a) for a in range(0, 360, 60)), (0, 0), 5, "M0 -30L26 15H-26ZM0 -30V-54M26 15L46 27M-26 15L-46 27"),
-    "Bell": ("M0 -52C30 -52 36 -28 37 -4Q38 14 50 26V36H15C15 58 -15 58 -15 36H-50V26Q-38 14 -37 -4C-36 -28 -30 -52 0 -52Z", (0, -8), 1, "M-46 23H46"),
+    "Prism": (
+        outline(polar(54, a) for a in range(0, 360, 60)), (0, 0), 5,
+        "M0 -30L26 15H-26ZM0 -30V-54M26 15L46 27M-26 15L-46 27"
+    ),
+    "Bell": (
+        "M0 -52C30 -52 36 -28 37 -4Q38 14 50 26V36H15C15 58 -15 58 -15 36H-50V26Q-38 14 -37 -4C-36 -28 -30 -52 0 -52Z",
+        (0, -8), 1, "M-46 23H46"
+    ),
 }
 
 
@@ -57,5 +73,8 @@ def drop(name, drawing):
 
 print_sheet(
     (drop(f"{kind}_{rank}", glimmet(kind, rank)) for kind in SHAPES for rank in range(1, 11)),
-    (drop(f"Speedup_{rarity}Drop", skill_drop(colour)) for rarity, colour in (("Common", SLATE), ("Rare", SKY), ("Epic", ORCHID))),
+    (
+        drop(f"Speedup_{rarity}Drop", skill_drop(colour)) for rarity,
+        colour in (("Common", SLATE), ("Rare", SKY), ("Epic", ORCHID))
+    ),
 )

@@ -152,12 +152,18 @@ def flame(x, y, size, colour=RED, core=SUN):
 
 
 def padlock():
-    return [rod("M-18 -6V-24C-18 -50 18 -50 18 -24V-6", SLATE, 8), box(-32, -14, 64, 52, BRASS, r=12), dot(0, 6, 7, INK), line("M0 8V22", INK, 6)]
+    return [
+        rod("M-18 -6V-24C-18 -50 18 -50 18 -24V-6", SLATE, 8), box(-32, -14, 64, 52, BRASS, r=12), dot(0, 6, 7, INK),
+        line("M0 8V22", INK, 6)
+    ]
 
 
 def glow(x, y, r, colour=GLOW, opacity=0.6):
     name = f"glow{next(_ids)}"
-    stops = join(f'<stop offset="{o}" stop-color="{colour}" stop-opacity="{opacity * k}"/>' for o, k in ((0, 1), (0.5, 0.5), (1, 0)))
+    stops = join(
+        f'<stop offset="{o}" stop-color="{colour}" stop-opacity="{opacity * k}"/>' for o,
+        k in ((0, 1), (0.5, 0.5), (1, 0))
+    )
     return f'<radialGradient id="{name}">{stops}</radialGradient>' + dot(x, y, r, f"url(#{name})")
 
 
@@ -172,13 +178,17 @@ def bricks(x, y, w, h, size=36, opacity=0.22):
     course = size / 2
     rows = range(int(h / course) + 1)
     beds = join(f"M{x} {y + row * course}H{x + w}" for row in rows)
-    joints = join(f"M{x + (i + row % 2 / 2) * size} {y + row * course}v{course}" for row in rows for i in range(int(w / size) + 1))
+    joints = join(
+        f"M{x + (i + row % 2 / 2) * size} {y + row * course}v{course}" for row in rows for i in range(int(w / size) + 1)
+    )
     return line(beds + joints, INK, max(2.5, size / 22), opacity)
 
 
 def shingles(x, y, w, h, size=28):
     rows, columns = range(int(h / size * 1.4) + 1), range(int(w / size) + 2)
-    arcs = (f"M{x + (i - row % 2 / 2) * size} {y + row * size / 1.4}q{size / 2} {size * 0.7} {size} 0" for row in rows for i in columns)
+    arcs = (
+        f"M{x + (i - row % 2 / 2) * size} {y + row * size / 1.4}q{size / 2} {size * 0.7} {size} 0" for row in rows for i in columns
+    )
     return line(join(arcs), INK, 2.5, 0.28)
 
 
