@@ -61,8 +61,8 @@ def teapot_inn():
 
 def toadstool_bakery():
     spots = [
-        dot(x, y, r, CREAM, ry=r * 0.72) for x, y,
-        r in ((-84, -196, 24), (-24, -258, 26), (92, -186, 20), (52, -238, 16), (-130, -160, 14))
+        dot(x, y, r, CREAM, ry=r * 0.72)
+        for x, y, r in ((-84, -196, 24), (-24, -258, 26), (92, -186, 20), (52, -238, 16), (-130, -160, 14))
     ]
     return [
         smoke(84, -326), box(62, -300, 34, 80, STONE, bricks(62, -300, 34, 80, 26)), box(56, -310, 46, 16, STONE),
@@ -92,8 +92,8 @@ def glasshouse():
     plants = [
         glow(0, -90, 130, LAMP, 0.8),
         [
-            leaf(x, -30, turn, size) for x, turn,
-            size in ((-96, -14, 1.1), (-70, 22, 1), (92, 14, 1.1), (0, -16, 2.6), (0, 20, 2.3))
+            leaf(x, -30, turn, size)
+            for x, turn, size in ((-96, -14, 1.1), (-70, 22, 1), (92, 14, 1.1), (0, -16, 2.6), (0, 20, 2.3))
         ],
         flower(-4, -216, 1.3), flower(96, -104, 0.9, SUN)
     ]
@@ -214,9 +214,9 @@ BUILDINGS = (
 def looks(number, building, x, y, width):
     drawing = join(ground_shadow(146), building())
     return [
-        sprite(f"map_building_{number}", FRAME, drawing, scale=0.85),
+        sprite(f"map_building_{number}", FRAME, drawing, scale=0.8),
         sprite(
-            f"map_building_{number}_gum", FRAME, gummed(drawing, 146, goo(x, y, width, 70, (22, 52, 12))), scale=0.55
+            f"map_building_{number}_gum", FRAME, gummed(drawing, 146, goo(x, y, width, 70, (22, 52, 12))), scale=0.5
         ),
     ]
 

@@ -86,8 +86,8 @@ def star_topiary():
 
 def crystal_tree():
     gems = [
-        shape(spikes(x, y, r, 4, 0.72), c, depth=4, edge=4) for x, y, r,
-        c in (
+        shape(spikes(x, y, r, 4, 0.72), c, depth=4, edge=4)
+        for x, y, r, c in (
             (-62, -116, 25, ROSE), (62, -120, 25, GLOW), (-38, -160, 27, GLOW), (40, -162, 26, ROSE),
             (0, -172, 30, ORCHID)
         )
@@ -155,13 +155,13 @@ DECORATIONS = {
 
 def decoration(rarity, number, drawing):
     name = f"{rarity}_{number:02}"
-    return sprite(name, FRAME, pedestal(TRIMS[rarity]), drawing(), alias=f"{name}_icon item_icon_{name}")
+    return sprite(name, FRAME, pedestal(TRIMS[rarity]), drawing(), scale=0.9, alias=f"{name}_icon item_icon_{name}")
 
 
 print_sheet(
     (
-        decoration(rarity, number, drawing) for rarity, drawings in DECORATIONS.items() for number,
-        drawing in enumerate(drawings, 1)
+        decoration(rarity, number, drawing) for rarity, drawings in DECORATIONS.items()
+        for number, drawing in enumerate(drawings, 1)
     ),
     sprite(
         "empty_slot", (-90, -40, 180, 72), pedestal(STONE), line(oval(0, -8, 54, 12), STONE, 4),

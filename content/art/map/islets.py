@@ -56,20 +56,20 @@ def islet(seed, rx, ry, grass, rock):
     tufts = [
         line(
             f"M{x - 8:.0f} {y:.0f}l-5 -11m13 11v-16m8 16l5 -11", mix(grass, INK, 0.35), 4
-        ) if i % 3 else [dot(round(x), round(y), 6, CREAM), dot(round(x), round(y), 2.5, SUN)] for i,
-        (x, y) in enumerate(scatter[12:])
+        ) if i % 3 else [dot(round(x), round(y), 6, CREAM), dot(round(x), round(y), 2.5, SUN)]
+        for i, (x, y) in enumerate(scatter[12:])
     ]
     trail = f"M{-rx * 0.8} {ry * 0.08}Q0 {ry * 0.3} {rx * 0.8} {ry * 0.08}"
     path = [
         line(trail, mix(grass, INK, 0.25), 58), line(trail, "#D9C3A5", 48),
         [
-            dot(round(t * rx * 0.8), round(ry * (0.19 - 0.11 * t * t)) + i % 2 * 14 - 7, 15, "#B79F94", ry=7) for i,
-            t in enumerate(k / 7 for k in range(-6, 7))
+            dot(round(t * rx * 0.8), round(ry * (0.19 - 0.11 * t * t)) + i % 2 * 14 - 7, 15, "#B79F94", ry=7)
+            for i, t in enumerate(k / 7 for k in range(-6, 7))
         ]
     ]
     veins = [
-        at(k * rx, ry * y, crystals(0, 0, 0.7, colour), turn=turn) for k, y, turn,
-        colour in ((-0.42, 1.38, -140, GLOW), (0.46, 1.3, 140, ROSE))
+        at(k * rx, ry * y, crystals(0, 0, 0.7, colour), turn=turn)
+        for k, y, turn, colour in ((-0.42, 1.38, -140, GLOW), (0.46, 1.3, 140, ROSE))
     ]
     return [
         crags, veins, shape(fringe, mix(grass, NIGHT, 0.35), depth=3, edge=7),
@@ -79,7 +79,7 @@ def islet(seed, rx, ry, grass, rock):
 
 def islet_sprite(name, rx, ry, grass, rock):
     frame = (-rx - 40, -ry - 30, 2 * rx + 80, ry * 3 + 40)
-    return sprite(name, frame, islet(name, rx, ry, grass, rock), scale=0.55)
+    return sprite(name, frame, islet(name, rx, ry, grass, rock), scale=0.5)
 
 
 def bridge():
@@ -97,11 +97,11 @@ def bridge():
         at(
             dx, dy, rod("M-170 120Q0 10 170 -220", "#E8CFA0", 6, 4),
             [
-                [box(x - 8, y - 56, 16, 62, BARK, edge=5), ball(x, y - 60, 11, BRASS, edge=4)] for x,
-                y in (along(0), along(1))
+                [box(x - 8, y - 56, 16, 62, BARK, edge=5), ball(x, y - 60, 11, BRASS, edge=4)]
+                for x, y in (along(0), along(1))
             ]
-        ) for dx,
-        dy in ((-54, -8), (54, 8))
+        )
+        for dx, dy in ((-54, -8), (54, 8))
     ]
     return [boards, rails]
 
@@ -145,7 +145,7 @@ def sky():
 
 
 print_sheet(
-    sprite("map_sky", (-900, -1200, 1800, 2400), sky(), scale=0.3),
+    sprite("map_sky", (-900, -1200, 1800, 2400), sky(), scale=0.24),
     islet_sprite("map_block_1", 420, 240, "#4DB08A", "#8A6FB0"),
     islet_sprite("map_block_2", 460, 250, "#79B562", "#A8745E"),
     islet_sprite("map_block_3", 540, 270, "#45A5B5", "#7473B5"),

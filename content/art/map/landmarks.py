@@ -89,8 +89,8 @@ def gem_mine():
 def mine_boards():
     return [
         [
-            at(0, y, box(-84, -14, 168, 28, WOOD, edge=5), rivets(0, -68, 68), turn=turn) for y,
-            turn in ((-102, 9), (-64, -10), (-26, 6))
+            at(0, y, box(-84, -14, 168, 28, WOOD, edge=5), rivets(0, -68, 68), turn=turn)
+            for y, turn in ((-102, 9), (-64, -10), (-26, 6))
         ],
         at(0, -66, padlock(), scale=0.9)
     ]
@@ -114,8 +114,8 @@ def pine():
             shape(
                 f"M{-w} {y}Q{-w * 0.4} {y - 30} 0 {y - 72}Q{w * 0.4} {y - 30} {w} {y}Q0 {y + 18} {-w} {y}Z", "#2F9A8C",
                 edge=5
-            ) for w,
-            y in ((58, -30), (46, -68), (34, -104))
+            )
+            for w, y in ((58, -30), (46, -68), (34, -104))
         ]
     ]
 
@@ -150,9 +150,9 @@ SPOTS = (potion_stall, wishing_well, moth_hive, star_orchard, comet_post)
 def spot(number, draw):
     drawing = join(ground_shadow(104), draw())
     return [
-        sprite(f"map_spot_{number}", SPOT_FRAME, drawing, scale=0.85),
+        sprite(f"map_spot_{number}", SPOT_FRAME, drawing, scale=0.8),
         sprite(
-            f"map_spot_{number}_gum", SPOT_FRAME, gummed(drawing, 106, goo(-4, -172, 120, 56, (26, 8, 40))), scale=0.55
+            f"map_spot_{number}_gum", SPOT_FRAME, gummed(drawing, 106, goo(-4, -172, 120, 56, (26, 8, 40))), scale=0.5
         )
     ]
 
@@ -161,7 +161,7 @@ def accessory(name, parts):
     drawing = join(ground_shadow(46), parts)
     return [
         sprite(f"map_{name}", ACCESSORY_FRAME, drawing, scale=0.8),
-        sprite(f"map_{name}_gum", ACCESSORY_FRAME, washed("#3A1656", "#E596E4", drawing), scale=0.55)
+        sprite(f"map_{name}_gum", ACCESSORY_FRAME, washed("#3A1656", "#E596E4", drawing), scale=0.5)
     ]
 
 

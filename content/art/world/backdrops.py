@@ -38,8 +38,8 @@ def sky(seed, *colours):
 def mill_wall():
     openings = arch(-380, -150, 220, 340) + arch(380, -150, 220, 340) + oval(0, -320, 130)
     stones = [
-        flat(rect(x, y, 100, 50), "#6A58A8", 0.25) for x,
-        y in ((-200, -100), (50, -150), (100, -550), (-500, -100), (350, -50), (-150, -550), (400, -550))
+        flat(rect(x, y, 100, 50), "#6A58A8", 0.25)
+        for x, y in ((-200, -100), (50, -150), (100, -550), (-500, -100), (350, -50), (-150, -550), (400, -550))
     ]
     frames = [
         rod(arch(-380, -150, 220, 340), BARK, 16), rod("M-380 -150V-490M-490 -330H-270", BARK, 8),
@@ -63,8 +63,8 @@ def glasshouse_wall():
     vine = [
         rod("M-520 0C-440 -150 -600 -450 -520 -600", GREEN, 8),
         [
-            leaf(x, y, turn, 1.2) for x, y,
-            turn in ((-502, -60, 60), (-502, -170, -56), (-520, -300, 64), (-538, -420, -50), (-536, -520, 56))
+            leaf(x, y, turn, 1.2)
+            for x, y, turn in ((-502, -60, 60), (-502, -170, -56), (-520, -300, 64), (-538, -420, -50), (-536, -520, 56))
         ],
         flower(-514, -250, 1.6)
     ]
@@ -121,8 +121,8 @@ def mill_ground():
 
 def glasshouse_ground():
     tufts = [
-        line(f"M{x - 14} {y}l-8 -20M{x} {y}v-28M{x + 14} {y}l8 -20", "#4FA88A", 6, 0.5) for x,
-        y in ((-480, 220), (430, 250), (-360, 330), (250, 340), (520, 150), (-60, 330), (-400, 70))
+        line(f"M{x - 14} {y}l-8 -20M{x} {y}v-28M{x + 14} {y}l8 -20", "#4FA88A", 6, 0.5)
+        for x, y in ((-480, 220), (430, 250), (-360, 330), (250, 340), (520, 150), (-60, 330), (-400, 70))
     ]
     return ground("#27646A", "#4D5A94", tufts)
 
@@ -184,10 +184,10 @@ SETS = {
 
 def backdrop(name, colours, wall, floor, props, ledge):
     return [
-        sprite(f"background_{name}", (-600, -1300, 1200, 2600), sky(name, *colours), scale=0.27),
-        sprite(f"background_tile_{name}", (-600, -600, 1200, 600), wall(), scale=0.55, repeat=1),
-        sprite(f"background_floor_{name}", (-600, -50, 1200, 560), floor(), scale=0.45),
-        sprite(f"background_props_{name}", (-600, -240, 1200, 390), dimmed("#8E78C0", 0.4, props()), scale=0.55),
+        sprite(f"background_{name}", (-600, -1300, 1200, 2600), sky(name, *colours), scale=0.22),
+        sprite(f"background_tile_{name}", (-600, -600, 1200, 600), wall(), scale=0.5, repeat=1),
+        sprite(f"background_floor_{name}", (-600, -50, 1200, 560), floor(), scale=0.38),
+        sprite(f"background_props_{name}", (-600, -240, 1200, 390), dimmed("#8E78C0", 0.4, props()), scale=0.45),
         sprite(f"generator_floor_{name}", (-160, -12, 320, 112), ledge),
     ]
 

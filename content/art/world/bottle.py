@@ -66,8 +66,8 @@ def obstacles():
         ball(0, 0, 68, PLUM, ry=20), dot(0, -1, 44, INK, ry=11), glow(0, -8, 46), line(oval(0, -1, 40, 9), GLOW, 4)
     ]
     crystals = [
-        ball(x, y, 17, c, edge=4) for x, y,
-        c in ((-78, 6, GLOW), (-38, -10, SUN), (0, 10, SKY), (40, -8, GLOW), (80, 8, SUN))
+        ball(x, y, 17, c, edge=4)
+        for x, y, c in ((-78, 6, GLOW), (-38, -10, SUN), (0, 10, SKY), (40, -8, GLOW), (80, 8, SUN))
     ]
     wall = box(
         -110, -40, 220, 80, "#E48AD0", crystals, flat(rect(-110, -40, 220, 80), ROSE, 0.3),

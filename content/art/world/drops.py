@@ -1,4 +1,4 @@
-"""The glimmets: one shape a machine, ten ranks each, and the three skill drops. Drawn at twice their size."""
+"""The glimmets: one shape a machine, ten ranks each, and the three skill drops."""
 
 from pen import (
     CREAM, GLOW, INK, LAMP, ORCHID, RED, ROSE, SKY, SLATE, SUN, WHITE, at, dot, flat, glow, join, line, outline, oval,
@@ -68,13 +68,14 @@ def skill_drop(colour):
 
 
 def drop(name, drawing):
-    return sprite(name, square(80), at(0, 0, drawing, scale=0.55))
+    """Pieces are shown at scale 0.4, which 40 pixels a unit makes up for."""
+    return sprite(name, square(80), at(0, 0, drawing, scale=0.55), ppu=40)
 
 
 print_sheet(
     (drop(f"{kind}_{rank}", glimmet(kind, rank)) for kind in SHAPES for rank in range(1, 11)),
     (
-        drop(f"Speedup_{rarity}Drop", skill_drop(colour)) for rarity,
-        colour in (("Common", SLATE), ("Rare", SKY), ("Epic", ORCHID))
+        drop(f"Speedup_{rarity}Drop", skill_drop(colour))
+        for rarity, colour in (("Common", SLATE), ("Rare", SKY), ("Epic", ORCHID))
     ),
 )

@@ -150,8 +150,8 @@ def bellows():
 
 def prism_press():
     rainbow = [
-        flat(f"M0 -92L70 {-124 + i * 13}V{-111 + i * 13}Z", colour) for i,
-        colour in enumerate((RED, SUN, GREEN, SKY, ORCHID))
+        flat(f"M0 -92L70 {-124 + i * 13}V{-111 + i * 13}Z", colour)
+        for i, colour in enumerate((RED, SUN, GREEN, SKY, ORCHID))
     ]
     body = [
         spout(TEAL, 80), flat(rect(-84, -200, 156, 160), NIGHT, 0.75), glow(-6, -92, 76, WHITE, 0.4), rainbow,
@@ -199,8 +199,8 @@ def looks(number, machine):
     return [
         sprite(f"gameplay_{name}", FRAME, body),
         sprite(f"{name}_part", part_frame, part),
-        sprite(f"locked_{name}", FRAME, washed("#1B1233", "#B9B4E0", whole), at(-6, -110, padlock()), scale=0.7),
-        sprite(f"teaser_{name}", FRAME, washed("#150F2B", "#6557A8", whole), scale=0.45),
+        sprite(f"locked_{name}", FRAME, washed("#1B1233", "#B9B4E0", whole), at(-6, -110, padlock()), scale=0.6),
+        sprite(f"teaser_{name}", FRAME, washed("#150F2B", "#6557A8", whole), scale=0.4),
         sprite(f"UI_{name}", square(200), at(0, 94, whole, scale=0.63), alias=f"item_icon_{name}"),
     ]
 

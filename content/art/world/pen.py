@@ -161,8 +161,8 @@ def padlock():
 def glow(x, y, r, colour=GLOW, opacity=0.6):
     name = f"glow{next(_ids)}"
     stops = join(
-        f'<stop offset="{o}" stop-color="{colour}" stop-opacity="{opacity * k}"/>' for o,
-        k in ((0, 1), (0.5, 0.5), (1, 0))
+        f'<stop offset="{o}" stop-color="{colour}" stop-opacity="{opacity * k}"/>'
+        for o, k in ((0, 1), (0.5, 0.5), (1, 0))
     )
     return f'<radialGradient id="{name}">{stops}</radialGradient>' + dot(x, y, r, f"url(#{name})")
 
