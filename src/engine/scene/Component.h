@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Drawable;
 class SceneObject;
 
 // A piece of behaviour on a scene object. docs/engine.md gives the order of the hooks.
@@ -21,6 +22,8 @@ class Component : public Owner {
   virtual void Fields(Archive&) {}
   // For the content check: adds what is wrong with the loaded fields. No hook has run.
   virtual void Check(std::vector<std::string>& /*problems*/) {}
+  // Spares the drawing a `dynamic_cast` for every component in every frame.
+  virtual Drawable* AsDrawable() { return nullptr; }
 
   SceneObject& Object() const { return *_object; }
   bool Enabled() const { return _enabled; }

@@ -1,0 +1,204 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/render/Drawable.h"
+
+namespace engine {
+namespace {
+
+// The stencil's top bit is the sprite masks'; the others count nested masks.
+constexpr uint8_t SpriteMaskBit = 0x80;
+constexpr uint8_t MaskDepthBits = 0x7F;
+
+uint8_t UnitToByte(float value) {
+  return value > 0 ? static_cast<uint8_t>(std::min(value, 1.0f) * 255 + 0.5f) : 0;
+}
+
+std::array<Vec2, 4> CornersOf(const Rect& rect) {
+  return {rect.Min, {rect.Max.X, rect.Min.Y}, rect.Max, {rect.Min.X, rect.Max.Y}};
+}
+
+int RoundWithin(float value, int low, int high) {
+  return value > static_cast<float>(low) ? static_cast<int>(std::min(value + 0.5f, static_cast<float>(high)))
+                                         : low;
+}
+
+}  // namespace
+
+void DrawList::Begin(Vec2 screenSize) {
+  _screenSize = screenSize;
+  _vertices.clear();
+  _indices.clear();
+  _commands.clear();
+  BeginPass({});
+}
+
+void DrawList::BeginPass(const Projection& projection) {
+  _projection = projection;
+  _stencilIsStale = true;
+  ResetState();
+}
+
+void DrawList::ResetState() {
+  Alpha = 1;
+  InWorldUnits = true;
+  _material.reset();
+  _clips.assign(1, {0, 0, static_cast<int>(_screenSize.X), static_cast<int>(_screenSize.Y)});
+  _maskDepth = 0;
+  _stencil = {};
+  SetTransform({}, 0);
+}
+
+void DrawList::Draw(Drawable& drawable) {
+  SetTransform(drawable.Object().ToWorld(), drawable.Object().WorldPosition().Z);
+  SetMaterial(drawable.Material);
+  drawable.Draw(*this);
+}
+
+void DrawList::DrawObject(const SceneObject& object) {
+  for (int i = 0; i < object.ComponentCount(); ++i) {
+    Drawable* drawable = object.ComponentAt(i).AsDrawable();
+    if (drawable && drawable->Enabled() && !drawable->DrawsChildren()) Draw(*drawable);
+  }
+}
+
+void DrawList::SetTransform(const Affine& localToWorld, float z) {
+  _localToWorld = localToWorld;
+  _z = z;
+  const float scale = _projection.ScaleAt(z);
+  _localToScreen = Affine{{scale, 0}, {0, scale}, _projection.ToScreen({0, 0, z})} * localToWorld;
+}
+
+void DrawList::SetMaterial(const Material& material) {
+  _material = material ? std::optional(*material) : std::nullopt;
+}
+
+bool DrawList::TouchesClip(const Rect& bounds) const {
+  const PixelRect& clip = _clips.back();
+  return std::max(bounds.Min.X, static_cast<float>(clip.X)) <
+             std::min(bounds.Max.X, static_cast<float>(clip.X + clip.Width)) &&
+         std::max(bounds.Min.Y, static_cast<float>(clip.Y)) <
+             std::min(bounds.Max.Y, static_cast<float>(clip.Y + clip.Height));
+}
+
+bool DrawList::IsVisible(const Rect& rect) const { return TouchesClip(_localToScreen.Bounds(rect)); }
+
+void DrawList::AddQuad(const Brush& brush, const Rect& rect, const Rect& uv, Color color) {
+  if (IsVisible(rect)) AddVisibleFan(brush, CornersOf(rect), CornersOf(uv), color);
+}
+
+void DrawList::AddPolygon(const Sprite& sprite, std::span<const Vec2> points, std::span<const Vec2> uvs,
+                          Color color) {
+  if (points.size() < 3 || uvs.size() != points.size()) return;
+  Rect bounds{points[0], points[0]};
+  for (const Vec2 point : points) bounds = bounds.Including(point);
+  if (IsVisible(bounds)) AddVisibleFan(BrushFor(sprite), points, uvs, color);
+}
+
+void DrawList::AddVisibleFan(const Brush& brush, std::span<const Vec2> points, std::span<const Vec2> uvs,
+                             Color color) {
+  const uint8_t alpha = UnitToByte(color.A * Alpha);
+  if (alpha == 0) return;
+
+  Vertex vertex{};
+  vertex.Tint = {UnitToByte(color.R), UnitToByte(color.G), UnitToByte(color.B), alpha};
+  vertex.Slot = JoinCommand(brush);
+  vertex.Shading = brush.Shading;
+  vertex.Additive = _material && _material->Additive;
+  vertex.Dilation = brush.Dilation;
+  const auto first = static_cast<uint32_t>(_vertices.size());
+  for (uint32_t i = 0; i < points.size(); ++i) {
+    const Vec2 at = _localToScreen.Point(points[i]);
+    vertex.X = at.X;
+    vertex.Y = at.Y;
+    vertex.U = brush.Picture.X + uvs[i].X * brush.Picture.Width;
+    vertex.V = brush.Picture.Y + (1 - uvs[i].Y) * brush.Picture.Height;
+    _vertices.push_back(vertex);
+    if (i < 2) continue;
+    for (const uint32_t corner : {0u, i - 1, i}) _indices.push_back(first + corner);
+  }
+  _commands.back().IndexCount = static_cast<uint32_t>(_indices.size()) - _commands.back().FirstIndex;
+}
+
+// Makes the last command one that can draw with the brush, and gives the slot of its texture.
+uint8_t DrawList::JoinCommand(const Brush& brush) {
+  const Texture* texture = brush.Picture.Source;
+  const bool usesStencil = _stencil != StencilState{};
+  const bool clearsStencil = usesStencil && _stencilIsStale;
+  if (!_commands.empty() && !clearsStencil) {
+    DrawCommand& last = _commands.back();
+    if (last.Clip == _clips.back() && last.Stencil == _stencil && last.Effect == brush.Effect) {
+      if (!texture) return 0;
+      for (int slot = 0; slot < last.TextureCount; ++slot) {
+        if (last.Textures[slot] == texture) return static_cast<uint8_t>(slot);
+      }
+      if (last.TextureCount < TextureSlots) {
+        last.Textures[last.TextureCount] = texture;
+        return static_cast<uint8_t>(last.TextureCount++);
+      }
+    }
+  }
+
+  DrawCommand& command = _commands.emplace_back();
+  command.Effect = brush.Effect;
+  command.Stencil = _stencil;
+  command.Clip = _clips.back();
+  command.ClearsStencil = clearsStencil;
+  command.FirstIndex = static_cast<uint32_t>(_indices.size());
+  for (const Texture* used : {texture, brush.Effect.Mask.Source}) {
+    if (used) command.Textures[command.TextureCount++] = used;
+  }
+  if (usesStencil) _stencilIsStale = false;
+  return 0;
+}
+
+void DrawList::PushClip(const Rect& rect) {
+  const Rect bounds = _localToScreen.Bounds(rect);
+  const PixelRect outer = _clips.back();
+  const int left = RoundWithin(bounds.Min.X, outer.X, outer.X + outer.Width);
+  const int bottom = RoundWithin(bounds.Min.Y, outer.Y, outer.Y + outer.Height);
+  const int right = RoundWithin(bounds.Max.X, left, outer.X + outer.Width);
+  const int top = RoundWithin(bounds.Max.Y, bottom, outer.Y + outer.Height);
+  _clips.push_back({left, bottom, right - left, top - bottom});
+}
+
+void DrawList::PopClip() {
+  if (_clips.size() > 1) _clips.pop_back();
+}
+
+void DrawList::DrawStencil(Drawable& shape, StencilState state) {
+  // A mask keeps its shape while what it holds fades.
+  const float alpha = std::exchange(Alpha, 1);
+  _stencil = state;
+  Draw(shape);
+  Alpha = alpha;
+}
+
+void DrawList::PushMask(Drawable& shape) {
+  DrawStencil(shape, {_maskDepth, MaskDepthBits, StencilState::Write::Increment});
+  ++_maskDepth;
+  SetMaskInteraction(MaskInteraction::None);
+}
+
+void DrawList::PopMask(Drawable& shape) {
+  DrawStencil(shape, {_maskDepth, MaskDepthBits, StencilState::Write::Decrement});
+  --_maskDepth;
+  SetMaskInteraction(MaskInteraction::None);
+}
+
+void DrawList::AddSpriteMask(const Sprite& sprite, const Rect& rect) {
+  _stencil = {SpriteMaskBit, 0, StencilState::Write::Replace};
+  AddSprite(sprite, rect, {});
+  SetMaskInteraction(MaskInteraction::None);
+}
+
+void DrawList::SetMaskInteraction(MaskInteraction interaction) {
+  _stencil = {_maskDepth, _maskDepth > 0 ? MaskDepthBits : uint8_t{0}};
+  if (interaction != MaskInteraction::None) _stencil.TestedBits |= SpriteMaskBit;
+  if (interaction == MaskInteraction::Inside) _stencil.Reference |= SpriteMaskBit;
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#include "engine/render/DrawQueue.h"
+
+#include <algorithm>
+
+#include "engine/base/Guard.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+void DrawQueue::AddTree(const SceneObject& object, std::span<const SceneObject* const> skipped) {
+  if (!object.ActiveSelf() || std::ranges::find(skipped, &object) != skipped.end()) return;
+  for (int i = 0; i < object.ComponentCount(); ++i) {
+    Drawable* drawable = object.ComponentAt(i).AsDrawable();
+    if (drawable && drawable->DrawsChildren()) return Add(*drawable);
+  }
+  AddContents(object, skipped);
+}
+
+void DrawQueue::AddContents(const SceneObject& object, std::span<const SceneObject* const> skipped) {
+  for (int i = 0; i < object.ComponentCount(); ++i) {
+    Drawable* drawable = object.ComponentAt(i).AsDrawable();
+    if (drawable && !drawable->DrawsChildren()) Add(*drawable);
+  }
+  for (int i = 0; i < object.ChildCount(); ++i) AddTree(object.Child(i), skipped);
+}
+
+void DrawQueue::Add(Drawable& drawable) {
+  if (!drawable.Enabled()) return;
+  const float depth = drawable.IsOverlay() ? 0 : drawable.Object().WorldPosition().Z;
+  if (std::isnan(depth)) return;
+  _entries.push_back({drawable.SortingLayer, drawable.SortingOrder, -depth, _entries.size(), &drawable});
+}
+
+void DrawQueue::Draw(DrawList& list, bool overlays) {
+  std::sort(_entries.begin(), _entries.end());
+  for (const Entry& entry : _entries) {
+    Drawable& drawable = *entry.Source;
+    if (drawable.IsOverlay() != overlays) continue;
+    list.ResetState();
+    Guard([&] { list.Draw(drawable); }, &typeid(drawable));
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/Drawable.h"
+
+namespace engine {
+
+// Gathers the drawables of a tree, then draws them in sorted order. Use it within one frame's drawing.
+class DrawQueue {
+ public:
+  // Leaves out the trees of `skipped`.
+  void AddTree(const SceneObject& object, std::span<const SceneObject* const> skipped = {});
+  // The same, past whatever draws the object's children.
+  void AddContents(const SceneObject& object, std::span<const SceneObject* const> skipped = {});
+  // Draws either the overlays or all the others.
+  void Draw(DrawList& list, bool overlays);
+  void Clear() { _entries.clear(); }
+
+ private:
+  struct Entry {
+    int Layer;
+    int Order;
+    float Nearness;
+    size_t Arrival;
+    Drawable* Source;
+
+    auto operator<=>(const Entry&) const = default;
+  };
+
+  void Add(Drawable& drawable);
+
+  std::vector<Entry> _entries;
+};
+
+}  // namespace engine

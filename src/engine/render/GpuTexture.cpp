@@ -1,0 +1,67 @@
+#include "engine/render/GpuTexture.h"
+
+#include <GLES3/gl3.h>
+#include <SDL_image.h>
+
+#include "engine/base/Log.h"
+#include "engine/render/Surface.h"
+
+namespace engine {
+namespace {
+
+void PremultiplyAlpha(SDL_Surface& surface) {
+  auto* pixel = static_cast<uint8_t*>(surface.pixels);
+  for (int i = 0; i < surface.w * surface.h; ++i, pixel += 4) {
+    for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
+  }
+}
+
+}  // namespace
+
+GpuTexture::GpuTexture() { glGenTextures(1, &_name); }
+
+GpuTexture::~GpuTexture() { glDeleteTextures(1, &_name); }
+
+void GpuTexture::Bind(const Texture& source) {
+  glBindTexture(GL_TEXTURE_2D, _name);
+  if (_version == source.Version) return;
+  _version = source.Version;
+  const GLint wrap = source.Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  if (source.Grey.empty()) {
+    UploadFile(source);
+  } else {
+    UploadGrey(source);
+  }
+}
+
+void GpuTexture::UploadGrey(const Texture& source) {
+  _width = source.Width;
+  _height = static_cast<int>(source.Grey.size()) / _width;
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, _width, _height, 0, GL_RED, GL_UNSIGNED_BYTE, source.Grey.data());
+}
+
+void GpuTexture::UploadFile(const Texture& source) {
+  Surface picture(IMG_Load(source.Key.c_str()));
+  if (picture && picture->format->format != SDL_PIXELFORMAT_RGBA32) {
+    picture.reset(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  if (!picture) {
+    LogError("Cannot read the picture '" + source.Key + "': " + SDL_GetError());
+    const uint8_t fallback[] = {128, 0, 128, 128};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, fallback);
+    return;
+  }
+  PremultiplyAlpha(*picture);
+  _width = picture->w;
+  _height = picture->h;
+  // One smaller level only: beyond it, neighbours in an atlas would bleed into each other.
+  glTexStorage2D(GL_TEXTURE_2D, _width > 1 || _height > 1 ? 2 : 1, GL_RGBA8, _width, _height);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, picture->pixels);
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+}
+
+}  // namespace engine

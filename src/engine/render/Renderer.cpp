@@ -1,0 +1,161 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <string_view>
+
+#include "engine/platform/Files.h"
+#include "engine/render/Surface.h"
+
+namespace engine {
+namespace {
+
+const void* BufferOffset(size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL asks for it.
+}
+
+void DescribeAttribute(GLuint index, GLint count, GLenum type, bool normalized, size_t offset) {
+  glEnableVertexAttribArray(index);
+  glVertexAttribPointer(index, count, type, normalized, sizeof(Vertex), BufferOffset(offset));
+}
+
+template <typename T>
+void UploadBuffer(GLenum target, const std::vector<T>& data) {
+  glBufferData(target, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), GL_STREAM_DRAW);
+}
+
+bool IsSoftwareDriver() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return name && std::string_view(name).starts_with("llvmpipe");
+}
+
+void ApplyStencil(const StencilState& stencil) {
+  static constexpr GLenum Operations[] = {GL_KEEP, GL_REPLACE, GL_INCR, GL_DECR};
+  const bool paints = stencil.Change == StencilState::Write::None;
+  (paints && stencil.TestedBits == 0 ? glDisable : glEnable)(GL_STENCIL_TEST);
+  glStencilFunc(GL_EQUAL, stencil.Reference, stencil.TestedBits);
+  glStencilOp(GL_KEEP, GL_KEEP, Operations[static_cast<int>(stencil.Change)]);
+  glColorMask(paints, paints, paints, paints);
+}
+
+}  // namespace
+
+void Renderer::RequestContextAttributes() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr bits : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+    SDL_GL_SetAttribute(bits, 8);
+  }
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
+
+Renderer::Renderer() {
+  glGenVertexArrays(1, &_vertexArray);
+  glGenBuffers(1, &_vertexBuffer);
+  glGenBuffers(1, &_indexBuffer);
+  glBindVertexArray(_vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+  DescribeAttribute(0, 2, GL_FLOAT, false, offsetof(Vertex, X));
+  DescribeAttribute(1, 2, GL_FLOAT, false, offsetof(Vertex, U));
+  DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, Tint));
+  DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, false, offsetof(Vertex, Slot));
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  // A software driver pays for every bound texture at every pixel, and little for a draw call.
+  if (IsSoftwareDriver()) _frame.TextureSlots = 1;
+}
+
+Renderer::~Renderer() {
+  glDeleteVertexArrays(1, &_vertexArray);
+  glDeleteBuffers(1, &_vertexBuffer);
+  glDeleteBuffers(1, &_indexBuffer);
+}
+
+void Renderer::DrawFrame(const PixelRect& viewport) {
+  _builder.Build(_frame);
+  Draw(_frame, viewport);
+}
+
+void Renderer::Draw(const DrawList& list, const PixelRect& viewport) {
+  _viewport = viewport;
+  glViewport(viewport.X, viewport.Y, viewport.Width, viewport.Height);
+  glDisable(GL_SCISSOR_TEST);
+  ApplyStencil({});
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glEnable(GL_SCISSOR_TEST);
+  UploadBuffer(GL_ARRAY_BUFFER, list.Vertices());
+  UploadBuffer(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
+  for (const DrawCommand& command : list.Commands()) Execute(command, list.ScreenSize());
+}
+
+void Renderer::Execute(const DrawCommand& command, Vec2 screenSize) {
+  if (command.ClearsStencil) {
+    glScissor(_viewport.X, _viewport.Y, _viewport.Width, _viewport.Height);
+    glClear(GL_STENCIL_BUFFER_BIT);
+  }
+  ApplyClip(command.Clip, screenSize);
+  ApplyStencil(command.Stencil);
+
+  float texelSizes[DrawCommand::MaxTextures][2] = {};
+  for (int slot = 0; slot < command.TextureCount; ++slot) {
+    glActiveTexture(GL_TEXTURE0 + slot);
+    GpuTexture& texture = _textures[command.Textures[slot]->Key];
+    texture.Bind(*command.Textures[slot]);
+    texelSizes[slot][0] = 1 / static_cast<float>(texture.Width());
+    texelSizes[slot][1] = 1 / static_cast<float>(texture.Height());
+  }
+
+  const int textures = std::max(command.TextureCount, 1);
+  const bool writesStencil = command.Stencil.Change != StencilState::Write::None;
+  const DrawEffect::Kind effect = command.Effect.Type;
+  const ShaderProgram& program =
+      _programs.try_emplace({effect, textures, writesStencil}, effect, textures, writesStencil).first->second;
+  program.Use(command, texelSizes[0], screenSize.X, screenSize.Y);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.IndexCount), GL_UNSIGNED_INT,
+                 BufferOffset(command.FirstIndex * sizeof(uint32_t)));
+}
+
+void Renderer::ApplyClip(const PixelRect& clip, Vec2 screenSize) const {
+  const auto stretch = [](int pixels, int to, float from) {
+    return static_cast<int>(std::lround(static_cast<float>(pixels * to) / from));
+  };
+  glScissor(_viewport.X + stretch(clip.X, _viewport.Width, screenSize.X),
+            _viewport.Y + stretch(clip.Y, _viewport.Height, screenSize.Y),
+            stretch(clip.Width, _viewport.Width, screenSize.X),
+            stretch(clip.Height, _viewport.Height, screenSize.Y));
+}
+
+std::vector<uint8_t> Renderer::ReadPixels() const {
+  const ptrdiff_t rowBytes = ptrdiff_t{_viewport.Width} * 4;
+  std::vector<uint8_t> pixels(rowBytes * _viewport.Height);
+  glReadPixels(_viewport.X, _viewport.Y, _viewport.Width, _viewport.Height, GL_RGBA, GL_UNSIGNED_BYTE,
+               pixels.data());
+  for (int row = 0; row < _viewport.Height / 2; ++row) {
+    const auto upper = pixels.begin() + row * rowBytes;
+    std::swap_ranges(upper, upper + rowBytes, pixels.end() - (row + 1) * rowBytes);
+  }
+  return pixels;
+}
+
+std::error_code Renderer::SavePng(const std::filesystem::path& file) const {
+  std::vector<uint8_t> pixels = ReadPixels();
+  const Surface picture(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), _viewport.Width, _viewport.Height,
+                                                           32, _viewport.Width * 4, SDL_PIXELFORMAT_RGBA32));
+  // Encoded in memory, so that the file appears whole or not at all. No PNG is twice its raw pixels.
+  std::string png(pixels.size() * 2 + 1024, '\0');
+  SDL_RWops* stream = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+  const bool encoded = picture && IMG_SavePNG_RW(picture.get(), stream, 0) == 0;
+  png.resize(SDL_RWtell(stream));
+  SDL_RWclose(stream);
+  return encoded ? WriteFile(file, png) : std::make_error_code(std::errc::io_error);
+}
+
+}  // namespace engine

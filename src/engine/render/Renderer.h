@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <system_error>
+#include <tuple>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/FrameBuilder.h"
+#include "engine/render/GpuTexture.h"
+#include "engine/render/ShaderProgram.h"
+
+namespace engine {
+
+// Owns the GL objects. Make, use and destroy it while one GL ES 3 context is current.
+class Renderer {
+ public:
+  // Call before making the window.
+  static void RequestContextAttributes();
+
+  Renderer();
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Blackens the framebuffer and draws the running scenes, stretching the screen over `viewport`.
+  void DrawFrame(const PixelRect& viewport);
+  void Draw(const DrawList& list, const PixelRect& viewport);
+
+  // What was last drawn, as RGBA rows from the top. Call before swapping buffers.
+  std::vector<uint8_t> ReadPixels() const;
+  [[nodiscard]] std::error_code SavePng(const std::filesystem::path& file) const;
+
+ private:
+  void Execute(const DrawCommand& command, Vec2 screenSize);
+  void ApplyClip(const PixelRect& clip, Vec2 screenSize) const;
+
+  unsigned _vertexArray = 0;
+  unsigned _vertexBuffer = 0;
+  unsigned _indexBuffer = 0;
+  std::map<std::tuple<DrawEffect::Kind, int, bool>, ShaderProgram> _programs;
+  std::map<std::string, GpuTexture> _textures;
+  PixelRect _viewport;
+  FrameBuilder _builder;
+  DrawList _frame;
+};
+
+}  // namespace engine

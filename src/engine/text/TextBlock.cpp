@@ -1,0 +1,97 @@
+#include "engine/text/TextBlock.h"
+
+#include <algorithm>
+
+#include "engine/render/DrawList.h"
+#include "engine/serial/Archive.h"
+
+namespace engine {
+
+void TextBlock::Fields(Archive& archive) {
+  archive("Text", _text);
+  Style.Fields(archive);
+  _format.reset();
+}
+
+void TextBlock::SetText(std::string_view text) {
+  if (text == _text) return;
+  _text = text;
+  _format.reset();
+}
+
+void TextBlock::Refresh() {
+  const TextFormat& format = Style;
+  if (_format == format) return;
+  _format = format;
+  _items = ParseMarkup(_text, format.FontSize);
+  _box.reset();
+  _measuredWidth.reset();
+}
+
+Vec2 TextBlock::Measure(float width) {
+  Refresh();
+  if (_measuredWidth != width) {
+    TextFormat fullSize = Style;
+    fullSize.MinFontSize = 0;
+    _measured = LayOutText(_items, fullSize, {width, 0}, Font::Default()).Size;
+    _measuredWidth = width;
+  }
+  return _measured;
+}
+
+const TextLayout& TextBlock::LayOut(Vec2 box) {
+  Refresh();
+  if (_box != box) {
+    _layout = LayOutText(_items, Style, box, Font::Default());
+    _box = box;
+  }
+  return _layout;
+}
+
+void TextBlock::Draw(DrawList& list, const Rect& box, Color color) {
+  if (_text.empty() || color.A <= 0) return;
+  LayOut(box.Size());
+  // Outlines go down first, so that none covers the glyph beside it.
+  Color outline = Style.OutlineColor;
+  outline.A *= color.A;
+  if (Style.Shadow != Vec2{})
+    DrawGlyphs(list, box.Min + Style.Shadow * _layout.Scale, outline, Style.OutlineWidth, false);
+  if (Style.OutlineWidth > 0) DrawGlyphs(list, box.Min, outline, Style.OutlineWidth, false);
+  DrawGlyphs(list, box.Min, color, 0, true);
+  DrawSprites(list, box.Min, color.A);
+}
+
+void TextBlock::DrawGlyphs(DrawList& list, Vec2 origin, Color color, float dilation, bool ownTints) {
+  // The last tenth of the field is kept for smoothing the edge.
+  constexpr float WidestDilation = 0.9f;
+  Font& font = Font::Default();
+  for (const TextLayout::Piece& piece : _layout.Pieces) {
+    const MarkupItem& item = _items[piece.Item];
+    if (item.Type != MarkupItem::Kind::Character || item.Size <= 0) continue;
+    const Glyph& glyph = font.Picture(item.Code);
+    if (!glyph.Region.Source) continue;
+
+    const float size = item.Size * _layout.Scale;
+    const Vec2 extent = Vec2{glyph.Region.Width, glyph.Region.Height} * (size / Font::TexelsPerEm);
+    const Vec2 corner = origin + piece.Pen + Vec2{glyph.Left * size, glyph.Top * size - extent.Y};
+    Color tint = color;
+    if (ownTints && item.Tint) tint = {item.Tint->R, item.Tint->G, item.Tint->B, item.Tint->A * color.A};
+    const float reach = item.Size * Font::Reach / Font::TexelsPerEm;
+    list.AddGlyph(glyph.Region, {corner, corner + extent}, tint, std::min(dilation / reach, WidestDilation));
+  }
+}
+
+void TextBlock::DrawSprites(DrawList& list, Vec2 origin, float alpha) {
+  for (const TextLayout::Piece& piece : _layout.Pieces) {
+    const MarkupItem& item = _items[piece.Item];
+    if (item.Type != MarkupItem::Kind::Sprite) continue;
+    const float size = item.Size * _layout.Scale;
+    const float height = size * TextLayout::SpriteHeight;
+    const float middle =
+        std::min(item.Size, Style.FontSize) * _layout.Scale * Font::Default().CapitalHeight() / 2;
+    const Vec2 corner = origin + piece.Pen + Vec2{0, middle - height / 2};
+    list.AddSprite(Sprite(item.SpriteName), {corner, corner + Vec2{piece.Width, height}}, {1, 1, 1, alpha});
+  }
+}
+
+}  // namespace engine

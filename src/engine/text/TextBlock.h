@@ -1,0 +1,48 @@
+#pragma once
+
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math/Geometry.h"
+#include "engine/text/TextLayout.h"
+
+namespace engine {
+
+class DrawList;
+
+// A marked-up text and its style. It is parsed and laid out only when needed, and again only after a
+// change, so setting it every frame is cheap. Needs no GL context.
+class TextBlock {
+ public:
+  TextStyle Style;
+
+  // Adds "Text" and the style's fields to those of the component that shows the text.
+  void Fields(Archive& archive);
+
+  const std::string& Text() const { return _text; }
+  void SetText(std::string_view text);
+
+  // The size at the full font size, with lines no wider than `width` if the style wraps.
+  Vec2 Measure(float width = std::numeric_limits<float>::infinity());
+  const TextLayout& LayOut(Vec2 box);
+  // The alpha of `color` also fades the outline, inline sprites and <color> spans.
+  void Draw(DrawList& list, const Rect& box, Color color);
+
+ private:
+  void Refresh();
+  void DrawGlyphs(DrawList& list, Vec2 origin, Color color, float dilation, bool ownTints);
+  void DrawSprites(DrawList& list, Vec2 origin, float alpha);
+
+  std::string _text;
+  std::vector<MarkupItem> _items;
+  TextLayout _layout;
+  Vec2 _measured;
+  // What the three above were made for.
+  std::optional<TextFormat> _format;
+  std::optional<Vec2> _box;
+  std::optional<float> _measuredWidth;
+};
+
+}  // namespace engine
