@@ -202,11 +202,11 @@ def spots(text, colour, alpha=1):
 
 
 def halo(x, y, r, colour, alpha=0.7):
-    name = _name("halo", f"{colour}{alpha}")
+    name = _name("halo", f"{x} {y} {r} {colour} {alpha}")
     stops = "".join(f'<stop offset="{at}" stop-color="{colour}" stop-opacity="{alpha * share:.2f}"/>'
                     for at, share in ((0, 1), (0.4, 0.6), (0.75, 0.15), (1, 0)))
-    return Art(f'<radialGradient id="{name}">{stops}</radialGradient><circle cx="{x}" cy="{y}" r="{r}" fill="url(#{name})"/>',
-               _corners([(x, y)], r))
+    return Art(f'<radialGradient id="{name}" gradientUnits="userSpaceOnUse" cx="{x}" cy="{y}" r="{r}">{stops}</radialGradient>'
+               f'<circle cx="{x}" cy="{y}" r="{r}" fill="url(#{name})"/>', _corners([(x, y)], r))
 
 
 def wash(path, top, bottom):

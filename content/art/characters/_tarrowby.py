@@ -46,12 +46,12 @@ def shut_eye(happy=False):
 
 
 def spectacles():
-    glass = "M22 590L92 594C94 540 24 536 22 590Z"
-    return group(line("M22 590L-56 612", COPPER, 5), flat(glass, GLOW, 0.3), rod(glass, BRASS, 4, 3))
+    glass = oval(28, 602, 39)
+    return group(line("M-10 606L-76 622", COPPER, 5), flat(glass, GLOW, 0.12), rod(glass, BRASS, 5, 3))
 
 
 def brow():
-    return solid("M68 640C50 672 10 672 -34 634L-12 636 -22 618Q20 646 68 640Z", WHITE, edge=6)
+    return solid("M72 648C54 682 10 682 -38 644L-16 644 -28 626Q20 656 72 648Z", WHITE, edge=6)
 
 
 def nightcap():

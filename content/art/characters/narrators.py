@@ -15,8 +15,7 @@ def spider_abdomen():
 
 
 def spider_head():
-    fangs = both(solid("M14 -100Q16 -124 26 -128Q36 -114 34 -96Z", WHITE, edge=5))
-    return group(fangs, solid(oval(0, -36, 92, 74), "#F0B845", line("M-96 6Q0 40 96 6", COPPER, 5), flat(oval(-64, -64, 14, 9), WARN, 0.6), edge=9),
+    return group(solid(oval(0, -36, 92, 74), "#F0B845", line("M-96 6Q0 40 96 6", COPPER, 5), flat(oval(-64, -64, 14, 9), WARN, 0.6), edge=9),
                  spots("-20 8 7, 14 8 7", INK), spots("-22 10 2.5, 12 10 2.5", GLOW))
 
 
