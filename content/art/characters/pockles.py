@@ -7,8 +7,8 @@ symbols = sprites("pockle", {"boot": k.boot(), "joy": k.JOY, "apron": k.apron(),
                              "cloak_back": k.cloak_back(), "cloak_front": k.cloak_front()})
 for number, p in enumerate(k.ROSTER, 1):
     symbols += sprites(f"pockle_{number}", {"body": k.body(p), "head": k.head(p), "eyes": p.eyes, "cap": p.cap(), "arm": k.arm(p),
-                                            "tool": k.tool(p)})
-    symbols.append(sprite(f"item_icon_pockle_{number}", group(k.whole(p), at=(-6, -146)), 0.9, (-150, -150, 150, 150)))
+                                            "tool": k.tool(p)}, 0.85)
+    symbols.append(sprite(f"item_icon_pockle_{number}", group(k.whole(p), at=(-6, -146)), 0.85, (-150, -150, 150, 150)))
 
 outline = k.TUNIC, oval(0, 120, 58, 46), box(-40, 2, 40, 24), "M-98 152C-104 290 104 290 98 152Z"
 unknown = group(*(line(path, SLATE, 12) for path in outline), *(flat(path, DUSK) for path in outline),

@@ -72,5 +72,5 @@ symbols = [sprite("reward_rays", rays(), 0.45), sprite("cleared_ribbon", ribbon(
            sprite("cleared_star", solid(star(0, 0, 84, 5, 0.54), SUN, twinkle(-18, 16, 18), edge=10)),
            sprite("lootbox_inside", solid("M-192 230L-160 276 160 276 192 230Z", "#4A2440", halo(0, 236, 170, "#FFE9A0", 1)), 0.6)]
 for look in (common, rare, epic, legendary):
-    symbols += sprites(f"lootbox_{look.__name__}", dict(zip(("chest", "lid"), look())), 0.9)
+    symbols += sprites(f"lootbox_{look.__name__}", dict(zip(("chest", "lid"), look())), 0.8)
 print_sheet(symbols)
