@@ -30,7 +30,7 @@ class Body : public Component {
   void MovePosition(Vec2 worldPosition) { _destination = worldPosition; }
 
  private:
-  friend class Collider;
+  friend class ColliderProxy;
   friend class PhysicsWorld;
 
   void OnEnable() override;
@@ -40,7 +40,7 @@ class Body : public Component {
 
   b2Body* _body = nullptr;
   std::optional<Vec2> _destination;
-  uint32_t _placeVersion = 0;
+  std::optional<uint32_t> _placeVersion;
   bool _kinematic = false;
 };
 

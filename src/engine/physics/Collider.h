@@ -19,6 +19,7 @@ class Collider : public Component {
     Outline Points;
     float Radius = 0;
 
+    bool IsCircle() const { return Points.size() == 1; }
     bool operator==(const Part&) const = default;
   };
 

@@ -1,0 +1,129 @@
+#include "engine/physics/ColliderProxy.h"
+
+#include <bit>
+
+namespace engine {
+
+ColliderProxy::ColliderProxy(Collider& source, b2World& world, uint64_t order)
+    : Source(source), Kind(source.Kind), Order(order), _world(world) {}
+
+ColliderProxy& ColliderProxy::Of(const b2Fixture& fixture) {
+  return *std::bit_cast<ColliderProxy*>(const_cast<b2Fixture&>(fixture).GetUserData().pointer);
+}
+
+void ColliderProxy::Sync() {
+  const SceneObject& object = Source.Object();
+  const bool fresh = !_attached;
+  if (fresh) Attach();
+  const bool moved = fresh || _placeVersion != object.PlaceVersion();
+  const bool reshaped = fresh || _shapeVersion != Source._shapeVersion;
+  _placeVersion = object.PlaceVersion();
+  _shapeVersion = Source._shapeVersion;
+
+  if (Kind == ColliderKind::Trigger) {
+    if (moved || reshaped) BuildTrigger();
+    return;
+  }
+  if (Layer != object.Layer) {
+    Layer = object.Layer;
+    for (const Fixture& fixture : _fixtures) fixture.Made->Refilter();
+    _body->SetAwake(true);
+  }
+  if (moved && _ownsBody && MoveBodyTo(*_body, object)) {
+    for (b2ContactEdge* edge = _body->GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
+    for (const Fixture& fixture : _fixtures) WakeNeighbours(*fixture.Made);
+  }
+  if (reshaped || (moved && Stretched(object.ToWorld()))) BuildFixtures();
+}
+
+void ColliderProxy::Attach() {
+  _attached = true;
+  TriggerListeners = Source.Object().GetAll<TriggerListener>();
+  CollisionListeners = Source.Object().GetAll<CollisionListener>();
+  if (Kind == ColliderKind::Trigger) return;
+  const Ref<Body> body = Source.AttachedBody();
+  _ownsBody = !body || !body->_body;
+  const b2BodyDef still;
+  _body = _ownsBody ? _world.CreateBody(&still) : body->_body;
+}
+
+void ColliderProxy::Detach() {
+  for (const Fixture& fixture : _fixtures) _body->DestroyFixture(fixture.Made);
+  if (_ownsBody) _world.DestroyBody(_body);
+  _fixtures.clear();
+  _body = nullptr;
+  _attached = _ownsBody = false;
+}
+
+// Whether the shape differs from the one that was built by more than a move and a turn.
+bool ColliderProxy::Stretched(const Affine& toWorld) const {
+  const auto differs = [](float a, float b) { return std::abs(a - b) > 1e-3f * std::abs(b); };
+  const Affine& old = _builtFor;
+  return differs(Dot(toWorld.Right, toWorld.Right), Dot(old.Right, old.Right)) ||
+         differs(Cross(toWorld.Right, toWorld.Up), Cross(old.Right, old.Up));
+}
+
+void ColliderProxy::BuildTrigger() {
+  const Affine map = Source.Object().ToWorld() * Affine{.Origin = Source.Offset()};
+  _triggerShapes.clear();
+  for (const Collider::Part& part : Source.Parts()) {
+    if (auto shape = MakeShape(Mapped(part, map))) _triggerShapes.push_back(std::move(shape));
+  }
+}
+
+void ColliderProxy::BuildFixtures() {
+  const SceneObject& object = Source.Object();
+  _builtFor = object.ToWorld();
+  const Affine stretch =
+      Affine::From({}, -object.WorldRotation(), {1, 1}) * Affine{_builtFor.Right, _builtFor.Up, {}};
+  std::vector<Collider::Part> parts = Source.Parts();
+  for (Collider::Part& part : parts)
+    part = Mapped(std::move(part), stretch * Affine{.Origin = Source.Offset()});
+
+  // Parts that stay as they were keep their fixtures, and so what rests on them is not disturbed.
+  std::erase_if(_fixtures, [&](const Fixture& fixture) {
+    if (std::erase(parts, fixture.Part) > 0) return false;
+    _body->DestroyFixture(fixture.Made);
+    return true;
+  });
+  for (Collider::Part& part : parts) {
+    const std::unique_ptr<b2Shape> shape = MakeShape(part);
+    if (!shape) continue;
+    b2FixtureDef definition;
+    definition.shape = shape.get();
+    definition.friction = std::max(0.0f, Source.Friction);
+    definition.restitution = std::max(0.0f, Source.Bounciness);
+    definition.userData.pointer = std::bit_cast<uintptr_t>(this);
+    _fixtures.push_back({std::move(part), _body->CreateFixture(&definition)});
+    WakeNeighbours(*_fixtures.back().Made);
+  }
+
+  float area = 0;
+  for (const Fixture& fixture : _fixtures) area += AreaOf(*fixture.Made->GetShape());
+  for (const Fixture& fixture : _fixtures) fixture.Made->SetDensity(1 / area);
+  _body->ResetMassData();
+}
+
+void ColliderProxy::WakeNeighbours(const b2Fixture& fixture) const {
+  ForFixturesNear(_world, *fixture.GetShape(), _body->GetTransform(),
+                  [](b2Fixture& near) { near.GetBody()->SetAwake(true); });
+}
+
+std::vector<Ref<ColliderProxy>> ColliderProxy::Overlapping() const {
+  const b2Transform inWorld(b2Vec2_zero, b2Rot(0));
+  std::vector<Ref<ColliderProxy>> found;
+  for (const auto& shape : _triggerShapes) {
+    ForFixturesNear(_world, *shape, inWorld, [&](b2Fixture& near) {
+      ColliderProxy& other = Of(near);
+      if (other._ownsBody || &other.Source.Object() == &Source.Object()) return;
+      if (b2TestOverlap(shape.get(), 0, near.GetShape(), 0, inWorld, near.GetBody()->GetTransform())) {
+        found.emplace_back(other);
+      }
+    });
+  }
+  std::ranges::sort(found, {}, [](const Ref<ColliderProxy>& proxy) { return proxy->Order; });
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  return found;
+}
+
+}  // namespace engine

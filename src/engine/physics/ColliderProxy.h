@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/physics/Shapes.h"
+
+namespace engine {
+
+// An enabled collider as the physics world knows it. A solid one has fixtures, on its object's body or on
+// a still one of its own. A trigger has shapes in world space that the world is searched with.
+class ColliderProxy : public Owner {
+ public:
+  ColliderProxy(Collider& source, b2World& world, uint64_t order);
+  ColliderProxy(const ColliderProxy&) = delete;
+  ~ColliderProxy() override { Detach(); }
+
+  static ColliderProxy& Of(const b2Fixture& fixture);
+
+  Collider& Source;
+  const ColliderKind Kind;
+  // Counts up as colliders are enabled.
+  const uint64_t Order;
+  std::string Layer;
+  std::vector<Ref<TriggerListener>> TriggerListeners;
+  std::vector<Ref<CollisionListener>> CollisionListeners;
+  // Of a trigger: what it overlapped in the last step, by `Order`.
+  std::vector<Ref<ColliderProxy>> Inside;
+
+  // Catches up with whatever the game has changed.
+  void Sync();
+  // Leaves the world until the next `Sync`.
+  void Detach();
+  std::vector<Ref<ColliderProxy>> Overlapping() const;
+
+ private:
+  struct Fixture {
+    Collider::Part Part;
+    b2Fixture* Made = nullptr;
+  };
+
+  void Attach();
+  bool Stretched(const Affine& toWorld) const;
+  void BuildTrigger();
+  void BuildFixtures();
+  void WakeNeighbours(const b2Fixture& fixture) const;
+
+  b2World& _world;
+  b2Body* _body = nullptr;
+  std::vector<Fixture> _fixtures;
+  std::vector<std::unique_ptr<b2Shape>> _triggerShapes;
+  Affine _builtFor;
+  uint32_t _placeVersion = 0;
+  uint32_t _shapeVersion = 0;
+  bool _attached = false;
+  bool _ownsBody = false;
+};
+
+}  // namespace engine

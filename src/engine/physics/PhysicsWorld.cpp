@@ -1,0 +1,145 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+namespace {
+
+constexpr int VelocityIterations = 8;
+constexpr int PositionIterations = 3;
+
+// A collider of several parts may touch another in more than one contact.
+bool TouchAlready(b2Contact& contact, const ColliderProxy& first, const ColliderProxy& second) {
+  for (b2ContactEdge* edge = contact.GetFixtureA()->GetBody()->GetContactList(); edge; edge = edge->next) {
+    if (edge->contact == &contact || !edge->contact->IsTouching()) continue;
+    const ColliderProxy* a = &ColliderProxy::Of(*edge->contact->GetFixtureA());
+    const ColliderProxy* b = &ColliderProxy::Of(*edge->contact->GetFixtureB());
+    if ((a == &first && b == &second) || (a == &second && b == &first)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void PhysicsSettings::Fields(Archive& archive) {
+  archive("Gravity", Gravity);
+  archive("PassThrough", PassThrough);
+}
+
+bool PhysicsSettings::Meet(const std::string& layer, const std::string& other) const {
+  const auto passes = [this](const std::string& one, const std::string& through) {
+    const std::vector<std::string>* layers = PassThrough.Find(one);
+    return layers && std::ranges::count(*layers, through) > 0;
+  };
+  return !passes(layer, other) && !passes(other, layer);
+}
+
+PhysicsWorld::PhysicsWorld() {
+  if (const auto settings = LoadSettings<PhysicsSettings>("Physics")) _settings = *settings;
+  _world.SetGravity(ToBox(_settings.Gravity));
+  _world.SetContactListener(this);
+  _world.SetContactFilter(this);
+}
+
+b2Body* PhysicsWorld::Add(Body& body, const b2BodyDef& definition) {
+  DetachColliders(body.Object());
+  _bodies.push_back(&body);
+  return _world.CreateBody(&definition);
+}
+
+void PhysicsWorld::Remove(Body& body) {
+  DetachColliders(body.Object());
+  if (std::erase(_bodies, &body) > 0) _world.DestroyBody(body._body);
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+  _proxies.push_back(std::make_unique<ColliderProxy>(collider, _world, _enabledSoFar++));
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+  std::erase_if(_proxies, [&](const auto& proxy) { return &proxy->Source == &collider; });
+}
+
+std::vector<Ref<Collider>> PhysicsWorld::Colliders() const {
+  std::vector<Ref<Collider>> colliders;
+  colliders.reserve(_proxies.size());
+  for (const auto& proxy : _proxies) colliders.emplace_back(proxy->Source);
+  return colliders;
+}
+
+void PhysicsWorld::DetachColliders(const SceneObject& object) {
+  for (const auto& proxy : _proxies) {
+    if (&proxy->Source.Object() == &object) proxy->Detach();
+  }
+}
+
+void PhysicsWorld::Run(Phase phase) {
+  if (phase != Phase::Physics) return;
+  for (Body* body : _bodies) body->BeforeStep();
+  for (const auto& proxy : _proxies) {
+    if (proxy->Kind != ColliderKind::Pointer) proxy->Sync();
+  }
+  // Before the step, so that a body thrown out of a trigger at once has still been in it.
+  for (const auto& proxy : _proxies) {
+    if (proxy->Kind == ColliderKind::Trigger) WatchTrigger(*proxy);
+  }
+  _world.Step(Time::FixedDelta, VelocityIterations, PositionIterations);
+  for (Body* body : _bodies) body->AfterStep();
+
+  for (const News& news : std::exchange(_news, {})) {
+    Tell(news, news.First, news.Second);
+    Tell({news.What, {}, {}, news.Point, -news.Normal}, news.Second, news.First);
+  }
+}
+
+void PhysicsWorld::WatchTrigger(ColliderProxy& trigger) {
+  std::vector<Ref<ColliderProxy>> inside = trigger.Overlapping();
+  const auto lacks = [](const auto& list, const Ref<ColliderProxy>& proxy) {
+    return std::find(list.begin(), list.end(), proxy) == list.end();
+  };
+  for (const auto& other : trigger.Inside) {
+    if (other && lacks(inside, other)) _news.push_back({News::Kind::Exit, trigger, other});
+  }
+  for (const auto& other : inside) {
+    if (lacks(trigger.Inside, other)) _news.push_back({News::Kind::Enter, trigger, other});
+  }
+  trigger.Inside = std::move(inside);
+}
+
+bool PhysicsWorld::ShouldCollide(b2Fixture* first, b2Fixture* second) {
+  return _settings.Meet(ColliderProxy::Of(*first).Layer, ColliderProxy::Of(*second).Layer);
+}
+
+void PhysicsWorld::BeginContact(b2Contact* contact) {
+  ColliderProxy& first = ColliderProxy::Of(*contact->GetFixtureA());
+  ColliderProxy& second = ColliderProxy::Of(*contact->GetFixtureB());
+  if (first.CollisionListeners.empty() && second.CollisionListeners.empty()) return;
+  if (TouchAlready(*contact, first, second)) return;
+  b2WorldManifold touch;
+  contact->GetWorldManifold(&touch);
+  _news.push_back({News::Kind::Collision, first, second, FromBox(touch.points[0]), FromBox(touch.normal)});
+}
+
+void PhysicsWorld::Tell(const News& news, const Ref<ColliderProxy>& hearer, const Ref<ColliderProxy>& other) {
+  // Any listener may disable either collider, and its proxy with it.
+  const auto each = [&](auto ColliderProxy::* listeners, auto call) {
+    for (size_t index = 0; hearer && other && index < (*hearer.*listeners).size(); ++index) {
+      if (auto* listener = (*hearer.*listeners)[index].Pointer())
+        Guard([&] { call(*listener); }, &typeid(*listener));
+    }
+  };
+  if (news.What == News::Kind::Collision) {
+    each(&ColliderProxy::CollisionListeners, [&](CollisionListener& listener) {
+      listener.OnCollisionEnter({other->Source, news.Point, -news.Normal});
+    });
+  } else if (news.What == News::Kind::Enter) {
+    each(&ColliderProxy::TriggerListeners,
+         [&](TriggerListener& listener) { listener.OnTriggerEnter(other->Source); });
+  } else {
+    each(&ColliderProxy::TriggerListeners,
+         [&](TriggerListener& listener) { listener.OnTriggerExit(other->Source); });
+  }
+}
+
+}  // namespace engine

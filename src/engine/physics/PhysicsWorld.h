@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/physics/ColliderProxy.h"
+#include "engine/scene/System.h"
+
+namespace engine {
+
+// content/settings/Physics.json.
+struct PhysicsSettings {
+  Vec2 Gravity{0, -9.81f};
+  // For a layer, the layers whose solid colliders it does not meet. This holds both ways.
+  OrderedMap<std::string, std::vector<std::string>> PassThrough;
+
+  void Fields(Archive& archive);
+  bool Meet(const std::string& layer, const std::string& other) const;
+};
+
+// Steps Box2D and tells the listeners what happened. No game code runs while Box2D does.
+class PhysicsWorld : public System, private b2ContactListener, private b2ContactFilter {
+ public:
+  PhysicsWorld();
+
+  b2Body* Add(Body& body, const b2BodyDef& definition);
+  void Remove(Body& body);
+  void Add(Collider& collider);
+  void Remove(Collider& collider);
+  std::vector<Ref<Collider>> Colliders() const;
+
+  void Run(Phase phase) override;
+
+ private:
+  // Between two colliders; dropped when either is disabled before it is told.
+  struct News {
+    enum class Kind { Collision, Enter, Exit };
+
+    Kind What;
+    Ref<ColliderProxy> First, Second;
+    Vec2 Point = {};
+    // From the first to the second.
+    Vec2 Normal = {};
+  };
+
+  bool ShouldCollide(b2Fixture* first, b2Fixture* second) override;
+  void BeginContact(b2Contact* contact) override;
+
+  void DetachColliders(const SceneObject& object);
+  void WatchTrigger(ColliderProxy& trigger);
+  static void Tell(const News& news, const Ref<ColliderProxy>& hearer, const Ref<ColliderProxy>& other);
+
+  PhysicsSettings _settings;
+  b2World _world{b2Vec2_zero};
+  std::vector<Body*> _bodies;
+  std::vector<std::unique_ptr<ColliderProxy>> _proxies;
+  std::vector<News> _news;
+  uint64_t _enabledSoFar = 0;
+};
+
+}  // namespace engine
