@@ -18,6 +18,7 @@ class Component : public Owner {
   Component() = default;
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
+  ~Component() override;
 
   virtual void Fields(Archive&) {}
   // For the content check: adds what is wrong with the loaded fields. No hook has run.
@@ -72,6 +73,7 @@ class Component : public Owner {
  private:
   friend class Lifecycle;
   friend class SceneObject;
+  friend class TreeBuilder;
   enum Tick { FixedTick, UpdateTick, LateTick, TickCount };
 
   // A component that leaves one of these alone is not called for it again.

@@ -1,0 +1,22 @@
+# A static library of everything in the given folders of src/. The files of each subfolder are compiled as one
+# unit, which parses their shared headers once; so a file-local name must be unique within its folder.
+function(add_folder_library target)
+  set(units)
+  foreach(folder IN LISTS ARGN)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
+    foreach(source IN LISTS sources)
+      cmake_path(GET source PARENT_PATH directory)
+      string(REPLACE "/" "_" unit ${directory})
+      list(APPEND units ${unit})
+      string(APPEND includes_${unit} "#include \"${source}\"\n")
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES units)
+
+  add_library(${target} STATIC)
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  foreach(unit IN LISTS units)
+    file(CONFIGURE OUTPUT units/${unit}.cpp CONTENT "${includes_${unit}}")
+    target_sources(${target} PRIVATE ${PROJECT_BINARY_DIR}/units/${unit}.cpp)
+  endforeach()
+endfunction()

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/serial/Types.h"
+
+namespace engine {
+
+void RegisterEngineTypes(Types& types);
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#include "factory/Register.h"
+
+#include "engine/scene/Component.h"
+
+namespace moonmill {
+
+void RegisterFactoryTypes(engine::Types& types) {
+  // The classes that scene data and configuration may name.
+  types.Components<>();
+}
+
+}  // namespace moonmill

@@ -1,0 +1,12 @@
+#include "progression/Register.h"
+
+#include "engine/scene/Component.h"
+
+namespace moonmill {
+
+void RegisterProgressionTypes(engine::Types& types) {
+  // The classes that scene data and configuration may name.
+  types.Components<>();
+}
+
+}  // namespace moonmill

@@ -1,0 +1,12 @@
+#include "shop/Register.h"
+
+#include "engine/scene/Component.h"
+
+namespace moonmill {
+
+void RegisterShopTypes(engine::Types& types) {
+  // The classes that scene data and configuration may name.
+  types.Components<>();
+}
+
+}  // namespace moonmill

@@ -1,0 +1,12 @@
+#include "telemetry/Register.h"
+
+#include "engine/scene/Component.h"
+
+namespace moonmill {
+
+void RegisterTelemetryTypes(engine::Types& types) {
+  // The classes that scene data and configuration may name.
+  types.Components<>();
+}
+
+}  // namespace moonmill

@@ -1,0 +1,12 @@
+#include "workers/Register.h"
+
+#include "engine/scene/Component.h"
+
+namespace moonmill {
+
+void RegisterWorkersTypes(engine::Types& types) {
+  // The classes that scene data and configuration may name.
+  types.Components<>();
+}
+
+}  // namespace moonmill
