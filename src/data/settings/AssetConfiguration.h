@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/serial/Archive.h"
+
+namespace moonmill {
+
+// Where downloadable assets are published.
+struct AssetBucketConfiguration {
+  std::string BucketRegion;
+  std::string BucketName;
+  std::string AccessKeyId;
+  std::string SecretKey;
+  std::string Path;
+
+  void Fields(engine::Archive& archive);
+};
+
+struct SpriteCompressionConfiguration {
+  std::vector<std::string> SpritesRelativePaths;
+  std::vector<std::string> AtlasRelativePaths;
+
+  void Fields(engine::Archive& archive);
+  // Pictures are packed by the content build, so the running game has nothing to do.
+  void CompressImages() const {}
+};
+
+}  // namespace moonmill
