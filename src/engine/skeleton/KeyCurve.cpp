@@ -10,19 +10,9 @@
 namespace engine {
 namespace {
 
-struct NamedApproach {
-  std::string_view Name;
-  float (*Shape)(float);
-};
-
-// The first is the default.
-constexpr NamedApproach Approaches[] = {
-    {"smooth", [](float t) { return (1 - std::cos(t * Pi)) / 2; }},
-    {"linear", [](float t) { return t; }},
-    {"in", [](float t) { return t * t; }},
-    {"out", [](float t) { return t * (2 - t); }},
-    {"back", [](float t) { return 1 + (t - 1) * (t - 1) * (2.7f * t - 1); }},
-    {"step", [](float) { return 0.0f; }},
+constexpr std::pair<std::string_view, std::optional<Ease>> Approaches[] = {
+    {"smooth", Ease::InOutSine}, {"linear", Ease::Linear}, {"in", Ease::InQuad},
+    {"out", Ease::OutQuad},      {"back", Ease::OutBack},  {"step", std::nullopt},
 };
 
 float KeyNumber(std::string_view word) {
@@ -45,15 +35,15 @@ KeyCurve KeyCurve::Parse(std::string_view text) {
 }
 
 KeyCurve::Key KeyCurve::ParseKey(std::string_view text) {
-  Key key{.Approach = Approaches[0].Shape};
+  Key key;
   if (const size_t colon = text.find(':'); colon != std::string_view::npos) {
     key.Time = KeyNumber(Trim(text.substr(0, colon)));
     text.remove_prefix(colon + 1);
   }
   auto words = SplitNonEmpty(text, " ");
-  for (const NamedApproach& approach : Approaches) {
-    if (words.empty() || words.back() != approach.Name) continue;
-    key.Approach = approach.Shape;
+  for (const auto& [name, ease] : Approaches) {
+    if (words.empty() || words.back() != name) continue;
+    key.Approach = ease;
     words.pop_back();
     break;
   }
@@ -66,8 +56,9 @@ Vec2 KeyCurve::At(float time) const {
   const auto next = std::ranges::upper_bound(_keys, time, {}, &Key::Time);
   if (next == _keys.begin()) return next->Numbers;
   const Key& last = *(next - 1);
-  if (next == _keys.end()) return last.Numbers;
-  return LerpUnclamped(last.Numbers, next->Numbers, next->Approach(InverseLerp(last.Time, next->Time, time)));
+  if (next == _keys.end() || !next->Approach) return last.Numbers;
+  return LerpUnclamped(last.Numbers, next->Numbers,
+                       Eased(*next->Approach, InverseLerp(last.Time, next->Time, time)));
 }
 
 }  // namespace engine

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engine/math/Geometry.h"
+#include "engine/tween/Ease.h"
 
 namespace engine {
 
@@ -19,8 +21,8 @@ class KeyCurve {
   struct Key {
     float Time = 0;
     Vec2 Numbers;
-    // The ease that leads up to this key.
-    float (*Approach)(float) = nullptr;
+    // The ease that leads up to this key; without one the value jumps.
+    std::optional<Ease> Approach = Ease::InOutSine;
   };
 
   static Key ParseKey(std::string_view text);

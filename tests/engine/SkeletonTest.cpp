@@ -1,0 +1,139 @@
+#include "engine/skeleton/Skeleton.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/assets/Assets.h"
+#include "engine/skeleton/BoneFollower.h"
+#include "engine/skeleton/RigFile.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class SkeletonTest : public support::EngineTest {
+ protected:
+  // A hand on an arm, listed child first, under an inactive object.
+  Ref<Skeleton> SpawnPuppet() {
+    Assets::Override(RigPath("puppet"), R"({
+      "Bones": {"hand": {"Parent": "arm", "At": [300, 0]}, "arm": {"At": [100, 0]}},
+      "Skins": {"bare": {}, "gloved": {}},
+      "Animations": {
+        "raise": {"Duration": 1, "Blend": 0, "Events": {"top": 1, "start": 0},
+                  "Keys": {"arm.turn": "0: 0, 1: 90 linear", "hand.scale": "0: 1, 1: 2"}},
+        "sway": {"Duration": 0.5, "Blend": 0.4, "Events": {"swish": 0.25}},
+        "still": {"Duration": 0}}})");
+    const auto skeleton =
+        Spawn(
+            R"({"Active": false, "Position": [10, 0], "Components": [{"$type": "Skeleton", "Data": "puppet"}]})")
+            ->Get<Skeleton>();
+    skeleton->OnEvent.Add(&Listener, [this](const std::string& name) { Heard.push_back(name); });
+    return skeleton;
+  }
+  Callback<> Note(const char* text) {
+    return {&Listener, [this, text] { Heard.emplace_back(text); }};
+  }
+
+  std::vector<std::string> Heard;
+};
+
+TEST_F(SkeletonTest, AQueuedAnimationWaitsForTheEndOfTheLoop) {
+  const auto puppet = SpawnPuppet();
+  puppet->QueueAnimation("sway", true, Note("looped"));
+  RunSeconds(0.6);
+  puppet->QueueAnimation("raise", false, Note("raised"));
+  RunSeconds(0.3);
+  EXPECT_EQ(puppet->CurrentAnimation(), "sway");
+  RunSeconds(3);
+  EXPECT_THAT(Heard, ElementsAre("swish", "looped", "swish", "looped", "start", "top", "raised"));
+  EXPECT_FALSE(puppet->Playing());
+}
+
+TEST_F(SkeletonTest, ALongStepMissesNoEventAndALoopOfNoLengthEnds) {
+  const auto puppet = SpawnPuppet();
+  puppet->TimeScale = 1000;
+  puppet->SetAnimation("raise");
+  puppet->QueueAnimation("sway", true);
+  puppet->QueueAnimation("still", true, Note("done"));
+  RunSeconds(0.1);
+  EXPECT_THAT(Heard, ElementsAre("start", "top", "swish", "done"));
+}
+
+TEST_F(SkeletonTest, AHandlerThatChangesTheTrackCancelsWhatWasToCome) {
+  const auto puppet = SpawnPuppet();
+  puppet->SetAnimation("sway", false,
+                       {puppet, [&] { puppet->SetAnimation("raise", false, Note("raised")); }});
+  puppet->QueueAnimation("still", false, Note("dropped"));
+  puppet->OnEvent.Add(&Listener, [&](const std::string& name) {
+    if (name == "start") puppet->SetData({});
+  });
+  RunSeconds(3);
+  EXPECT_THAT(Heard, ElementsAre("swish", "start"));
+  EXPECT_EQ(puppet->CurrentAnimation(), "");
+}
+
+TEST_F(SkeletonTest, AFollowerRidesItsBoneThroughHoldAndBlend) {
+  const auto puppet = SpawnPuppet();
+  const auto rider = Spawn(R"({"Components": [{"$type": "BoneFollower", "Bone": "hand"}]})");
+  rider->Get<BoneFollower>()->Skeleton = puppet;
+  puppet->SetAnimation("raise");
+  RunSeconds(2);
+  EXPECT_LT(Distance(rider->WorldPosition(), {11, 2}), 0.001);
+  EXPECT_NEAR(rider->Rotation(), 90, 0.01);
+  EXPECT_NEAR(rider->Scale().X, 2, 0.001);
+
+  puppet->SetAnimation("sway", true);
+  RunSeconds(0.2);
+  EXPECT_NEAR(rider->Rotation(), 45, 8);
+  RunSeconds(0.35);
+  EXPECT_LT(Distance(rider->WorldPosition(), {13, 0}), 0.001);
+}
+
+TEST_F(SkeletonTest, AnUnknownSkinChangesNothingAndAKnownOneSurvivesASwap) {
+  const auto puppet = SpawnPuppet();
+  EXPECT_EQ(puppet->Skin(), "bare");
+  EXPECT_TRUE(puppet->SetSkin("gloved"));
+  EXPECT_FALSE(puppet->SetSkin("booted"));
+  Assets::Override(RigPath("twin"), R"({"Base": "puppet"})");
+  puppet->SetData(SkeletonData("twin"));
+  EXPECT_EQ(puppet->Skin(), "gloved");
+}
+
+TEST_F(SkeletonTest, TheContentCheckNamesEachFault) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"Base": "faulty"})", "bases form a cycle"},
+      {R"({"Bones": {"a": {"Parent": "b"}, "b": {"Parent": "a"}}})", "bones form a cycle"},
+      {R"({"Animations": {"x": {"Include": ["x"]}}})", "includes form a cycle"},
+      {R"({"Animations": {"x": {"Duration": 1, "Keys": {"leg.turn": "1"}}}})",
+       "x: leg.turn: there is no bone"},
+      {R"({"Bones": {"a": {}}, "Animations": {"x": {"Duration": 1, "Keys": {"a.turn": "1: 0, 0: 1"}}}})",
+       "out of order"},
+      {R"({"Bones": {"a": {}}, "Animations": {"x": {"Duration": 1, "Keys": {"a.turn": "0: 1 wobbly"}}}})",
+       "not a number"},
+      {R"({"Animations": {"x": {"Duration": 1, "Events": {"late": 2}}}})", "lies outside"},
+      {R"({"Values": {"look": "odd"}, "Bones": {"a": {"Sprite": "{look}_hat"}}})", "no sprite \"odd_hat\""},
+  };
+  for (const auto& [file, fault] : cases) {
+    Assets::Override(RigPath("faulty"), file);
+    std::vector<std::string> problems;
+    SkeletonData("faulty").Check(problems);
+    EXPECT_THAT(problems, ElementsAre(HasSubstr(fault)));
+  }
+}
+
+// Most rigs are loaded by key, so no scene leads the content check to them.
+TEST_F(SkeletonTest, EveryRigOfTheContentIsSound) {
+  const auto keys = Assets::Keys("skeletons", ".json");
+  ASSERT_FALSE(keys.empty());
+  std::vector<std::string> problems;
+  for (const std::string& key : keys) {
+    if (!IsAbstractRig(key)) SkeletonData(key).Check(problems);
+  }
+  EXPECT_THAT(problems, IsEmpty());
+}
+
+}  // namespace
+}  // namespace engine
