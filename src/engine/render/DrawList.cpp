@@ -174,6 +174,7 @@ void DrawList::DrawStencil(Drawable& shape, StencilState state) {
   const float alpha = std::exchange(Alpha, 1);
   _stencil = state;
   Draw(shape);
+  _stencil = {};
   Alpha = alpha;
 }
 
@@ -192,10 +193,12 @@ void DrawList::PopMask(Drawable& shape) {
 void DrawList::AddSpriteMask(const Sprite& sprite, const Rect& rect) {
   _stencil = {SpriteMaskBit, 0, StencilState::Write::Replace};
   AddSprite(sprite, rect, {});
+  _stencil = {};
   SetMaskInteraction(MaskInteraction::None);
 }
 
 void DrawList::SetMaskInteraction(MaskInteraction interaction) {
+  if (_stencil.Change != StencilState::Write::None) return;
   _stencil = {_maskDepth, _maskDepth > 0 ? MaskDepthBits : uint8_t{0}};
   if (interaction != MaskInteraction::None) _stencil.TestedBits |= SpriteMaskBit;
   if (interaction == MaskInteraction::Inside) _stencil.Reference |= SpriteMaskBit;

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/OffscreenContext.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Engine.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+// The screen is 100 pixels square and shows the world from -5 to 5 on black.
+class DrawingTest : public support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Screen::Resize({Side, Side});
+    Spawn(R"({"Position": [0, 0, -10], "Components": [{"$type": "Camera", "Orthographic": true}]})");
+  }
+
+  Ref<SpriteRenderer> Square(Vec3 position, float size, uint32_t rgb, Ref<SceneObject> parent = {}) {
+    const auto square = SceneObject::Create("Square", parent)->Add<SpriteRenderer>();
+    square->Object().SetPosition(position);
+    square->Sprite = Sprite("ui_white");
+    square->SetSize({size, size});
+    square->Color = Color::Hex(rgb);
+    return square;
+  }
+
+  uint32_t PixelAt(Vec2 world) {
+    const std::vector<uint8_t> pixels = _renderer.ReadPixels();
+    const int at = (ToInt32((5 - world.Y) * 10) * Side + ToInt32((5 + world.X) * 10)) * 4;
+    return pixels[at] << 16 | pixels[at + 1] << 8 | pixels[at + 2];
+  }
+
+  void Draw() { _renderer.DrawFrame({0, 0, Side, Side}); }
+
+  static constexpr int Side = 100;
+  OffscreenContext _context{Side, Side};
+  Renderer _renderer;
+};
+
+TEST_F(DrawingTest, SortsByLayerOrderDepthAndGroup) {
+  const auto red = Square({0, 0, -1}, 2, 0xFF0000);
+  const auto green = Square({0, 0, 0}, 2, 0x00FF00);
+  const auto top = [&] {
+    Draw();
+    return PixelAt({0, 0});
+  };
+  EXPECT_EQ(top(), 0xFF0000u);
+  green->SortingOrder = 1;
+  EXPECT_EQ(top(), 0x00FF00u);
+  red->SortingLayer = 1;
+  EXPECT_EQ(top(), 0xFF0000u);
+  Square({}, 2, 0x0000FF, Spawn(R"({"Components": [{"$type": "SortingGroup"}]})"))->SortingLayer = 9;
+  EXPECT_EQ(top(), 0xFF0000u);
+  red->SetEnabled(false);
+  green->Object().SetActive(false);
+  EXPECT_EQ(top(), 0x0000FFu);
+}
+
+TEST_F(DrawingTest, ASpriteMaskPartsInsideFromOutside) {
+  Square({}, 10, 0xFF0000)->Masking = MaskInteraction::Inside;
+  Square({}, 10, 0x0000FF)->Masking = MaskInteraction::Outside;
+  const auto mask = Spawn(R"({"Scale": 2, "Components": [{"$type": "SpriteMask", "Sprite": "ui_circle"}]})");
+  Draw();
+  EXPECT_EQ(PixelAt({0, 0}), 0xFF0000u);
+  EXPECT_EQ(PixelAt({2.3f, 2.3f}), 0x0000FFu);
+  mask->SetActive(false);
+  Draw();
+  EXPECT_EQ(PixelAt({0, 0}), 0x0000FFu);
+}
+
+TEST_F(DrawingTest, NestedMasksAndClipsIntersect) {
+  const auto left = Square({-1, 0}, 4, 0xFFFFFF);
+  const auto right = Square({1, 0}, 4, 0xFFFFFF);
+  DrawList list;
+  list.Begin(Screen::Size());
+  list.BeginPass(Camera::Main()->View());
+  list.PushMask(*left);
+  list.Draw(*Square({}, 10, 0x0000FF));
+  list.PushMask(*right);
+  list.SetTransform({}, 0);
+  list.PushClip({{-5, 0}, {5, 5}});
+  list.Draw(*Square({}, 10, 0xFF0000));
+  list.PopClip();
+  list.PopMask(*right);
+  list.PopMask(*left);
+  list.Draw(*Square({4, 4}, 1, 0x00FF00));
+  _renderer.Draw(list, {0, 0, Side, Side});
+  EXPECT_EQ(PixelAt({0, 1}), 0xFF0000u);
+  EXPECT_EQ(PixelAt({0, -1}), 0x0000FFu);
+  EXPECT_EQ(PixelAt({-2, 1}), 0x0000FFu);
+  EXPECT_EQ(PixelAt({2, 1}), 0u);
+  EXPECT_EQ(PixelAt({4, 4}), 0x00FF00u);
+}
+
+TEST_F(DrawingTest, ACameraFilmsItsOwnStageAlone) {
+  Square({-2, 0}, 2, 0xFF0000);
+  const auto map = Spawn(R"({"Position": [2, 0], "Children": [{"Name": "Stage"}],
+    "Components": [{"$type": "Camera", "Orthographic": true, "Depth": 1, "Stage": "Stage"}]})");
+  const auto green = Square({}, 1, 0x00FF00, map->Find("Stage"));
+  Draw();
+  EXPECT_EQ(PixelAt({-2, 0}), 0xFF0000u);
+  EXPECT_EQ(PixelAt({0, 0}), 0x00FF00u);
+  EXPECT_EQ(PixelAt({2, 0}), 0u);
+  EXPECT_EQ(Camera::Filming(green->Object()), map->Get<Camera>());
+  map->Get<Camera>()->Background = Color::Hex(0x0000FF);
+  Draw();
+  EXPECT_EQ(PixelAt({-2, 0}), 0x0000FFu);
+}
+
+TEST_F(DrawingTest, MaterialsAreSharedUntilOwned) {
+  const auto left = Square({-2, 0}, 2, 0xFFFFFF);
+  const auto right = Square({2, 0}, 2, 0xFFFFFF);
+  left->Material = right->Material = Material({.Shader = Shader::Dissolve, .Color = Color::Hex(0xFF00FF)});
+  left->Material.SetFloat("_Threshold", 0.9f);
+  Draw();
+  EXPECT_EQ(PixelAt({2, 0}), 0u);
+  left->OwnMaterial().SetFloat("_Threshold", 1.1f);
+  Draw();
+  EXPECT_EQ(PixelAt({-2, 0}), 0xFF00FFu);
+  EXPECT_EQ(PixelAt({2, 0}), 0u);
+}
+
+TEST_F(DrawingTest, MixedSpritesAndTextShareOneCallAndUnseenOnesCostNothing) {
+  for (const char* name : {"Donut_1", "ui_circle", "fx_star", "bottle_cap"}) {
+    Square({}, 1, 0xFFFFFF)->Sprite = Sprite(name);
+    Square({}, 1, 0xFFFFFF)->Material = Material("UI-Grayscale");
+    Square({0, 50}, 1, 0xFFFFFF);
+    Spawn(R"({"Components": [{"$type": "WorldText", "Text": "x"}]})");
+  }
+  DrawList list;
+  FrameBuilder().Build(list);
+  EXPECT_EQ(list.Commands().size(), 1u);
+  EXPECT_EQ(list.Vertices().size(), 4u * 3 * 4);
+}
+
+TEST_F(DrawingTest, BoundsFollowPivotFlipAndScaleWhileInactive) {
+  const auto body = Spawn(R"({"Active": false, "Position": [1, 2], "Scale": 2, "Components": [
+    {"$type": "SpriteRenderer", "Sprite": "bottle_mask", "Mode": "Sliced", "Size": [3, 5], "FlipY": true}]})");
+  EXPECT_EQ(body->Get<SpriteRenderer>()->Bounds(), (Rect{{-2, -8}, {4, 2}}));
+}
+
+TEST_F(DrawingTest, AMissingSpriteIsLoggedAndStillSeen) {
+  ExpectError("no_such_sprite");
+  Square({}, 2, 0xFF0000)->Sprite = Sprite("no_such_sprite");
+  EXPECT_FALSE(Sprite::Exists("no_such_sprite"));
+  Draw();
+  EXPECT_EQ(PixelAt({0, 0}), 0xFF0000u);
+}
+
+}  // namespace
+}  // namespace engine
