@@ -11,7 +11,10 @@ void DrawQueue::AddTree(const SceneObject& object, std::span<const SceneObject* 
   if (!object.ActiveSelf() || std::ranges::find(skipped, &object) != skipped.end()) return;
   for (int i = 0; i < object.ComponentCount(); ++i) {
     Drawable* drawable = object.ComponentAt(i).AsDrawable();
-    if (drawable && drawable->DrawsChildren()) return Add(*drawable);
+    if (!drawable || !drawable->DrawsChildren()) continue;
+    Add(*drawable);
+    for (Drawable* apart : drawable->SortedApart()) Add(*apart);
+    return;
   }
   AddContents(object, skipped);
 }

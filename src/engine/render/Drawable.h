@@ -28,6 +28,8 @@ class Drawable : public Component {
   virtual void Draw(DrawList& list) = 0;
   // True for one that draws its object's other drawables and descendants itself. Disabled, it hides them.
   virtual bool DrawsChildren() const { return false; }
+  // For such a one: the descendants that it leaves out, because they take their own place in the order.
+  virtual std::vector<Drawable*> SortedApart() const { return {}; }
   // True for one that is drawn after every camera, in screen pixels.
   virtual bool IsOverlay() const { return false; }
 

@@ -48,6 +48,18 @@ const TextLayout& TextBlock::LayOut(Vec2 box) {
   return _layout;
 }
 
+void TextBlock::DrawInWorld(DrawList& list, const Rect& area, Color color) {
+  constexpr float PixelsPerUnit = 100;
+  Rect box{area.Min * PixelsPerUnit, area.Max * PixelsPerUnit};
+  if (box.Size() == Vec2{}) {
+    const Vec2 size = Measure();
+    const Vec2 corner = -size * Style.Anchor();
+    box = {corner, corner + size};
+  }
+  list.SetTransform(list.LocalToWorld() * Affine::From({}, 0, Vec2{1, 1} / PixelsPerUnit), list.Depth());
+  Draw(list, box, color);
+}
+
 void TextBlock::Draw(DrawList& list, const Rect& box, Color color) {
   if (_text.empty() || color.A <= 0) return;
   LayOut(box.Size());

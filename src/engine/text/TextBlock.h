@@ -29,6 +29,8 @@ class TextBlock {
   const TextLayout& LayOut(Vec2 box);
   // The alpha of `color` also fades the outline, inline sprites and <color> spans.
   void Draw(DrawList& list, const Rect& box, Color color);
+  // With `area` in world units of 100 design pixels. An empty one puts unwrapped text about the origin.
+  void DrawInWorld(DrawList& list, const Rect& area, Color color);
 
  private:
   void Refresh();

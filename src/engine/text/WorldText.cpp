@@ -1,7 +1,5 @@
 #include "engine/text/WorldText.h"
 
-#include "engine/render/DrawList.h"
-
 namespace engine {
 
 void WorldText::Fields(Archive& archive) {
@@ -10,15 +8,7 @@ void WorldText::Fields(Archive& archive) {
 }
 
 void WorldText::Draw(DrawList& list) {
-  constexpr float PixelsPerUnit = 100;
-  Rect box{Object().LocalRect().Min * PixelsPerUnit, Object().LocalRect().Max * PixelsPerUnit};
-  if (box.Size() == Vec2{}) {
-    const Vec2 size = _block.Measure();
-    const Vec2 corner = -size * _block.Style.Anchor();
-    box = {corner, corner + size};
-  }
-  list.SetTransform(list.LocalToWorld() * Affine::From({}, 0, Vec2{1, 1} / PixelsPerUnit), list.Depth());
-  _block.Draw(list, box, Color);
+  _block.DrawInWorld(list, Object().LocalRect(), Color);
 }
 
 }  // namespace engine

@@ -1,0 +1,134 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Clipping.h"
+#include "engine/ui/EnabledComponents.h"
+#include "engine/ui/Image.h"
+
+namespace engine {
+namespace {
+
+void FindCanvasesApart(const SceneObject& parent, std::vector<Drawable*>& found) {
+  for (int index = 0; index < parent.ChildCount(); ++index) {
+    const SceneObject& child = parent.Child(index);
+    if (!child.ActiveSelf()) continue;
+    const Ref<Canvas> canvas = child.Get<Canvas>();
+    if (canvas && !canvas->Enabled()) continue;
+    if (canvas && canvas->OverrideSorting) found.push_back(canvas);
+    FindCanvasesApart(child, found);
+  }
+}
+
+float GroupAlphaOf(const SceneObject& object) {
+  const CanvasGroup* group = FirstEnabled<CanvasGroup>(object);
+  return group ? group->Alpha() : 1;
+}
+
+// `squeeze` shrinks a pressed button in the picture only, so that it never fights a tween.
+void PaintGraphics(DrawList& list, const SceneObject& object, const Affine& squeeze) {
+  for (int index = 0; index < object.ComponentCount(); ++index) {
+    Drawable* drawable = object.ComponentAt(index).AsDrawable();
+    if (!drawable || !drawable->Enabled() || drawable->DrawsChildren()) continue;
+    list.SetTransform(squeeze * object.ToWorld(), object.WorldPosition().Z);
+    list.SetMaterial(drawable->Material);
+    drawable->Draw(list);
+  }
+}
+
+void PaintTree(DrawList& list, const SceneObject& object, Affine squeeze);
+
+void PaintChildren(DrawList& list, const SceneObject& object, const Affine& squeeze) {
+  const bool clips = FirstEnabled<RectClip>(object) != nullptr;
+  if (clips) {
+    list.SetTransform(squeeze * object.ToWorld(), object.WorldPosition().Z);
+    list.PushClip(object.LocalRect());
+  }
+  for (int index = 0; index < object.ChildCount(); ++index) {
+    const SceneObject& child = object.Child(index);
+    if (!child.ActiveSelf()) continue;
+    const Ref<Canvas> nested = child.Get<Canvas>();
+    if (!nested || (nested->Enabled() && !nested->OverrideSorting)) PaintTree(list, child, squeeze);
+  }
+  if (clips) list.PopClip();
+}
+
+void PaintTree(DrawList& list, const SceneObject& object, Affine squeeze) {
+  const float alpha = list.Alpha * GroupAlphaOf(object);
+  if (alpha <= 0) return;
+  const float outerAlpha = std::exchange(list.Alpha, alpha);
+  if (const Button* button = FirstEnabled<Button>(object); button && button->Pressed()) {
+    const float scale = button->PressedScale;
+    squeeze = squeeze * Affine::From(object.WorldRect().Centre() * (1 - scale), 0, {scale, scale});
+  }
+  const Mask* mask = FirstEnabled<Mask>(object);
+  Image* shape = mask ? FirstEnabled<Image>(object) : nullptr;
+  if (!shape || mask->ShowImage) PaintGraphics(list, object, squeeze);
+  if (shape) list.PushMask(*shape);
+  PaintChildren(list, object, squeeze);
+  if (shape) list.PopMask(*shape);
+  list.Alpha = outerAlpha;
+}
+
+}  // namespace
+
+void Canvas::Fields(Archive& archive) {
+  archive("Mode", Mode);
+  archive("OverrideSorting", OverrideSorting);
+  archive("SortingLayer", SortingLayer);
+  archive("SortingOrder", SortingOrder);
+}
+
+float Canvas::ScaleFactor() {
+  return std::min(Screen::Width() / ReferenceSize.X, Screen::Height() / ReferenceSize.Y);
+}
+
+Ref<Canvas> Canvas::RootOf(const SceneObject& object) {
+  const Ref<Canvas> above = object.Parent() ? RootOf(*object.Parent()) : nullptr;
+  return above ? above : object.Get<Canvas>();
+}
+
+void Canvas::FitToScreen() {
+  const float scale = ScaleFactor();
+  if (Mode != CanvasMode::Screen || !(scale > 0) || RootOf(Object()).Pointer() != this) return;
+  SceneObject& object = Object();
+  const Vec2 size = Screen::Size() / scale;
+  const Vec3 position = Screen::Size() * object.Pivot();
+  if (object.Size() == size && object.Position() == position && object.Scale() == Vec3::All(scale)) return;
+  object.SetSize(size);
+  object.SetPosition(position);
+  object.SetScale(Vec3::All(scale));
+}
+
+void Canvas::Draw(DrawList& list) {
+  list.InWorldUnits = false;
+  for (Ref<SceneObject> above = Object().Parent(); above; above = above->Parent()) list.Alpha *= GroupAlphaOf(*above);
+  PaintTree(list, Object(), {});
+}
+
+std::vector<Drawable*> Canvas::SortedApart() const {
+  std::vector<Drawable*> found;
+  if (Enabled()) FindCanvasesApart(Object(), found);
+  return found;
+}
+
+Projection ViewOf(const SceneObject& object) {
+  if (const Ref<Canvas> root = Canvas::RootOf(object); root && root->Mode == CanvasMode::Screen) return {};
+  const Ref<Camera> camera = Camera::Filming(object);
+  return camera ? camera->View() : Projection{.PixelsPerUnit = 0};
+}
+
+Affine LocalToScreen(const SceneObject& object, const Projection& view) {
+  const float depth = object.WorldPosition().Z;
+  const float scale = view.ScaleAt(depth);
+  return Affine::From(view.ToScreen({0, 0, depth}), 0, {scale, scale}) * object.ToWorld();
+}
+
+Vec2 ScreenToLocal(const SceneObject& object, Vec2 screenPoint) {
+  return LocalToScreen(object, ViewOf(object)).Inverse().Point(screenPoint);
+}
+
+}  // namespace engine
