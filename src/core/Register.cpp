@@ -1,5 +1,11 @@
 #include "core/Register.h"
 
+#include "core/layout/GridLayoutGroup.h"
+#include "core/layout/HorizontalLayoutGroup.h"
+#include "core/layout/SafeArea.h"
+#include "core/layout/SafeAreaBorder.h"
+#include "core/layout/VerticalLayoutGroup.h"
+#include "core/widgets/ProgressBar.h"
 #include "engine/scene/Component.h"
 
 namespace moonmill {
@@ -7,6 +13,8 @@ namespace moonmill {
 void RegisterCoreTypes(engine::Types& types) {
   // The classes that scene data and configuration may name.
   types.Components<>();
+  types.Components<HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, SafeArea, SafeAreaBorder>();
+  types.Components<ProgressBar>();
 }
 
 }  // namespace moonmill

@@ -1,6 +1,7 @@
 #include "engine/ui/HitMap.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/input/InputState.h"
 #include "engine/physics/Collider.h"
@@ -16,6 +17,15 @@
 
 namespace engine {
 namespace {
+
+// Asks for each key once.
+template <class Item, class KeyOf>
+void SortKeepingTies(std::vector<Item>& items, KeyOf keyOf) {
+  std::multimap<decltype(keyOf(items[0])), Item> sorted;
+  for (const Item& item : items) sorted.emplace(keyOf(item), item);
+  items.clear();
+  for (const auto& [key, item] : sorted) items.push_back(item);
+}
 
 // The canvases that are drawn as a whole, in tree order.
 void FindDrawnCanvases(const SceneObject& object, std::vector<Drawable*>& found) {
@@ -35,7 +45,9 @@ void FindDrawnCanvases(const SceneObject& object, std::vector<Drawable*>& found)
 std::optional<int> SeenAtDepth(const SceneObject& object) {
   const Ref<Camera> own = Camera::Filming(object);
   if (!own) return std::nullopt;
-  const auto hides = [&](const Ref<Camera>& other) { return other->Depth > own->Depth && other->Background.A >= 1; };
+  const auto hides = [&](const Ref<Camera>& other) {
+    return other->Depth > own->Depth && other->Background.A >= 1;
+  };
   return std::ranges::any_of(Camera::All(), hides) ? std::nullopt : std::optional(own->Depth);
 }
 
@@ -60,16 +72,18 @@ HitMap HitMap::OfInterface() {
   std::vector<Drawable*> canvases;
   FindDrawnCanvases(Scenes::Top(), canvases);
   std::erase_if(canvases, [](const Drawable* canvas) {
-    return WithinGroupThatLetsThrough(canvas->Object()) || !(canvas->IsOverlay() || SeenAtDepth(canvas->Object()));
+    return WithinGroupThatLetsThrough(canvas->Object()) ||
+           !(canvas->IsOverlay() || SeenAtDepth(canvas->Object()));
   });
-  std::ranges::stable_sort(canvases, {}, [](const Drawable* canvas) {
+  SortKeepingTies(canvases, [](const Drawable* canvas) {
     const bool overlay = canvas->IsOverlay();
     return std::tuple(overlay ? INT32_MAX : SeenAtDepth(canvas->Object()).value_or(0), canvas->SortingLayer,
                       canvas->SortingOrder, overlay ? 0 : -canvas->Object().WorldPosition().Z);
   });
 
   HitMap map;
-  for (const Drawable* canvas : canvases) map.AddGraphics(canvas->Object(), ViewOf(canvas->Object()), {{}, Screen::Size()});
+  for (const Drawable* canvas : canvases)
+    map.AddGraphics(canvas->Object(), ViewOf(canvas->Object()), {{}, Screen::Size()});
   map.Finish();
   return map;
 }
@@ -98,12 +112,14 @@ HitMap HitMap::OfWorld() {
   HitMap map;
   for (const Ref<Collider>& collider : Scenes::FindAll<Collider>()) {
     SceneObject& object = collider->Object();
-    if (!collider->Enabled() || !FirstEnabled<ColliderPointerHandler>(object) || !SeenAtDepth(object)) continue;
+    if (!collider->Enabled() || !FirstEnabled<ColliderPointerHandler>(object) || !SeenAtDepth(object))
+      continue;
     const Affine toScreen = LocalToScreen(object, ViewOf(object)) * object.ToWorld().Inverse();
     const Rect bounds = toScreen.Bounds(collider->WorldBounds()).Intersection({{}, Screen::Size()});
-    map._regions.push_back({.Object = object, .Bounds = bounds, .FromScreen = toScreen.Inverse(), .Shape = collider});
+    map._regions.push_back(
+        {.Object = object, .Bounds = bounds, .FromScreen = toScreen.Inverse(), .Shape = collider});
   }
-  std::ranges::stable_sort(map._regions, {}, [](const Region& region) {
+  SortKeepingTies(map._regions, [](const Region& region) {
     return std::pair(SeenAtDepth(*region.Object), -region.Object->WorldPosition().Z);
   });
   map.Finish();
@@ -120,7 +136,8 @@ void HitMap::Finish() {
 }
 
 Ref<SceneObject> HitMap::Frontmost(Vec2 screenPoint) const {
-  const auto found = std::ranges::find_if(_regions, [&](const Region& region) { return region.Contains(screenPoint); });
+  const auto found =
+      std::ranges::find_if(_regions, [&](const Region& region) { return region.Contains(screenPoint); });
   return found == _regions.end() ? nullptr : found->Object;
 }
 
