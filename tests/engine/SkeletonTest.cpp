@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/Assets.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/skeleton/BoneFollower.h"
 #include "engine/skeleton/RigFile.h"
+#include "engine/ui/Canvas.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -90,6 +92,14 @@ TEST_F(SkeletonTest, AFollowerRidesItsBoneThroughHoldAndBlend) {
   EXPECT_NEAR(rider->Rotation(), 45, 8);
   RunSeconds(0.35);
   EXPECT_LT(Distance(rider->WorldPosition(), {13, 0}), 0.001);
+}
+
+TEST_F(SkeletonTest, OnlyACanvasMakesAPixelAUnit) {
+  const auto puppet = SpawnPuppet();
+  puppet->Object().SetParent(Make<SortingGroup>()->Object());
+  EXPECT_FLOAT_EQ(puppet->BonePlace("hand").value().Origin.X, 3);
+  puppet->Object().SetParent(Make<Canvas>()->Object());
+  EXPECT_FLOAT_EQ(puppet->BonePlace("hand").value().Origin.X, 300);
 }
 
 TEST_F(SkeletonTest, AnUnknownSkinChangesNothingAndAKnownOneSurvivesASwap) {

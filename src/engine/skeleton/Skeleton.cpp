@@ -5,18 +5,12 @@
 #include "engine/skeleton/SkeletonSystem.h"
 #include "engine/text/Strings.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 namespace {
 
 constexpr float RigPixelsPerWorldUnit = 100;
-
-bool IsOnCanvas(const SceneObject& object) {
-  for (const auto& drawable : object.GetAll<Drawable>()) {
-    if (drawable->DrawsChildren()) return true;
-  }
-  return object.Parent() && IsOnCanvas(*object.Parent());
-}
 
 float RigUnitsPerPixel(bool inWorld) { return inWorld ? 1 / RigPixelsPerWorldUnit : 1; }
 
@@ -118,7 +112,7 @@ std::optional<Affine> Skeleton::BonePlace(const std::string& name) {
   if (bone < 0) return std::nullopt;
   Pose();
   Affine place = _placed[bone].Transform;
-  place.Origin = place.Point(TheRig().Bones[bone].Joint) * RigUnitsPerPixel(!IsOnCanvas(Object()));
+  place.Origin = place.Point(TheRig().Bones[bone].Joint) * RigUnitsPerPixel(!Canvas::RootOf(Object()));
   return place;
 }
 
