@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/startup/LoadableSingleton.h"
+
+namespace moonmill {
+
+struct GeneratorItemModel;
+
+// What one generator made over a span of time.
+struct GlimmetGeneratedStruct {
+  // Its place in the level.
+  int GeneratorIndex = 0;
+  std::string DropName;
+  // Whole cycles.
+  double AmountGenerated = 0;
+  // The value of one.
+  double Price = 0;
+};
+
+// Settles what the factory made while the game was closed or in the background.
+class OfflineManager : public LoadableSingleton<OfflineManager> {
+ public:
+  // True for a return from the background, false at start-up.
+  static inline engine::Event<bool> OnOfflineClaimed;
+
+  void StartLoading() override;
+
+  // Credits the production of so many seconds, at once or through the welcome-back dialog, and gives it.
+  double CalculateOfflineGeneration(int64_t offlineTime, bool showPanel, bool isFromPause);
+  // Credits nothing, but moves the generators' saved production time on.
+  void CalculateOfflineProduction(float deltaTime, double& totalGenerated, float offlineRatio,
+                                  bool fillBottle, bool includeManual);
+
+  // Whether earnings wait for the welcome-back dialog, and how much.
+  bool ShowWelcomeBackPanel() const { return _showPanel; }
+  double AmountGenerated() const { return _amountGenerated; }
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnPause(bool paused) override;
+
+  void CheckOfflineTime();
+  void CalculateProductionForGenerator(const GeneratorItemModel& generatorModel, float deltaTime,
+                                       int generatorIndex, bool includeManual);
+  void TryShowWelcomeBack();
+  void HandOverEarnings(engine::SceneObject& panel);
+
+  float _offlineRatio = 0;
+  bool _includeManual = false;
+  int _minOfflineTime = 0;
+  engine::OrderedMap<std::string, GlimmetGeneratedStruct> _glimmetGenerated;
+
+  bool _glimmetGeneratorFinished = false;
+  bool _loadingFinished = false;
+  bool _calculatedOffline = false;
+  bool _isAdShowing = false;
+  // Server time of a counted pause that no return has settled yet.
+  std::optional<int64_t> _lastProcessedTime;
+
+  // The earnings that wait for the dialog.
+  bool _showPanel = false;
+  double _amountGenerated = 0;
+  int64_t _offlineTime = 0;
+  bool _isFromPause = false;
+};
+
+}  // namespace moonmill
