@@ -1,9 +1,12 @@
 #include "engine/Register.h"
 
+#include "engine/audio/SoundSource.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/skeleton/BoneFollower.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/ui/UiTypes.h"
+#include "engine/tween/Animator.h"
 
 namespace engine {
 
@@ -11,6 +14,8 @@ void RegisterEngineTypes(Types& types) {
   RegisterRenderTypes(types);
   RegisterUiTypes(types);
   types.Components<Skeleton, BoneFollower>();
+  types.Components<Animator, SoundSource>();
+  types.Components<Body, BoxCollider, CircleCollider, PolygonCollider>();
 }
 
 }  // namespace engine
