@@ -4,7 +4,6 @@
 #include <SDL_image.h>
 
 #include "engine/base/Log.h"
-#include "engine/render/Surface.h"
 
 namespace engine {
 namespace {
@@ -16,15 +15,34 @@ void PremultiplyAlpha(SDL_Surface& surface) {
   }
 }
 
+Surface ReadPremultiplied(const std::string& file) {
+  Surface picture(IMG_Load(file.c_str()));
+  if (picture && picture->format->format != SDL_PIXELFORMAT_RGBA32) {
+    picture.reset(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  if (picture) PremultiplyAlpha(*picture);
+  return picture;
+}
+
 }  // namespace
 
 GpuTexture::GpuTexture() { glGenTextures(1, &_name); }
 
 GpuTexture::~GpuTexture() { glDeleteTextures(1, &_name); }
 
+void GpuTexture::Prefetch(const Texture& source) {
+  if (_version == source.Version || !source.Grey.empty() || _reading.valid()) return;
+  _reading = std::async(std::launch::async, ReadPremultiplied, source.Key);
+}
+
+bool GpuTexture::Fetched() const {
+  return _reading.valid() && _reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 void GpuTexture::Bind(const Texture& source) {
   glBindTexture(GL_TEXTURE_2D, _name);
   if (_version == source.Version) return;
+  Prefetch(source);
   _version = source.Version;
   const GLint wrap = source.Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -44,17 +62,13 @@ void GpuTexture::UploadGrey(const Texture& source) {
 }
 
 void GpuTexture::UploadFile(const Texture& source) {
-  Surface picture(IMG_Load(source.Key.c_str()));
-  if (picture && picture->format->format != SDL_PIXELFORMAT_RGBA32) {
-    picture.reset(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  }
+  const Surface picture = _reading.get();
   if (!picture) {
-    LogError("Cannot read the picture '" + source.Key + "': " + SDL_GetError());
+    LogError("Cannot read the picture '" + source.Key + "'");
     const uint8_t fallback[] = {128, 0, 128, 128};
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, fallback);
     return;
   }
-  PremultiplyAlpha(*picture);
   _width = picture->w;
   _height = picture->h;
   // One smaller level only: beyond it, neighbours in an atlas would bleed into each other.

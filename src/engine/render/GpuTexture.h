@@ -1,5 +1,8 @@
 #pragma once
 
+#include <future>
+
+#include "engine/render/Surface.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -12,6 +15,10 @@ class GpuTexture {
   GpuTexture(const GpuTexture&) = delete;
   GpuTexture& operator=(const GpuTexture&) = delete;
 
+  // Starts reading the source's file on another thread, unless that has been done.
+  void Prefetch(const Texture& source);
+  // Whether the file has been read and only waits for `Bind`.
+  bool Fetched() const;
   // Binds to the active unit, uploading `source` first if this copy is out of date.
   void Bind(const Texture& source);
 
@@ -22,6 +29,7 @@ class GpuTexture {
   void UploadGrey(const Texture& source);
   void UploadFile(const Texture& source);
 
+  std::future<Surface> _reading;
   unsigned _name = 0;
   int _version = -1;
   int _width = 1;

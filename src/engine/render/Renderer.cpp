@@ -56,6 +56,8 @@ void Renderer::RequestContextAttributes() {
 }
 
 Renderer::Renderer() {
+  // Not left to the first load, which happens on several threads at once.
+  IMG_Init(IMG_INIT_PNG);
   glGenVertexArrays(1, &_vertexArray);
   glGenBuffers(1, &_vertexBuffer);
   glGenBuffers(1, &_indexBuffer);
@@ -78,12 +80,30 @@ Renderer::~Renderer() {
   glDeleteBuffers(1, &_indexBuffer);
 }
 
+void Renderer::PreloadAtlases() {
+  // A software driver keeps textures in the game's own memory, so there only those that are seen are held.
+  if (IsSoftwareDriver()) return;
+  _atlases = Sprite::Atlases();
+  for (const auto& atlas : _atlases) _textures[atlas->Key].Prefetch(*atlas);
+}
+
+void Renderer::UploadOnePreloaded() {
+  for (const auto& atlas : _atlases) {
+    if (GpuTexture& texture = _textures[atlas->Key]; texture.Fetched()) return texture.Bind(*atlas);
+  }
+}
+
 void Renderer::DrawFrame(const PixelRect& viewport) {
+  UploadOnePreloaded();
   _builder.Build(_frame);
   Draw(_frame, viewport);
 }
 
 void Renderer::Draw(const DrawList& list, const PixelRect& viewport) {
+  for (const DrawCommand& command : list.Commands()) {
+    for (const Texture* texture : std::span(command.Textures).first(command.TextureCount))
+      _textures[texture->Key].Prefetch(*texture);
+  }
   _viewport = viewport;
   glViewport(viewport.X, viewport.Y, viewport.Width, viewport.Height);
   glDisable(GL_SCISSOR_TEST);

@@ -26,6 +26,9 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
+  // Reads every atlas in the background and uploads one a frame, so that no screen stalls on first showing.
+  void PreloadAtlases();
+
   // Blackens the framebuffer and draws the running scenes, stretching the screen over `viewport`.
   void DrawFrame(const PixelRect& viewport);
   void Draw(const DrawList& list, const PixelRect& viewport);
@@ -35,6 +38,7 @@ class Renderer {
   [[nodiscard]] std::error_code SavePng(const std::filesystem::path& file) const;
 
  private:
+  void UploadOnePreloaded();
   void Execute(const DrawCommand& command, Vec2 screenSize);
   void ApplyClip(const PixelRect& clip, Vec2 screenSize) const;
 
@@ -43,6 +47,7 @@ class Renderer {
   unsigned _indexBuffer = 0;
   std::map<std::tuple<DrawEffect::Kind, int, bool>, ShaderProgram> _programs;
   std::map<std::string, GpuTexture> _textures;
+  std::vector<std::shared_ptr<const Texture>> _atlases;
   PixelRect _viewport;
   FrameBuilder _builder;
   DrawList _frame;

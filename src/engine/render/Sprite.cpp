@@ -33,6 +33,12 @@ class Sprite::Catalogue {
 
   bool Has(const std::string& name) const { return _entries.contains(name); }
 
+  std::vector<std::shared_ptr<const Texture>> Atlases() const {
+    std::vector<std::shared_ptr<const Texture>> atlases;
+    for (const auto& [file, atlas] : _atlases) atlases.push_back(atlas);
+    return atlases;
+  }
+
   std::shared_ptr<const Entry> Get(const std::string& name) {
     if (const auto found = _entries.find(name); found != _entries.end()) return found->second;
     if (const auto found = _missing.find(name); found != _missing.end()) return found->second;
@@ -72,6 +78,8 @@ class Sprite::Catalogue {
 const Sprite::Entry Sprite::Nothing{};
 
 bool Sprite::Exists(const std::string& name) { return SystemOf<Catalogue>().Has(name); }
+
+std::vector<std::shared_ptr<const Texture>> Sprite::Atlases() { return SystemOf<Catalogue>().Atlases(); }
 
 Sprite::Sprite(const std::string& name) : _entry(name.empty() ? nullptr : SystemOf<Catalogue>().Get(name)) {}
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/Geometry.h"
 #include "engine/render/Texture.h"
@@ -21,6 +22,7 @@ class Sprite {
  public:
   static constexpr std::string_view AssetKind = "sprite";
   static bool Exists(const std::string& name);
+  static std::vector<std::shared_ptr<const Texture>> Atlases();
 
   Sprite() = default;
   // A missing sprite is logged once and draws as a plain square.

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <SDL_surface.h>
-
 #include <memory>
+
+struct SDL_Surface;
 
 namespace engine {
 
 struct SurfaceDeleter {
-  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+  void operator()(SDL_Surface* surface) const;
 };
 
 using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
