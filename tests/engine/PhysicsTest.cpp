@@ -1,0 +1,147 @@
+#include "engine/physics/Collider.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+class ContactRecorder : public Component, public TriggerListener, public CollisionListener {
+ public:
+  std::string Heard;
+  std::vector<Vec2> Normals;
+  bool Eats = false;
+
+  void OnTriggerEnter(Collider& other) override {
+    Heard += "+" + other.Object().Name;
+    if (Eats) other.Object().SetActive(false);
+  }
+  void OnTriggerExit(Collider& other) override { Heard += "-" + other.Object().Name; }
+  void OnCollisionEnter(const Collision& collision) override { Normals.push_back(collision.Normal); }
+};
+
+class PhysicsTest : public support::EngineTest {
+ public:
+  // Half a unit across.
+  Ref<Body> Ball(Vec2 position, std::string name = "ball") {
+    const auto ball = Spawn(R"({"Layer": "Piece", "Scale": 0.4,
+        "Components": [{"$type": "CircleCollider", "Radius": 0.625}, {"$type": "Body"}]})");
+    ball->Name = std::move(name);
+    ball->SetPosition(position);
+    return ball->Get<Body>();
+  }
+  Ref<BoxCollider> Slab(Vec2 position, Vec2 size, ColliderKind kind) {
+    const auto object =
+        Spawn(R"({"Name": "slab", "Active": false, "Components": [{"$type": "BoxCollider"}]})");
+    object->SetPosition(position);
+    object->Get<BoxCollider>()->SetSize(size);
+    object->Get<BoxCollider>()->Kind = kind;
+    object->SetActive(true);
+    return object->Get<BoxCollider>();
+  }
+  static float Height(Ref<Body> body) { return body->Object().WorldPosition().Y; }
+};
+
+TEST_F(PhysicsTest, AConcaveFunnelHoldsAPileUntilItsNeckOpens) {
+  // Two walls, wound in opposite directions, that meet at x = 0.
+  const auto walls =
+      Spawn(R"({"Components": [{"$type": "Body", "Kinematic": true}, {"$type": "PolygonCollider", "Paths": [
+      [[0, 0], [0, 1], [-3, 4], [-3, 30], [-4, 30], [-4, 0]], [[0, 0], [0, 1], [3, 4], [3, 30], [4, 30], [4, 0]]]}]})")
+          ->Get<PolygonCollider>();
+  const auto eater = Slab({0, -2}, {8, 2}, ColliderKind::Trigger)->Object().Add<ContactRecorder>();
+  eater->Eats = true;
+  std::vector<Ref<Body>> balls;
+  for (int index = 0; index < 150; ++index)
+    balls.push_back(Ball({index % 7 * 0.15f - 0.5f, 6 + index % 19 * 0.15f}));
+  const auto left = [&] {
+    return std::ranges::count_if(balls, [](const auto& ball) { return ball->ActiveAndEnabled(); });
+  };
+  RunSeconds(12);
+  ASSERT_EQ(left(), 150);
+  for (const auto& ball : balls) EXPECT_LT(std::abs(ball->Object().Position().X), 3);
+
+  for (const int side : {0, 1}) {
+    Outline path = walls->Path(side);
+    path[0].X = path[1].X = side == 0 ? -1.5f : 1.5f;
+    walls->SetPath(side, path);
+  }
+  EXPECT_TRUE(RunUntil([&] { return left() == 0; }, 10));
+  EXPECT_EQ(std::ranges::count(eater->Heard, '+'), 150);
+  EXPECT_EQ(std::ranges::count(eater->Heard, '-'), 0);
+}
+
+TEST_F(PhysicsTest, TriggersSeeKinematicBodiesAndThoseThrownOutAtOnce) {
+  const auto pipe = Slab({}, {0.2f, 0.2f}, ColliderKind::Trigger)->Object().Add<ContactRecorder>();
+  Slab({5, 0}, {20, 0.1f}, ColliderKind::Pointer);
+  const auto waiting = Ball({}, "a");
+  waiting->SetKinematic(true);
+  const auto piece = waiting->Object().Add<ContactRecorder>();
+  RunSeconds(1);
+  EXPECT_EQ(Height(waiting), 0);
+  waiting->SetKinematic(false);
+  RunSeconds(1);
+  Ball({}, "b")->SetVelocity({60, 0});
+  RunSeconds(0.1);
+  EXPECT_EQ(pipe->Heard, "+a-a+b-b");
+  EXPECT_EQ(piece->Heard, "+slab-slab");
+
+  waiting->Object().SetActive(false);
+  waiting->Object().SetActive(true);
+  EXPECT_EQ(waiting->Velocity(), Vec2{});
+}
+
+TEST_F(PhysicsTest, LayersAndDisablingLetARestingBodyFall) {
+  const auto floor = Slab({}, {10, 0.1f}, ColliderKind::Solid);
+  const auto recorder = floor->Object().Add<ContactRecorder>();
+  const auto fast = Ball({-2, 3}), changing = Ball({2, 1});
+  fast->SetVelocity({0, -100});
+  RunSeconds(3);
+  EXPECT_NEAR(Height(fast), 0.3, 0.03);
+  ASSERT_EQ(recorder->Normals.size(), 2U);
+  EXPECT_NEAR(recorder->Normals[0].Y, -1, 1e-3);
+
+  changing->Object().Layer = "PipePiece";
+  RunSeconds(1);
+  EXPECT_LT(Height(changing), -2);
+  EXPECT_GT(Height(fast), 0);
+  floor->SetEnabled(false);
+  RunSeconds(1);
+  EXPECT_LT(Height(fast), -2);
+}
+
+TEST_F(PhysicsTest, AMovedKinematicBodyCarriesWhatRestsOnIt) {
+  const auto lift = Slab({}, {4, 1}, ColliderKind::Solid)->Object().Add<Body>();
+  lift->SetKinematic(true);
+  const auto ball = Ball({0, 1});
+  RunSeconds(2);
+  for (int step = 1; step <= 50; ++step) {
+    lift->MovePosition({0, 0.02f * static_cast<float>(step)});
+    RunFrames();
+  }
+  RunSeconds(1);
+  EXPECT_NEAR(Height(lift), 1, 1e-3);
+  EXPECT_NEAR(Height(ball), 1.75, 0.03);
+}
+
+TEST_F(PhysicsTest, DegenerateShapesAndNumbersAreHarmless) {
+  Spawn(R"({"Components": [{"$type": "Body"}, {"$type": "PolygonCollider",
+      "Paths": [[], [[0, 0], [1, 1], [2, 2]], [[0, 0], [1, 1], [1, 0], [0, 1]], [[0, 0], [1e-4, 0], [0, 1e-4]]]}]})");
+  Slab({}, {0, 1}, ColliderKind::Solid);
+  Ball({})->Object().SetScale({});
+  Ball({NAN, 0})->AddImpulse({INFINITY, 0});
+  const auto ball = Ball({9, 0});
+  RunSeconds(1);
+  EXPECT_NEAR(Height(ball), -4.9, 0.2);
+}
+
+TEST_F(PhysicsTest, PickingFollowsThePlaceAndSeesEveryKind) {
+  const auto button = Slab({10, 0}, {4, 1}, ColliderKind::Pointer);
+  const auto zone = Slab({10, 0}, {1, 1}, ColliderKind::Trigger);
+  button->Object().SetRotation(90);
+  EXPECT_EQ(CollidersAt({10, 0}).size(), 2U);
+  EXPECT_EQ(CollidersAt({10, 1.5f}).size(), 1U);
+  EXPECT_TRUE(CollidersAt({11.5f, 0}).empty());
+  zone->SetEnabled(false);
+  EXPECT_EQ(CollidersAt({10, 0}).size(), 1U);
+}
+
+}  // namespace
+}  // namespace engine
