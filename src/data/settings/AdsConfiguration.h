@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/serial/Archive.h"
+#include "core/configuration/BaseConfiguration.h"
 
 namespace moonmill {
 
-struct AppodealAdsConfiguration {
+struct AppodealAdsConfiguration : BaseConfiguration {
   std::string AppKey;
   bool UseLocationServices = false;
   bool ChildDirectedApp = false;
@@ -13,7 +13,7 @@ struct AppodealAdsConfiguration {
   void Fields(engine::Archive& archive);
 };
 
-struct ApplovinAdsConfiguration {
+struct ApplovinAdsConfiguration : BaseConfiguration {
   bool DebugIntegration = false;
   std::string AppKey;
   std::string AndroidRewardedVideoAdUnitId;
@@ -26,7 +26,7 @@ struct ApplovinAdsConfiguration {
   void Fields(engine::Archive& archive);
 };
 
-struct IronsourceAdsConfiguration {
+struct IronsourceAdsConfiguration : BaseConfiguration {
   std::string AppKey;
   bool OverrideForAndroid = false;
   std::string AndroidAppKey;
@@ -37,7 +37,7 @@ struct IronsourceAdsConfiguration {
   const std::string& GetAppKey() const { return OverrideForAndroid ? AndroidAppKey : AppKey; }
 };
 
-struct AdsConfiguration {
+struct AdsConfiguration : BaseConfiguration {
   bool UseAppodeal = false;
   moonmill::AppodealAdsConfiguration AppodealAdsConfiguration;
   bool UseApplovin = false;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/serial/Archive.h"
+#include "core/configuration/BaseConfiguration.h"
 
 namespace moonmill {
 
 // Where downloadable assets are published.
-struct AssetBucketConfiguration {
+struct AssetBucketConfiguration : BaseConfiguration {
   std::string BucketRegion;
   std::string BucketName;
   std::string AccessKeyId;
@@ -15,7 +15,7 @@ struct AssetBucketConfiguration {
   void Fields(engine::Archive& archive);
 };
 
-struct SpriteCompressionConfiguration {
+struct SpriteCompressionConfiguration : BaseConfiguration {
   std::vector<std::string> SpritesRelativePaths;
   std::vector<std::string> AtlasRelativePaths;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/serial/Archive.h"
+#include "core/configuration/BaseConfiguration.h"
 
 namespace moonmill {
 
@@ -14,7 +14,7 @@ struct DunmoreCertificateModel {
   void Fields(engine::Archive& archive);
 };
 
-struct AwstBackendConfiguration {
+struct AwstBackendConfiguration : BaseConfiguration {
   std::string AppName;
   std::string EndpointURL;
   DunmoreCertificateModel Certificate;
@@ -22,7 +22,7 @@ struct AwstBackendConfiguration {
   void Fields(engine::Archive& archive);
 };
 
-struct FirebaseBackendConfiguration {
+struct FirebaseBackendConfiguration : BaseConfiguration {
   std::string StorageUrl;
   // Both in milliseconds.
   int AuthTimeout = 6000;
@@ -31,7 +31,7 @@ struct FirebaseBackendConfiguration {
   void Fields(engine::Archive& archive);
 };
 
-struct BackendConfiguration {
+struct BackendConfiguration : BaseConfiguration {
   float SecondsBetweenPlayerDataLocalSaves = 60;
   bool UseAwsBackend = false;
   std::optional<AwstBackendConfiguration> AwsBackendConfiguration;
@@ -41,7 +41,7 @@ struct BackendConfiguration {
   void Fields(engine::Archive& archive);
 };
 
-// The back-end section of the running game's SDK configuration.
+// The back-end section of the running game's SDK configuration; the defaults when it has none.
 const BackendConfiguration& BackendSettings();
 
 }  // namespace moonmill
