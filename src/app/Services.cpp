@@ -1,4 +1,6 @@
 #include "app/Game.h"
+#include "engine/scene/Engine.h"
+#include "services/analytics/EventLog.h"
 #include "services/cloud/CloudServices.h"
 
 namespace moonmill {
@@ -6,6 +8,7 @@ namespace moonmill {
 void ProvideServices() {
   // Each is the local one: it does its job on this machine, with no account and no network.
   services::ProvideLocalCloud();
+  engine::Provide<services::EventLog>(std::make_shared<services::LocalEventLog>(engine::DataFolder() + "/analytics/events.json"));
 }
 
 }  // namespace moonmill

@@ -6,6 +6,7 @@
 #include "engine/skeleton/BoneFollower.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/ui/UiTypes.h"
+#include "engine/time/HealthCounter.h"
 #include "engine/tween/Animator.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ void RegisterEngineTypes(Types& types) {
   RegisterUiTypes(types);
   types.Components<Skeleton, BoneFollower>();
   types.Components<Animator, SoundSource>();
+  types.Components<HealthCounter>();
   types.Components<Body, BoxCollider, CircleCollider, PolygonCollider>();
 }
 

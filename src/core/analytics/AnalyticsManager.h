@@ -2,6 +2,7 @@
 
 #include "core/analytics/IAnalyticsService.h"
 #include "core/startup/LoadableSingleton.h"
+#include "engine/time/HealthCounter.h"
 
 namespace moonmill {
 
@@ -42,12 +43,12 @@ class AnalyticsManager : public LoadableSingleton<AnalyticsManager> {
   void OnDestroy() override;
   void OnPause(bool paused) override;
 
-  void Track(std::string eventName, const AnalyticsParameters* data);
+  void Track(const std::string& eventName, const AnalyticsParameters* data);
   bool Ignores(const std::string& eventName) const;
   void ServiceInitialized();
   void StartHealthEvents();
   engine::Routine DispatchEvents();
-  engine::Routine SendHealthEvents();
+  engine::Routine SendHealthEvents(engine::Ref<engine::HealthCounter> counter);
 
   std::string _sessionId;
   std::shared_ptr<AnalyticsConfiguration> _configuration;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include "engine/serial/Archive.h"
 
 namespace moonmill {
 
@@ -12,6 +11,12 @@ struct TransactionEventParamenterModel {
   double Amount = 0;
   // "Currency", "Item", "Resource", "RM", or the class of a granted item.
   std::string Type;
+
+  void Fields(engine::Archive& archive) {
+    archive("Key", Key);
+    archive("Amount", Amount);
+    archive("Type", Type);
+  }
 };
 
 struct TransactionEventModel {
@@ -22,6 +27,14 @@ struct TransactionEventModel {
   std::string ItemName;
   std::vector<TransactionEventParamenterModel> Sinks;
   std::vector<TransactionEventParamenterModel> Sources;
+
+  void Fields(engine::Archive& archive) {
+    archive("TransactionType", TransactionType);
+    archive("Origin", Origin);
+    archive("ItemName", ItemName);
+    archive("Sinks", Sinks);
+    archive("Sources", Sources);
+  }
 };
 
 struct AnalyticsConstants {

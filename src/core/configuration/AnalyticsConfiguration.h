@@ -34,6 +34,10 @@ struct AnalyticsConfiguration : BaseConfiguration {
   bool UseAmplitude = false;
   std::shared_ptr<moonmill::AmplitudeConfiguration> AmplitudeConfiguration;
 
+  // Renames, then adds the suffix.
+  std::string NameToSend(const std::string& eventName) const;
+  std::string WithEventSuffix(const std::string& eventName) const;
+
   void Fields(engine::Archive& archive) {
     archive("DebugAnalyticsEvents", DebugAnalyticsEvents);
     archive("DispatchEventsPeriod", DispatchEventsPeriod);

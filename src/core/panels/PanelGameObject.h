@@ -31,7 +31,7 @@ class PanelGameObject : public engine::Component {
   void PanelStartedHiding() { OnPanelStartedHiding.Raise(); }
   void PanelFullyHidden() { OnPanelFullyHidden.Raise(); }
 
-  // For a close button, as the action "Back": goes back on the manager that holds this panel.
+  // For a close button, as the action "Back": goes back if this panel is on top.
   void Back();
 };
 

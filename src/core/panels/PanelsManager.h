@@ -33,6 +33,7 @@ class PanelsManager : public engine::Component {
 
  private:
   struct Panel : PanelModel {
+    bool Revealed = false;
     BusyMark Hiding;
     BusyMark GoingBack;
   };
@@ -59,6 +60,7 @@ class PanelsManager : public engine::Component {
   void ShowOverlay(int pmId, float duration);
   void HideOverlay(int pmId, float duration);
 
+  engine::Routine ServeOnceHidden(QueuedPanel request, PanelBehavior behavior);
   engine::Routine Serve(QueuedPanel request, PanelBehavior behavior);
   engine::Routine Make(std::string panelName);
   engine::Routine HidePrevious(PanelBehavior behavior, PanelPtr nextPanel);

@@ -17,6 +17,8 @@ struct ObjectPoolAsset {
   void Fields(engine::Archive& archive);
   // What the entry is asked for by and its instances are called: the template's name, without folders.
   std::string Name() const;
+  // Forgets spare instances that were destroyed with their parent.
+  bool HasSpare();
 };
 
 // Hands out reusable instances of templates by name. A spare instance comes inactive (or, if it has a canvas,
@@ -52,6 +54,7 @@ class ObjectPool : public ILoadable {
  private:
   ObjectPoolAsset* FindEntry(const std::string& name);
   void MakeInitialInstances();
+  engine::Ref<engine::SceneObject> MakeInstance(const ObjectPoolAsset& entry, engine::Ref<engine::SceneObject> parent);
 
   bool _inited = false;
   bool _initing = false;

@@ -16,8 +16,10 @@ class CanvasGroup : public Component {
     archive("Alpha", _alpha);
     archive("Interactable", Interactable);
     archive("BlocksRaycasts", BlocksRaycasts);
+    archive.Action("SetInteractable", &CanvasGroup::SetInteractable);
   }
 
+  void SetInteractable(bool interactable) { Interactable = interactable; }
   float Alpha() const { return _alpha; }
   void SetAlpha(float alpha) { _alpha = Clamp01(alpha); }
 

@@ -1,0 +1,53 @@
+#include "core/scenes/SpriteLoader.h"
+
+#include "core/helpers/LogHelper.h"
+#include "core/scenes/DunmoreSceneManager.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Strings.h"
+
+namespace moonmill::sdk {
+namespace {
+
+// One of the pictures that the content build packs sprites into.
+class SpriteAtlas {
+ public:
+  static constexpr std::string_view AssetKind = "atlas";
+  static bool Exists(const std::string& key) { return engine::Assets::Exists("atlases/" + key + ".png"); }
+
+  SpriteAtlas() = default;
+  explicit SpriteAtlas(std::string key) : _key(std::move(key)) {}
+  const std::string& Name() const { return _key; }
+
+ private:
+  std::string _key;
+};
+
+}  // namespace
+
+void SpriteLoader::StartLoading() {
+  _spritesToLoad.clear();
+  const std::string listName = engine::Format("SpriteLoader_{0}", DunmoreSceneManager::GetActiveScene());
+  engine::Post({this, [this, listName] {
+    RequestSprites(listName);
+    FinishedLoading(true);
+  }});
+}
+
+void SpriteLoader::RequestSprites(const std::string& listName) {
+  const auto list = engine::Assets::Text(listName);
+  if (!list) {
+    LogHelper::LogWarning("Failed to load SpriteLoader for scene: " + listName);
+    return;
+  }
+  for (const std::string& line : engine::Split(*list, '\n')) {
+    const auto pieces = engine::Split(line, ',');
+    if (pieces.size() > 1 && pieces[1] == "SpriteAtlas") {
+      DunmoreSceneManager::LoadAddressable<SpriteAtlas>(pieces[0], 0);
+    } else {
+      DunmoreSceneManager::LoadAddressable<engine::Sprite>(line, 0);
+    }
+  }
+  AddToSpriteList();
+}
+
+}  // namespace moonmill::sdk
