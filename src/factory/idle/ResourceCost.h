@@ -21,7 +21,7 @@ class ResourceCost : public ICost {
   void DeductCost(const std::string& origin, bool sendEvent) override;
   void RevertDeductCost() override;
   void PopulateTransactionEvent(TransactionEventModel& transactionEventModel) const override;
-  engine::Value GetCost() const override { return Amount; }
+  CostAmount GetCost() const override { return Amount; }
   std::string GetCostType() const override { return "Resource"; }
 };
 
