@@ -55,7 +55,7 @@ Engine& Engine::Current() {
 }
 
 void Engine::Frame(const std::function<void()>& draw) {
-  if (_paused) return;
+  if (_paused) return Run(Phase::Paused);
   Lifecycle& objects = Use<Lifecycle>();
   Scheduler& scheduler = Use<Scheduler>();
 

@@ -19,6 +19,7 @@ enum class Phase {
   Particles,  // then late hooks
   Layout,     // then drawing, end-of-frame routines and destruction
   FrameEnd,
+  Paused,  // instead of a frame, about once a second, while the game is in the background
 };
 
 // A part of the engine, or a service, that has work in every frame. It outlives all scene objects.

@@ -1,0 +1,179 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/assets/Assets.h"
+#include "engine/input/InputFeed.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Engine.h"
+#include "engine/serial/NumberText.h"
+
+namespace engine {
+namespace {
+
+constexpr std::chrono::nanoseconds FramePeriod{1'000'000'000 / 60};
+constexpr int PausedWakeMilliseconds = 1000;
+constexpr int SmallestSide = 180, LargestSide = 8192;
+
+std::optional<Key> KeyFor(SDL_Keycode code) {
+  if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) return Key::Back;
+  if (code == SDLK_BACKQUOTE) return Key::BackQuote;
+  if (code == SDLK_BACKSPACE) return Key::Backspace;
+  if (code == SDLK_RETURN || code == SDLK_KP_ENTER) return Key::Enter;
+  return std::nullopt;
+}
+
+Vec2 Point(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+
+// With no display SDL falls back to a driver that shows nothing, which only suits those who ask for it.
+bool StartVideo() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy")) return true;
+  SDL_SetError("no display");
+  return false;
+}
+
+}  // namespace
+
+PixelRect PortraitViewport(int width, int height) {
+  const int shownWidth = std::min(width, height * 9 / 16);
+  const int shownHeight = std::min(height, width * 21 / 9);
+  return {(width - shownWidth) / 2, (height - shownHeight) / 2, shownWidth, shownHeight};
+}
+
+std::optional<Vec2> ParseScreenSize(std::string_view text) {
+  const size_t cross = text.find('x');
+  if (cross == std::string_view::npos) return std::nullopt;
+  const int width = ParseInt32(text.substr(0, cross)).value_or(0), height = ParseInt32(text.substr(cross + 1)).value_or(0);
+  if (std::min(width, height) < SmallestSide || std::max(width, height) > LargestSide) return std::nullopt;
+  return Point(width, height);
+}
+
+Window::Window(const std::string& title, Vec2 size) {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (StartVideo()) {
+    Renderer::RequestContextAttributes();
+    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ToInt32(size.X), ToInt32(size.Y),
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  }
+  if (_window) _context = SDL_GL_CreateContext(_window);
+  if (!_context) {
+    const std::string reason = SDL_GetError();
+    Close();
+    throw std::runtime_error("Cannot open a window with OpenGL ES 3 (" + reason +
+                             "). Start the game from a desktop that has a graphics driver.");
+  }
+  SDL_SetWindowMinimumSize(_window, SmallestSide, SmallestSide * 16 / 9);
+  SDL_GL_SetSwapInterval(1);
+}
+
+Window::~Window() { Close(); }
+
+void Window::Close() {
+  _renderer.reset();
+  if (_context) SDL_GL_DeleteContext(_context);
+  if (_window) SDL_DestroyWindow(_window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::Show() {
+  if (SDL_Surface* icon = IMG_Load(Assets::Locate("icon.png").c_str())) {
+    SDL_SetWindowIcon(_window, icon);
+    SDL_FreeSurface(icon);
+  }
+  SDL_ShowWindow(_window);
+  _renderer = std::make_unique<Renderer>();
+  _renderer->PreloadAtlases();
+  Fit();
+}
+
+void Window::Run(Engine& engine) {
+  Show();
+  auto nextFrame = std::chrono::steady_clock::now();
+  while (!engine.QuitRequested()) {
+    if (engine.Paused()) SDL_WaitEventTimeout(nullptr, PausedWakeMilliseconds);
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, engine);
+    engine.Frame([this] {
+      _renderer->DrawFrame(_viewport);
+      SDL_GL_SwapWindow(_window);
+    });
+    nextFrame = std::max(nextFrame + FramePeriod, std::chrono::steady_clock::now());
+    std::this_thread::sleep_until(nextFrame);
+  }
+}
+
+void Window::Fit() {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(_window, &width, &height);
+  _sizeInPoints = Point(width, height);
+  SDL_GL_GetDrawableSize(_window, &width, &height);
+  _sizeInPixels = Point(width, height);
+  _viewport = PortraitViewport(std::max(width, 9), std::max(height, 16));
+  Screen::Resize(Point(_viewport.Width, _viewport.Height));
+}
+
+Vec2 Window::ToScreen(Vec2 point) const {
+  const Vec2 pixel = point * (_sizeInPixels.X / _sizeInPoints.X);
+  return Vec2{pixel.X, _sizeInPixels.Y - pixel.Y} - Point(_viewport.X, _viewport.Y);
+}
+
+void Window::Handle(const SDL_Event& event, Engine& engine) {
+  switch (event.type) {
+    case SDL_QUIT:
+      return engine.RequestQuit();
+    case SDL_WINDOWEVENT:
+      return HandleWindowEvent(event.window.event, engine);
+    case SDL_MOUSEMOTION:
+      return InputFeed::TouchMove(0, ToScreen(Point(event.motion.x, event.motion.y)));
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) return;
+      return (event.button.state == SDL_PRESSED ? InputFeed::TouchDown : InputFeed::TouchUp)(
+          0, ToScreen(Point(event.button.x, event.button.y)));
+    case SDL_MOUSEWHEEL:
+      return InputFeed::Wheel(event.wheel.preciseY);
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      return HandleFinger(event);
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (const auto key = KeyFor(event.key.keysym.sym); key && !event.key.repeat) {
+        (event.key.state == SDL_PRESSED ? InputFeed::KeyDown : InputFeed::KeyUp)(*key);
+      }
+      return;
+    case SDL_TEXTINPUT:
+      return InputFeed::Type(event.text.text);
+    default:
+      return;
+  }
+}
+
+void Window::HandleWindowEvent(int kind, Engine& engine) {
+  if (kind == SDL_WINDOWEVENT_SIZE_CHANGED) Fit();
+  if (kind == SDL_WINDOWEVENT_FOCUS_LOST || kind == SDL_WINDOWEVENT_MINIMIZED) engine.SetFocused(false);
+  if (kind == SDL_WINDOWEVENT_MINIMIZED) engine.SetPaused(true);
+  const bool back = kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED;
+  if (back || kind == SDL_WINDOWEVENT_FOCUS_GAINED) engine.SetPaused(false);
+  if (kind == SDL_WINDOWEVENT_FOCUS_GAINED) engine.SetFocused(true);
+}
+
+void Window::HandleFinger(const SDL_Event& event) {
+  const SDL_TouchFingerEvent& finger = event.tfinger;
+  if (SDL_GetTouchDeviceType(finger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+  const int id = 1 + static_cast<int>(finger.fingerId & 0xFFFFFF);
+  const Vec2 position = ToScreen(Vec2{finger.x, finger.y} * _sizeInPoints);
+  if (event.type == SDL_FINGERDOWN) InputFeed::TouchDown(id, position);
+  if (event.type == SDL_FINGERMOTION) InputFeed::TouchMove(id, position);
+  if (event.type == SDL_FINGERUP) InputFeed::TouchUp(id, position);
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/math/Geometry.h"
+#include "engine/render/DrawCommand.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+class Engine;
+class Renderer;
+
+// The largest centred part of a window that is between 9:16 and 9:21.
+PixelRect PortraitViewport(int width, int height);
+// Reads "540x960".
+std::optional<Vec2> ParseScreenSize(std::string_view text);
+
+// The game's window on a desktop: it feeds input to an engine and runs its frames.
+class Window {
+ public:
+  // Stays hidden until it runs. Throws, with a line for the player, when there is no display or no GL ES 3.
+  Window(const std::string& title, Vec2 size);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Returns once the window is closed, the process is told to end or the game asks to quit.
+  void Run(Engine& engine);
+
+ private:
+  void Close();
+  void Show();
+  void Fit();
+  void Handle(const SDL_Event& event, Engine& engine);
+  void HandleWindowEvent(int kind, Engine& engine);
+  void HandleFinger(const SDL_Event& event);
+  // From window points, which count from the top left.
+  Vec2 ToScreen(Vec2 point) const;
+
+  SDL_Window* _window = nullptr;
+  void* _context = nullptr;
+  std::unique_ptr<Renderer> _renderer;
+  PixelRect _viewport;
+  Vec2 _sizeInPoints;
+  Vec2 _sizeInPixels;
+};
+
+}  // namespace engine

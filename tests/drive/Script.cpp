@@ -1,0 +1,137 @@
+#include "drive/Script.h"
+
+#include "drive/Monkey.h"
+#include "drive/State.h"
+#include "engine/serial/NumberText.h"
+#include "engine/text/Strings.h"
+
+namespace drive {
+namespace {
+
+double Number(const std::string& word) {
+  const std::optional<double> number = engine::ParseDouble(word);
+  if (!number || !std::isfinite(*number)) throw Failure("'" + word + "' is no number");
+  return *number;
+}
+
+double Duration(const std::string& word) {
+  if (Number(word) < 0) throw Failure("time only goes forward");
+  return Number(word);
+}
+
+// Scripts count pixels from the top left, as screenshots do, and the engine from the bottom left.
+engine::Vec2 Flip(engine::Vec2 point) { return {point.X, engine::Screen::Height() - point.Y}; }
+
+engine::Vec2 Point(const std::string& x, const std::string& y) {
+  return Flip({static_cast<float>(Number(x)), static_cast<float>(Number(y))});
+}
+
+std::string Joined(const std::vector<std::string>& words, size_t first, size_t end) {
+  return engine::Join({words.begin() + static_cast<ptrdiff_t>(first), words.begin() + static_cast<ptrdiff_t>(end)}, " ");
+}
+
+}  // namespace
+
+void Script::Run(std::istream& lines, const std::string& name) {
+  int number = 0;
+  for (std::string line; _session.Running() && std::getline(lines, line);) {
+    ++number;
+    try {
+      RunLine(line);
+    } catch (const std::exception& error) {
+      throw Failure(name + ":" + std::to_string(number) + ": " + engine::Trim(line) + ": " + error.what());
+    }
+  }
+}
+
+void Script::RunLine(const std::string& line) {
+  constexpr size_t Any = SIZE_MAX;
+  static const std::map<std::string, Command> commands{
+      {"wait", {&Script::Wait, 1, Any}},      {"tap", {&Script::Tap, 1, Any}},
+      {"drag", {&Script::Drag, 4, 4}},        {"wheel", {&Script::Wheel, 1, 1}},
+      {"pinch", {&Script::Pinch, 4, 4}},      {"key", {&Script::PressKey, 1, 1}},
+      {"away", {&Script::Away, 1, 1}},        {"service", {&Script::Service, 2, 2}},
+      {"monkey", {&Script::Monkey, 1, 1}},    {"tappable", {&Script::Tappable, 0, 0}},
+      {"state", {&Script::State, 0, 0}},      {"expect", {&Script::Expect, 3, Any}},
+      {"allow", {&Script::Allow, 1, Any}},    {"shot", {&Script::Shot, 1, Any}},
+      {"quit", {&Script::Quit, 0, 0}},        {"kill", {&Script::Kill, 0, 0}},
+      {"restart", {&Script::Restart, 0, 1}}};
+
+  Words words = engine::SplitNonEmpty(line, " \t\r");
+  if (words.empty() || words[0].starts_with('#')) return;
+  const auto found = commands.find(words[0]);
+  if (found == commands.end()) throw Failure("there is no such command");
+  const Command& command = found->second;
+  words.erase(words.begin());
+  if (words.size() < command.FewestWords || words.size() > command.MostWords) throw Failure("wrong number of arguments");
+  (this->*command.Run)(words);
+}
+
+Script::Goal Script::ReadGoal(const Words& words) {
+  const size_t count = words.size();
+  if (count < 6 || words[0] != "until" || words[count - 2] != "within") throw Failure("expected S, or until TEST within S");
+  return {{words[1], words[2], Joined(words, 3, count - 2)}, Duration(words.back())};
+}
+
+void Script::Wait(const Words& words) {
+  if (words.size() == 1) return _session.RunSeconds(Duration(words[0]));
+  const Goal goal = ReadGoal(words);
+  if (!_session.RunUntil([&] { return goal.Test.HoldsIn(ReadState(_session)); }, goal.WithinSeconds)) {
+    throw Failure("time ran out: " + goal.Test.Complaint(ReadState(_session)));
+  }
+}
+
+void Script::Tap(const Words& words) {
+  if (words.size() == 2 && engine::ParseDouble(words[0])) return _finger.Tap(Point(words[0], words[1]));
+  _finger.Tap(engine::Join(words, " "));
+}
+
+void Script::Drag(const Words& words) { _finger.Drag(Point(words[0], words[1]), Point(words[2], words[3])); }
+
+void Script::Wheel(const Words& words) { _finger.Wheel(static_cast<float>(Number(words[0]))); }
+
+void Script::Pinch(const Words& words) {
+  _finger.Pinch(Point(words[0], words[1]), static_cast<float>(Number(words[2])), static_cast<float>(Number(words[3])));
+}
+
+void Script::PressKey(const Words& words) {
+  if (words[0] != "back") throw Failure("the only key is back");
+  _finger.Back();
+}
+
+void Script::Away(const Words& words) { _session.Away(Duration(words[0])); }
+
+void Script::Service(const Words& words) { _session.SetService(words[0], words[1]); }
+
+void Script::Monkey(const Words& words) { RunMonkey(_session, _chance, engine::ToInt32(Number(words[0]))); }
+
+void Script::Tappable(const Words&) {
+  for (const Target& target : Finger::Reachable()) {
+    const engine::Vec2 point = Flip(target.Point);
+    _output << target.Path << ' ' << std::lround(point.X) << ' ' << std::lround(point.Y) << std::endl;
+  }
+}
+
+void Script::State(const Words&) { _output << engine::WriteJson(ReadState(_session)) << std::endl; }
+
+void Script::Expect(const Words& words) {
+  const Condition test(words[0], words[1], Joined(words, 2, words.size()));
+  const engine::Value state = ReadState(_session);
+  if (!test.HoldsIn(state)) throw Failure(test.Complaint(state));
+}
+
+void Script::Allow(const Words& words) { _session.Log.Allow(engine::Join(words, " ")); }
+
+void Script::Shot(const Words& words) { _session.Shot(engine::Join(words, " ")); }
+
+void Script::Quit(const Words&) { _session.Quit(); }
+
+void Script::Kill(const Words&) { _session.Kill(); }
+
+void Script::Restart(const Words& words) {
+  if (!words.empty() && words[0] != "kill") throw Failure("expected restart, or restart kill");
+  words.empty() ? _session.Quit() : _session.Kill();
+  _session.Start();
+}
+
+}  // namespace drive

@@ -1,0 +1,56 @@
+#include "drive/State.h"
+
+#include "core/panels/PanelsManager.h"
+#include "data/player/PlayerManager.h"
+#include "engine/scene/Scenes.h"
+#include "engine/time/Time.h"
+#include "factory/idle/ResourceManager.h"
+
+namespace drive {
+namespace {
+
+using engine::Value;
+using namespace moonmill;
+
+// The top panel of the first manager that shows one, main manager first.
+Value TopPanel() {
+  std::shared_ptr<const PanelModel> top;
+  int topManager = INT32_MAX;
+  for (const auto& manager : engine::Scenes::FindAll<PanelsManager>()) {
+    if (!manager->GetActivePanel() || manager->ID > topManager) continue;
+    top = manager->GetActivePanel();
+    topManager = manager->ID;
+  }
+  return top ? top->Config.PanelName : "";
+}
+
+// Each of these needs the factory scene, and is null until that has loaded.
+const engine::OrderedMap<std::string, Value (*)()> GameFields{
+    {"level", [] { return Value(); }},
+    {"screen", [] { return Value(); }},
+    {"tutorial", [] { return Value(); }},
+    {"stage", [] { return Value(); }},
+    {"points", [] { return Value(ResourceManager::Instance ? ResourceManager::Instance->GetResourceAmount("points") : 0); }},
+    {"hard", [] { return Value(PlayerManager::Instance ? PlayerManager::Instance->GetCurrencyBalance("hard") : 0); }},
+    {"upgrade", [] { return Value(PlayerManager::Instance ? PlayerManager::Instance->GetCurrencyBalance("upgrade") : 0); }},
+    {"generators", [] { return Value(); }},
+    {"pockles", [] { return Value(); }},
+};
+
+}  // namespace
+
+Value ReadState(const Session& session) {
+  if (!session.Running()) throw Failure("the game is not running");
+  Value state;
+  state["loaded"] = session.Loaded();
+  state["scene"] = engine::Scenes::Active();
+  state["panel"] = TopPanel();
+  for (const auto& [name, read] : GameFields) state[name] = session.Loaded() ? read() : Value();
+  state["now"] = engine::ToInt64(engine::Time::UtcSeconds());
+  state["played"] = session.PlayedSeconds();
+  state["objects"] = engine::Scenes::ObjectCount();
+  state["subscriptions"] = engine::Subscribers::Total();
+  return state;
+}
+
+}  // namespace drive

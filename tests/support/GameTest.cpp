@@ -1,0 +1,48 @@
+#include "support/GameTest.h"
+
+#include <iostream>
+#include <sstream>
+
+#include "drive/Script.h"
+#include "engine/assets/Assets.h"
+
+namespace support {
+
+GameTest::GameTest(moonmill::Environment environment) : Game({.DataFolder = DataFolder.Path(), .Environment = environment}) {
+  engine::SetTerminalLogLevel(engine::LogLevel::Warning);
+}
+
+GameTest::~GameTest() {
+  for (const std::string& error : Game.Log.TakeUnexpected()) ADD_FAILURE() << "Unexpected error: " << error;
+}
+
+void GameTest::SetConfig(const std::string& key, const std::string& text) {
+  Game.AtEveryStart([=] {
+    engine::Value titleData = engine::ParseJson(engine::Assets::Text("TitleData").value());
+    titleData[key] = text;
+    engine::Assets::Override("texts/TitleData.txt", engine::WriteJson(titleData));
+  });
+}
+
+void GameTest::Boot() {
+  if (!Game.RunUntil([this] { return Game.Loaded(); }, 60)) throw drive::Failure("the game did not finish loading");
+}
+
+void GameTest::Restart() {
+  Game.Quit();
+  Game.Start();
+  Boot();
+}
+
+void GameTest::KillAndRestart() {
+  Game.Kill();
+  Game.Start();
+  Boot();
+}
+
+void GameTest::Drive(const std::string& lines) {
+  std::istringstream script(lines);
+  drive::Script(Game, std::cout).Run(script, "script");
+}
+
+}  // namespace support

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "drive/Session.h"
+#include "engine/Kernel.h"
+#include "support/TemporaryFolder.h"
+
+namespace support {
+
+// The whole game under the driver, on an empty data folder. No frame has run when a test begins. A logged error
+// fails the test unless `Game.Log.Allow` expected it.
+class GameTest : public testing::Test {
+ public:
+  explicit GameTest(moonmill::Environment environment = moonmill::Environment::Production);
+  ~GameTest() override;
+
+  // Replaces one key of the built-in configuration, from the next loading on.
+  void SetConfig(const std::string& key, const std::string& text);
+  // Runs until the factory scene has loaded.
+  void Boot();
+  // Quits, or pulls the plug, and boots again.
+  void Restart();
+  void KillAndRestart();
+  // Runs lines of a driver script.
+  void Drive(const std::string& lines);
+
+  TemporaryFolder DataFolder;
+  drive::Session Game;
+  // For subscriptions and callbacks that a test makes.
+  engine::Owner Listener;
+};
+
+}  // namespace support
