@@ -6,6 +6,8 @@
 #include "data/player/DataUpdateModel.h"
 #include "data/player/PlayerEvents.h"
 #include "data/player/PlayerModel.h"
+#include "data/saving/IPlayerService.h"
+#include "engine/platform/SaveFile.h"
 
 namespace moonmill {
 
@@ -21,6 +23,9 @@ class PlayerManager : public Singleton<PlayerManager> {
   // With the records as they were passed in, those that the catalogue lacks included.
   static inline engine::Event<PlayerItemList> OnItemsAdded;
   static inline engine::Event<> OnItemsRemoved;
+  // After the local load, and again after the cloud's unless a progress file was loaded.
+  static inline engine::Event<> OnPlayerLoaded;
+  static inline engine::Event<> OnSavePlayerDataFailed;
 
   // The loaders replace it: keep no pointer into it.
   PlayerModel Player;
@@ -101,11 +106,34 @@ class PlayerManager : public Singleton<PlayerManager> {
   // Leaves the modifiers of every owned item applied exactly once for each unit.
   virtual void LoadPlayerItemsModifiers();
 
+  // Reads the save file, or the progress file that a developer asked for, and starts the periodic save.
+  virtual void LoadLocalPlayer();
+  virtual void LoadServerPlayer(engine::Callback<bool> callback);
+  bool IsLoaded() const { return _isLoaded; }
+  // Refused after a progress file was loaded.
+  void SetPlayerModel(PlayerModel model);
+  IPlayerService& PlayerService();
+
+  // The one hook that runs before every save, for as long as its owner lives.
+  void SetSaveMethod(engine::Callback<> method) { _saveMethod = std::move(method); }
+  // Saves now, and starts the period again.
+  void SaveLocalFile();
+  // Saves to the file and to the cloud. Before the local load it does nothing and does not call back.
+  void SavePlayerData(engine::Callback<bool> callback = {});
+  // Deletes the cloud's copy; every later save of this run writes a blank player.
+  void DeletePlayerData(engine::Callback<> callback = {});
+
+  // For developers: writes a snapshot, or quits so that the next start loads one.
+  void GenerateProgressFile(const std::string& fileName);
+  void LoadProgressFile(const std::string& fileName);
+
  protected:
   static std::string Mode() { return GameModeManager::CurrentGameMode(); }
 
   void OnEnable() override;
   void OnDisable() override;
+  void OnPause(bool paused) override;
+  void OnQuit() override;
   virtual void GameModeChanged(const std::string& newGameMode);
 
  private:
@@ -115,6 +143,22 @@ class PlayerManager : public Singleton<PlayerManager> {
   void Stamp();
   // Puts the state into the open save file, without writing that to storage.
   void PersistInFile();
+  void LoadLocalFile(const std::string& customFileName);
+  void LoadLocalFileInternal();
+  void LoadLocalFileFromJson(const std::string& json);
+  void ArmPeriodicSave();
+  void ResetLocalFile();
+  void SyncLocalFiles();
+
+  std::optional<engine::SaveFile> _playerFile;
+  engine::Callback<> _saveMethod;
+  std::unique_ptr<IPlayerService> _playerService;
+  bool _playerDataDeleted = false;
+  bool _isLoaded = false;
+  // The progress file that this start loaded, if any.
+  std::string _customFilePath;
+  float _secondsToSaveLocal = 0;
+  engine::DelayedCall _periodicSave;
 
   // What `GetPlayerItems` gives for a mode without an entry.
   PlayerItemList _noItems;
