@@ -1,0 +1,196 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/Assets.h"
+#include "engine/scene/ContentCheck.h"
+#include "engine/scene/Scenes.h"
+#include "engine/text/Strings.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace engine;
+using testing::HasSubstr;
+
+std::vector<std::string> heard;
+
+std::string TakeHeard() { return Join(std::exchange(heard, {}), " "); }
+
+class Probe : public Component {
+ public:
+  Ref<Probe> Other;
+  Ref<SceneObject> Place;
+  Prefab Template;
+  int Number = 0;
+  Actions OnPoked;
+
+  void Fields(Archive& archive) override {
+    archive("Other", Other);
+    archive("Place", Place);
+    archive("Template", Template);
+    archive("Number", Number);
+    archive("OnPoked", OnPoked);
+    archive.Action("Add", &Probe::Add);
+  }
+  void Add(int amount) { Number += amount; }
+
+ protected:
+  void Note(const std::string& hook) { heard.push_back(Object().Name + "." + hook); }
+
+ private:
+  void OnCreate() override { Note("create"); }
+  void OnEnable() override { Note("enable"); }
+  void OnStart() override { Note("start"); }
+  void OnDisable() override { Note("disable"); }
+  void OnDestroy() override { Note(Other ? "destroy+other" : "destroy"); }
+  void OnPause(bool paused) override { Note(paused ? "pause" : "resume"); }
+  void OnQuit() override { Note("quit"); }
+};
+
+class Ticker : public Component {
+  void OnStart() override { heard.emplace_back("start"); }
+  void OnFixedUpdate() override { heard.emplace_back("fixed"); }
+  void OnUpdate() override { heard.emplace_back("update"); }
+  void OnLateUpdate() override { heard.emplace_back("late"); }
+};
+
+Routine NoteAfter(Wait wait, std::string note) {
+  co_await wait;
+  heard.push_back(note);
+}
+
+class Scene : public support::EngineTest {
+ protected:
+  Scene() {
+    Types::All().Components<Probe>();
+    heard.clear();
+  }
+
+  static std::string Node(const std::string& name, const std::string& fields = "",
+                          const std::string& rest = "") {
+    return R"({"Name": ")" + name + R"(", "Components": [{"$type": "Probe")" + fields + "}]" + rest + "}";
+  }
+  static std::string With(const std::string& children) { return R"(, "Children": [)" + children + "]"; }
+};
+
+TEST_F(Scene, AFrameRunsItsStepsInOrder) {
+  const Ref<Ticker> ticker = Make<Ticker>();
+  ticker->StartRoutine(NoteAfter(EndOfFrame(), "end"));
+  ticker->StartRoutine(NoteAfter(NextFrame(), "routine"));
+  ticker->CallAfter(0, [] { heard.emplace_back("call"); });
+  Post([] { heard.emplace_back("reply"); });
+  Destroy(ticker->Object());
+
+  Clock->Advance(1.0 / 60);
+  Engine->Frame([] { heard.emplace_back("draw"); });
+  EXPECT_EQ(TakeHeard(), "reply start fixed update call routine late draw end");
+  EXPECT_FALSE(ticker);
+}
+
+TEST_F(Scene, ATreeIsCreatedThenEnabledThenStartedAndInactivePartsWait) {
+  const auto root =
+      Spawn(Node("A", R"(, "Other": "B")",
+                 With(Node("B", R"(, "Other": "A")") + "," + Node("C", "", R"(, "Active": false)") + "," +
+                      Node("D", R"(, "Enabled": false)"))));
+  EXPECT_EQ(TakeHeard(), "A.create B.create D.create A.enable B.enable");
+  RunFrames(2);
+  EXPECT_EQ(TakeHeard(), "A.start B.start");
+
+  Engine->SetPaused(true);
+  root->Find("C")->SetActive(true);
+  RunFrames();
+  EXPECT_EQ(TakeHeard(), "A.pause B.pause D.pause C.create C.enable");
+  Engine->SetPaused(false);
+  root->Find("C")->SetActive(false);
+  TakeHeard();
+
+  const Ref<Probe> child = root->Find("B")->Get<Probe>();
+  Destroy(root);
+  EXPECT_TRUE(child);
+  RunFrames();
+  EXPECT_EQ(TakeHeard(), "A.disable B.disable A.destroy+other B.destroy+other C.destroy D.destroy");
+  EXPECT_FALSE(child);
+  EXPECT_THROW(child->Add(1), std::logic_error);
+  EXPECT_EQ(Scenes::ObjectCount(), 0);
+}
+
+TEST_F(Scene, TheOldSceneEndsBeforeTheNewOneBeginsAndMarkedObjectsSurvive) {
+  Assets::Override("scenes/One.json",
+                   R"({"Children": [)" + Node("Old") + "," + Node("Kept", "", With(Node("Kid"))) + "]}");
+  Assets::Override("scenes/Two.json", R"({"Children": [)" + Node("New") + "]}");
+  Scenes::Load("One");
+  RunFrames();
+  Scenes::KeepAcrossScenes(*Scenes::Find("Kept"));
+  TakeHeard();
+
+  Scenes::Load("Two").Then(&Listener, [] { heard.emplace_back("loaded"); });
+  EXPECT_EQ(Scenes::Active(), "One");
+  RunFrames();
+  EXPECT_EQ(TakeHeard(), "Old.disable Old.destroy New.create New.enable loaded New.start");
+  EXPECT_TRUE(Scenes::Find("Kid"));
+
+  ExpectError("scenes/Three.json");
+  const Reply<bool> missing = Scenes::Load("Three");
+  RunFrames();
+  EXPECT_FALSE(missing.Result());
+
+  Post([] { heard.emplace_back("reply"); });
+  Engine->Quit();
+  EXPECT_THAT(TakeHeard(), testing::StartsWith("Kept.quit Kid.quit New.quit reply Kept.disable"));
+}
+
+TEST_F(Scene, RectanglesFollowTheirAnchorsAndReparentingCanKeepTheWorldPlace) {
+  const auto root = Spawn(R"({"Size": [400, 200], "Position": [10, 0], "Scale": 2, "Children": [
+    {"Name": "Fill", "Anchor": "fill", "Size": [-40, -40], "Children": [
+      {"Name": "Corner", "Anchor": "top-right", "Position": [-5, -5], "Size": [30, 10]}]}]})");
+  const auto corner = root->FindBelow("Corner");
+  EXPECT_EQ(corner->WorldRect(), (Rect{{300, 130}, {360, 150}}));
+  root->SetSize({500, 200});
+  EXPECT_EQ(corner->WorldRect(), (Rect{{400, 130}, {460, 150}}));
+
+  corner->SetParent({});
+  EXPECT_EQ(corner->WorldRect(), (Rect{{400, 130}, {460, 150}}));
+  EXPECT_THROW(root->SetParent(root->Find("Fill")), std::logic_error);
+}
+
+TEST_F(Scene, PrefabsNestAndOverrideAndCopiesReferToThemselves) {
+  Assets::Override("prefabs/kit/Part.json", Node("Part", R"(, "Number": 1)", With(Node("Inner"))));
+  const auto root = Spawn(Node("Root", R"(, "Other": "First/Inner", "Place": "Extra")", With(R"(
+    {"Name": "First", "Prefab": "Part", "Set": {
+      "Inner:Probe.Number": 7, "Inner:Children": [{"Name": "Extra"}],
+      "Probe.OnPoked": [["^:Probe.Add", 5], ["Second:SetActive", false]]}},
+    {"Name": "Second", "Prefab": "kit/Part", "Position": [3, 4]})")));
+  EXPECT_EQ(root->Get<Probe>()->Other->Number, 7);
+  EXPECT_EQ(root->Find("Second/Inner")->Get<Probe>()->Number, 0);
+  EXPECT_EQ(root->Get<Probe>()->Place->Path(), "Root/First/Inner/Extra");
+
+  const auto copy = Duplicate(*root);
+  EXPECT_TRUE(copy->Get<Probe>()->Other->Object().IsWithin(*copy));
+  copy->Find("First")->Get<Probe>()->OnPoked.Raise();
+  EXPECT_EQ(copy->Get<Probe>()->Number, 5);
+  EXPECT_FALSE(copy->Find("Second")->ActiveSelf());
+  EXPECT_EQ(root->Get<Probe>()->Number, 0);
+  EXPECT_TRUE(root->Find("Second")->ActiveSelf());
+}
+
+TEST_F(Scene, TheContentCheckNamesTheFileAndThePlace) {
+  const std::pair<std::string, std::string> cases[] = {
+      {R"({"Components": [{"$type": "Nothing"}]})", "Bad: Nothing: no such component"},
+      {R"({"Colour": 1})", "Bad: Colour: objects have no such key"},
+      {Node("A", R"(, "Nunber": 1)"), "A: Probe: unknown field 'Nunber'"},
+      {Node("A", R"(, "Number": "1")"), "A: Probe: Number: expected a number"},
+      {Node("A", R"(, "Other": "Nobody")"), "A: Probe: Other: there is no object 'Nobody'"},
+      {Node("A", R"(, "OnPoked": ["Probe.Jump"])"), "Probe has no action 'Jump'"},
+      {Node("A", R"(, "Template": "Missing")"), "Template: there is no prefab 'Missing'"},
+      {R"({"Prefab": "Bad"})", "contains itself"},
+      {"{", "parse error"}};
+  for (const auto& [json, complaint] : cases) {
+    Assets::Override("prefabs/Bad.json", json);
+    EXPECT_THAT(
+        CheckContent(),
+        testing::Contains(testing::AllOf(HasSubstr("prefabs/Bad.json"), HasSubstr(complaint))).Times(1))
+        << json;
+  }
+  EXPECT_EQ(TakeHeard(), "");
+}
+
+}  // namespace
