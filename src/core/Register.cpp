@@ -1,22 +1,13 @@
 #include "core/Register.h"
 
+#include "core/analytics/AnalyticsManager.h"
+#include "core/configuration/SdkManager.h"
+#include "core/format/FormatHelper.h"
 #include "core/layout/GridLayoutGroup.h"
 #include "core/layout/HorizontalLayoutGroup.h"
 #include "core/layout/SafeArea.h"
 #include "core/layout/SafeAreaBorder.h"
 #include "core/layout/VerticalLayoutGroup.h"
-#include "core/widgets/ButtonLabelHighlight.h"
-#include "core/widgets/FloatingText.h"
-#include "core/widgets/InGameNotificationDot.h"
-#include "core/widgets/InGameNotificationManager.h"
-#include "core/widgets/InfoBubbleManager.h"
-#include "core/widgets/ProgressBar.h"
-#include "core/widgets/ScrollableAreaHandler.h"
-#include "core/widgets/SmartButton.h"
-#include "core/widgets/TimerLabel.h"
-#include "core/analytics/AnalyticsManager.h"
-#include "core/configuration/SdkManager.h"
-#include "core/format/FormatHelper.h"
 #include "core/modifiers/GameplayModifiersManager.h"
 #include "core/modifiers/GeneratorMultipliers.h"
 #include "core/panels/PanelAnimatorGameObject.h"
@@ -28,6 +19,17 @@
 #include "core/startup/DefaultInstaller.h"
 #include "core/startup/DependencyManager.h"
 #include "core/upgrades/UpgradesManager.h"
+#include "core/widgets/ButtonLabelHighlight.h"
+#include "core/widgets/CompanyLogoManager.h"
+#include "core/widgets/CurrencyLabel.h"
+#include "core/widgets/FloatingText.h"
+#include "core/widgets/InGameNotificationDot.h"
+#include "core/widgets/InGameNotificationManager.h"
+#include "core/widgets/InfoBubbleManager.h"
+#include "core/widgets/ProgressBar.h"
+#include "core/widgets/ScrollableAreaHandler.h"
+#include "core/widgets/SmartButton.h"
+#include "core/widgets/TimerLabel.h"
 #include "engine/scene/Component.h"
 
 namespace moonmill {
@@ -44,7 +46,7 @@ void RegisterCoreTypes(engine::Types& types) {
   types.Kinds<IPrerequisite, ProgressionLevelPrereq, RateShownCooldownPrereq>();
   types.Kinds<IPrerequisite, TimePrereq, GameModePrereq, LastSceneLoadedPrereq, OrPrereq>();
   types.Components<HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, SafeArea, SafeAreaBorder>();
-  types.Components<ProgressBar>();
+  types.Components<ProgressBar, CurrencyLabel, CompanyLogoManager>();
   types.Components<TimerLabel, FloatingText, ButtonLabelHighlight, SmartButton>();
   types.Components<InGameNotificationManager, InGameNotificationDot, InfoBubbleManager, InfoBubbleDialog>();
   types.Components<ScrollableArea, ScrollableAreaHandler>();

@@ -31,7 +31,8 @@ class PointerTest : public support::EngineTest {
 
   // Named buttons report their clicks in `Clicks`.
   Ref<SceneObject> AddButton(const std::string& name, Ref<SceneObject> parent, Vec2 position = {}) {
-    const auto button = Spawn(R"({"Size": [400, 200], "Components": [{"$type": "Image"}, {"$type": "Button"}]})", parent);
+    const auto button =
+        Spawn(R"({"Size": [400, 200], "Components": [{"$type": "Image"}, {"$type": "Button"}]})", parent);
     button->Name = name;
     button->SetPosition(position);
     button->Get<Button>()->OnClick.Add(&Listener, [this, name] { Clicks += name; });
@@ -141,7 +142,8 @@ TEST_F(PointerTest, AHalfCoveredButtonIsReachedAtAPointThatHitsIt) {
 TEST_F(PointerTest, AListScrollsFromItsButtonsCoastsAndSpringsBack) {
   const auto list = Spawn(R"({"Size": [600, 600],
       "Components": [{"$type": "Image"}, {"$type": "RectClip"}, {"$type": "ScrollView", "Content": "Rows"}],
-      "Children": [{"Name": "Rows", "Anchor": "top", "Size": [600, 3000]}]})", Root);
+      "Children": [{"Name": "Rows", "Anchor": "top", "Size": [600, 3000]}]})",
+                          Root);
   const auto rows = list->Find("Rows");
   AddButton("A", rows, {0, 1200});
   AddButton("B", rows, {0, 700});
@@ -183,7 +185,7 @@ TEST_F(PointerTest, TheFrontmostColliderHearsThroughTheInterface) {
   const auto front = add(-1)->Add<PressRecorder>();
   const auto back = add(0)->Add<PressRecorder>();
   EXPECT_EQ(Reachable(), "World");
-  AddButton("A", Root);
+  AddButton("A", Root)->SetSize({600, 600});
   EXPECT_EQ(Reachable(), "A");
 
   Tap(Middle);
@@ -195,7 +197,8 @@ TEST_F(PointerTest, TheFrontmostColliderHearsThroughTheInterface) {
 
 TEST_F(PointerTest, ExclusiveInputShutsOutEverythingElseUpToTheEndOfItsLastTouch) {
   const auto outside = AddButton("A", Root, {0, 400});
-  const auto sheet = Spawn(R"({"Components": [{"$type": "ExclusiveInput", "OnBack": [[".:SetActive", false]]}]})", Root);
+  const auto sheet =
+      Spawn(R"({"Components": [{"$type": "ExclusiveInput", "OnBack": [[".:SetActive", false]]}]})", Root);
   AddButton("B", sheet)->Get<Button>()->OnClick.Add(&Listener, [sheet] { sheet->SetActive(false); });
   Tap(outside);
   InputFeed::TouchDown(0, Middle);

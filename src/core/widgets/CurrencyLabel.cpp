@@ -14,7 +14,7 @@ void CurrencyLabel::Fields(engine::Archive& archive) {
 
 void CurrencyLabel::OnEnable() {
   PlayerManager::OnPlayerLoaded.Add(this, &CurrencyLabel::Initialize);
-  if (PlayerManager::Instance && PlayerManager::Instance->IsLoaded) Initialize();
+  if (PlayerManager::Instance && PlayerManager::Instance->IsLoaded()) Initialize();
 }
 
 void CurrencyLabel::OnDisable() { PlayerManager::OnPlayerLoaded.Remove(this, &CurrencyLabel::Initialize); }
