@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/startup/Singleton.h"
+#include "engine/Kernel.h"
+#include "engine/render/Camera.h"
+
+namespace moonmill {
+
+// Keeps an object of a world canvas on an object of the world.
+class FollowGameplayCamera : public engine::Component {
+ public:
+  engine::Ref<engine::SceneObject> ObjectToFollow;
+  engine::Vec3 Offset;
+  // Has `DefaultScale` at the orthographic size `CameraDefaultSize`, and shrinks as that grows.
+  bool ChangeScaleWithZoom = false;
+  engine::Ref<engine::Camera> CameraToUse;
+  float CameraDefaultSize = 15;
+  engine::Vec3 DefaultScale{0.73f, 0.73f, 1};
+
+  void Fields(engine::Archive& archive) override;
+
+ private:
+  void OnLateUpdate() override;
+};
+
+// Publishes the layer in front of the followers.
+class CameraFollowerUI : public Singleton<CameraFollowerUI> {
+ public:
+  engine::Ref<engine::SceneObject> CamaraFollowerFront;
+
+  void Fields(engine::Archive& archive) override { archive("CamaraFollowerFront", CamaraFollowerFront); }
+};
+
+}  // namespace moonmill

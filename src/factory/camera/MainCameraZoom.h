@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/Kernel.h"
+#include "engine/render/Camera.h"
+
+namespace moonmill {
+
+// Widens the view on taller screens, so that the floor keeps its width and its foot.
+class MainCameraZoom : public engine::Component {
+ public:
+  engine::Ref<engine::Camera> MainCamera;
+
+  void Fields(engine::Archive& archive) override { archive("MainCamera", MainCamera); }
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void FitToCanvas();
+};
+
+}  // namespace moonmill

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/Kernel.h"
+#include "engine/ui/PointerHandlers.h"
+
+namespace moonmill {
+
+// A bar that lets pieces through for a while when it is pressed.
+class Gate : public engine::Component, public engine::ColliderPointerHandler {
+ public:
+  float OpenDuration = 0;
+
+  void Fields(engine::Archive& archive) override { archive("OpenDuration", OpenDuration); }
+
+  void OnColliderPress() override;
+
+ private:
+  void CloseGate() { SetOpen(false); }
+  void SetOpen(bool open);
+
+  bool _isOpen = false;
+};
+
+}  // namespace moonmill
