@@ -23,11 +23,14 @@ class LayoutTest : public support::EngineTest {
 
   engine::Ref<engine::SceneObject> AddChild(engine::Ref<engine::SceneObject> group) {
     return Spawn(R"({"Size": 50, "Components": [
-        {"$type": "LayoutElement", "MinWidth": 10, "PreferredWidth": 50, "PreferredHeight": 50}]})", group);
+        {"$type": "LayoutElement", "MinWidth": 10, "PreferredWidth": 50, "PreferredHeight": 50}]})",
+                 group);
   }
 
   // From the group's left and top edges.
-  static Vec2 Inset(const engine::SceneObject& child) { return {child.WorldRect().Min.X, -child.WorldRect().Max.Y}; }
+  static Vec2 Inset(const engine::SceneObject& child) {
+    return {child.WorldRect().Min.X, -child.WorldRect().Max.Y};
+  }
 };
 
 TEST_F(LayoutTest, PlacesChildren) {
@@ -37,17 +40,33 @@ TEST_F(LayoutTest, PlacesChildren) {
     std::vector<Vec2> Insets;
     Vec2 ChildSize;
   } cases[] = {
-      {R"("HorizontalLayoutGroup", "Spacing": 10)", {300, 80}, {{0, 0}, {103.33f, 0}, {206.67f, 0}}, {93.33f, 80}},
+      {R"("HorizontalLayoutGroup", "Spacing": 10)",
+       {300, 80},
+       {{0, 0}, {103.33f, 0}, {206.67f, 0}},
+       {93.33f, 80}},
       {R"("HorizontalLayoutGroup", "Spacing": 10)", {110, 80}, {{0, 0}, {40, 0}, {80, 0}}, {30, 80}},
       {R"("HorizontalLayoutGroup", "Spacing": 10, "ChildAlignment": "LowerCenter", "ChildForceExpandWidth": false,
-          "ChildControlWidth": false, "ChildControlHeight": false)", {300, 80}, {{65, 30}, {125, 30}, {185, 30}}, {50, 50}},
+          "ChildControlWidth": false, "ChildControlHeight": false)",
+       {300, 80},
+       {{65, 30}, {125, 30}, {185, 30}},
+       {50, 50}},
       {R"("VerticalLayoutGroup", "Padding": {"Left": 5, "Right": 15, "Top": 20}, "ChildForceExpandHeight": false)",
-       {100, 300}, {{5, 20}, {5, 70}}, {80, 50}},
-      {R"("GridLayoutGroup", "Spacing": 10)", {350, 350},
-       {{0, 0}, {110, 0}, {220, 0}, {0, 110}, {110, 110}, {220, 110}, {0, 220}}, {100, 100}},
+       {100, 300},
+       {{5, 20}, {5, 70}},
+       {80, 50}},
+      {R"("GridLayoutGroup", "Spacing": 10)",
+       {350, 350},
+       {{0, 0}, {110, 0}, {220, 0}, {0, 110}, {110, 110}, {220, 110}, {0, 220}},
+       {100, 100}},
       {R"("GridLayoutGroup", "Constraint": "FixedRowCount", "StartAxis": "Vertical", "StartCorner": "LowerRight",
-          "ChildAlignment": "MiddleCenter")", {400, 400}, {{200, 200}, {200, 100}, {100, 200}}, {100, 100}},
-      {R"("GridLayoutGroup", "Constraint": "FixedColumnCount", "ConstraintCount": 0)", {400, 400}, {{0, 0}, {0, 100}}, {100, 100}},
+          "ChildAlignment": "MiddleCenter")",
+       {400, 400},
+       {{200, 200}, {200, 100}, {100, 200}},
+       {100, 100}},
+      {R"("GridLayoutGroup", "Constraint": "FixedColumnCount", "ConstraintCount": 0)",
+       {400, 400},
+       {{0, 0}, {0, 100}},
+       {100, 100}},
   };
   for (const auto& [component, size, insets, childSize] : cases) {
     const auto group = Group(component, size, static_cast<int>(insets.size()));
@@ -86,6 +105,21 @@ TEST_F(LayoutTest, AFittedColumnFollowsTheTextThatWrapsInIt) {
   column->GetInChildren<engine::Label>()->SetText("Far too many words to stay on one narrow line");
   RunFrames();
   EXPECT_GT(column->Size().Y, 2 * oneLine);
+}
+
+TEST_F(LayoutTest, ARowMakesRoomAtOnceForALabelThatFitsItself) {
+  const auto row = Group(R"("HorizontalLayoutGroup", "ChildControlWidth": false, "ChildControlHeight": false,
+      "ChildForceExpandWidth": false)",
+                         {900, 50}, 0);
+  const auto price = Spawn(
+      R"({"Components": [{"$type": "Label"}, {"$type": "SizeFitter", "HorizontalFit": "PreferredSize"}]})",
+      row->Object());
+  const auto icon = AddChild(row->Object());
+  RunFrames(2);
+  price->Get<engine::Label>()->SetText("12,500");
+  RunFrames();
+  EXPECT_GT(price->Size().X, 50);
+  EXPECT_EQ(Inset(*icon).X, price->Size().X);
 }
 
 TEST_F(LayoutTest, TheSafeAreaShrinksAndItsBorderGrowsBack) {

@@ -2,6 +2,7 @@
 #include "core/format/FormatHelper.h"
 #include "core/panels/PanelsEvents.h"
 #include "core/widgets/CompanyLogoManager.h"
+#include "core/widgets/FloatingText.h"
 #include "core/widgets/InGameNotificationManager.h"
 #include "core/widgets/InfoBubbleManager.h"
 #include "core/widgets/ProgressBar.h"
@@ -23,12 +24,14 @@ class WidgetsTest : public support::EngineTest {
 
   engine::Ref<TimerLabel> MakeTimer() {
     return Spawn(R"({"Components": [{"$type": "Label"},
-        {"$type": "TimerLabel", "TimeLabel": ".", "TextIfNotRunning": "idle", "Prefix": "in "}]})")->Get<TimerLabel>();
+        {"$type": "TimerLabel", "TimeLabel": ".", "TextIfNotRunning": "idle", "Prefix": "in "}]})")
+        ->Get<TimerLabel>();
   }
 };
 
 TEST_F(WidgetsTest, ATimerShowsEachSecondAndZeroBeforeItEnds) {
   const auto timer = MakeTimer();
+  RunSeconds(0.25);
   int ends = 0;
   timer->StartTimer(3, {&Listener, [&] { ++ends; }}, 6);
   EXPECT_EQ(timer->PercentageLeft, 0.5f);
@@ -56,8 +59,10 @@ TEST_F(WidgetsTest, ATimerRestartedFromItsOwnEndFiresAgainAndCatchesUpAfterHidin
 
 TEST_F(WidgetsTest, ADotStaysUntilEveryReasonIsCleared) {
   const auto manager = Make<InGameNotificationManager>();
-  const auto dot = Spawn(R"({"Components": [{"$type": "InGameNotificationDot", "NotificationId": "shop", "Notif": "Dot"}],
-      "Children": [{"Name": "Dot"}]})")->Find("Dot");
+  const auto dot =
+      Spawn(R"({"Components": [{"$type": "InGameNotificationDot", "NotificationId": "shop", "Notif": "Dot"}],
+      "Children": [{"Name": "Dot"}]})")
+          ->Find("Dot");
   manager->ShowNotification("other");
   EXPECT_FALSE(dot->ActiveSelf());
   manager->ShowNotification("shop");
@@ -71,7 +76,8 @@ TEST_F(WidgetsTest, ADotStaysUntilEveryReasonIsCleared) {
 
 TEST_F(WidgetsTest, ABubbleShowsOnceForItsIdAndAForcedHideDoesNotCutTheNextShort) {
   const auto manager = Spawn(R"({"Components": [{"$type": "InfoBubbleManager", "Pool": "."},
-      {"$type": "ObjectPool", "ObjectPoolAssets": [{"AssetReference": "ui/InfoBubble", "AmountToSpawn": 1}]}]})")->Get<InfoBubbleManager>();
+      {"$type": "ObjectPool", "ObjectPoolAssets": [{"AssetReference": "ui/InfoBubble", "AmountToSpawn": 1}]}]})")
+                           ->Get<InfoBubbleManager>();
   ASSERT_TRUE(RunUntil([&] { return manager->Pool->IsInited(); }));
   const auto parent = engine::SceneObject::Create("Parent");
   const auto show = [&] { return manager->TriggerInfoBubble("InfoBubble", "tip", parent, "Hello"); };
@@ -87,11 +93,26 @@ TEST_F(WidgetsTest, ABubbleShowsOnceForItsIdAndAForcedHideDoesNotCutTheNextShort
   EXPECT_EQ(manager->Pool->ObjectPoolAssets[0].Instances.size(), 1);
 }
 
+TEST_F(WidgetsTest, AFloatingTextRisesFadesAndGoesBackToItsPool) {
+  const auto pool = Make<ObjectPool>();
+  const auto object = Spawn(R"({"Name": "Gain", "Components": [{"$type": "Label"},
+      {"$type": "FloatingText", "Text": ".", "AmountToMove": 2, "TimeToMove": 1, "EndColor": "#FFFFFF00"}]})");
+  pool->AddObjectToPool(object);
+  pool->InitializeOnStart = false;
+  object->Get<FloatingText>()->InitializeFloatingText("+5", pool);
+  RunSeconds(1.2);
+  EXPECT_EQ(object->Position().Y, 2);
+  EXPECT_EQ(object->Get<engine::Label>()->Alpha(), 0);
+  EXPECT_TRUE(object->ActiveSelf());
+  RunSeconds(0.5);
+  EXPECT_FALSE(object->ActiveSelf());
+}
+
 TEST_F(WidgetsTest, TheLatestValueOfABarWins) {
   const auto bar = Spawn(R"({"Prefab": "ui/Bar"})")->Get<ProgressBar>();
   bar->UpdateValues(1, 2, true);
   RunSeconds(1);
-  EXPECT_EQ(bar->BarFill->Fill->LocalRect().Width(), 244);
+  EXPECT_EQ(bar->BarFill->Fill->LocalRect().Width(), 256);
   bar->UpdateValues(2, 2, true);
   bar->UpdateValues(0, 0);
   RunSeconds(1);
@@ -99,11 +120,15 @@ TEST_F(WidgetsTest, TheLatestValueOfABarWins) {
 }
 
 TEST_F(WidgetsTest, AButtonPushesItsLabelDownAndAsksForItsPanel) {
-  const auto label = Spawn(R"({"Components": [{"$type": "Canvas"}], "Children": [{"Name": "Go", "Prefab": "ui/ButtonGreen", "Components": [
+  const auto label =
+      Spawn(
+          R"({"Components": [{"$type": "Canvas"}], "Children": [{"Name": "Go", "Prefab": "ui/ButtonGreen", "Components": [
       {"$type": "ButtonLabelHighlight", "Target": "Label", "ButtonScript": ".", "Offset": 4},
-      {"$type": "SmartButton", "Button": ".", "Value": "Shop"}]}]})")->FindBelow("Label");
+      {"$type": "SmartButton", "Button": ".", "Value": "Shop"}]}]})")
+          ->FindBelow("Label");
   std::string asked;
-  PanelsEvents::OnShowPanel.Add(&Listener, [&](const std::string& name, auto, auto, auto, int) { asked += name; });
+  PanelsEvents::OnShowPanel.Add(&Listener,
+                                [&](const std::string& name, auto, auto, auto, int) { asked += name; });
   const float rest = label->Position().Y;
   engine::InputFeed::TouchDown(0, {270, 480});
   engine::InputFeed::TouchUp(0, {270, 480});
@@ -150,8 +175,10 @@ TEST_F(WidgetsTest, AStripScrollsToOnePageAtATimeAndSurvivesBeingHidden) {
 }
 
 TEST_F(WidgetsTest, TheLogosFadeAndHoldTheLoadBack) {
-  const auto logos = Spawn(R"({"Components": [{"$type": "CanvasGroup"}, {"$type": "CompanyLogoManager", "Logos": ".",
-      "StayTime": 1, "FadeoutTime": 0.5, "DelayLoadingBar": 0.5, "MinDelayToLoadNextScene": 2}]})")->Get<CompanyLogoManager>();
+  const auto logos =
+      Spawn(R"({"Components": [{"$type": "CanvasGroup"}, {"$type": "CompanyLogoManager", "Logos": ".",
+      "StayTime": 1, "FadeoutTime": 0.5, "DelayLoadingBar": 0.5, "MinDelayToLoadNextScene": 2}]})")
+          ->Get<CompanyLogoManager>();
   logos->StartLoading();
   RunSeconds(3.4);
   EXPECT_EQ(logos->Logos->Alpha(), 0);

@@ -35,7 +35,7 @@ float GridLayoutGroup::Span(Axis axis, int cells) const {
   return Along(CellSize + Spacing, axis) * static_cast<float>(cells) - Along(Spacing, axis);
 }
 
-engine::LayoutSizes GridLayoutGroup::CalculateTotals(Axis axis) const {
+engine::LayoutSizes GridLayoutGroup::CalcAlongAxis(Axis axis) const {
   int fewest = 1, preferred = 1;
   if (Constraint != ConstraintKind::Flexible) {
     fewest = preferred = CellsAlong(axis);

@@ -22,7 +22,7 @@ class GridLayoutGroup : public LayoutGroup {
   void SetLayout(engine::Axis axis) override;
 
  private:
-  engine::LayoutSizes CalculateTotals(engine::Axis axis) const override;
+  engine::LayoutSizes CalcAlongAxis(engine::Axis axis) const override;
   int ChildCount() const { return static_cast<int>(RectChildren().size()); }
   // How many cells the constraint, or else the group's size, allows on that axis.
   int CellsAlong(engine::Axis axis) const;

@@ -27,7 +27,7 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::ChildSizes(const engine::SceneObjec
   return sizes;
 }
 
-LayoutSizes HorizontalOrVerticalLayoutGroup::CalculateTotals(Axis axis) const {
+LayoutSizes HorizontalOrVerticalLayoutGroup::CalcAlongAxis(Axis axis) const {
   const float padding = Padding.Total(axis);
   LayoutSizes total{padding, padding, 0};
   float gap = 0;
@@ -50,22 +50,23 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::CalculateTotals(Axis axis) const {
 
 void HorizontalOrVerticalLayoutGroup::SetLayout(Axis axis) {
   if (axis == _mainAxis) {
-    PlaceAlong(axis);
+    SetChildrenAlongAxis(axis);
   } else {
-    PlaceAcross(axis);
+    SetChildrenAcrossAxis(axis);
   }
 }
 
-void HorizontalOrVerticalLayoutGroup::PlaceAcross(Axis axis) {
+void HorizontalOrVerticalLayoutGroup::SetChildrenAcrossAxis(Axis axis) {
   const float size = OwnSize(axis);
   for (const auto& child : RectChildren()) {
     const LayoutSizes sizes = ChildSizes(*child, axis);
-    const float required = engine::Clamp(size - Padding.Total(axis), sizes.Min, sizes.Flexible > 0 ? size : sizes.Preferred);
+    const float required =
+        engine::Clamp(size - Padding.Total(axis), sizes.Min, sizes.Flexible > 0 ? size : sizes.Preferred);
     PlaceInCell(*child, axis, StartOffset(axis, required), required);
   }
 }
 
-void HorizontalOrVerticalLayoutGroup::PlaceAlong(Axis axis) {
+void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(Axis axis) {
   const float size = OwnSize(axis);
   const LayoutSizes total = Sizes(axis);
   const float spare = std::max(size - total.Preferred, 0.0f);
@@ -76,13 +77,15 @@ void HorizontalOrVerticalLayoutGroup::PlaceAlong(Axis axis) {
   if (total.Flexible == 0 && spare > 0) start = StartOffset(axis, total.Preferred - Padding.Total(axis));
   for (const auto& child : RectChildren()) {
     const LayoutSizes sizes = ChildSizes(*child, axis);
-    const float cellSize = engine::Lerp(sizes.Min, sizes.Preferred, towardsPreferred) + sizes.Flexible * perShare;
+    const float cellSize =
+        engine::Lerp(sizes.Min, sizes.Preferred, towardsPreferred) + sizes.Flexible * perShare;
     PlaceInCell(*child, axis, start, cellSize);
     start += cellSize + Spacing;
   }
 }
 
-void HorizontalOrVerticalLayoutGroup::PlaceInCell(engine::SceneObject& child, Axis axis, float start, float cellSize) const {
+void HorizontalOrVerticalLayoutGroup::PlaceInCell(engine::SceneObject& child, Axis axis, float start,
+                                                  float cellSize) const {
   const float size = Controls(axis) ? cellSize : Along(child.Size(), axis);
   PlaceChild(child, axis, start + (cellSize - size) * Alignment(axis), size);
 }

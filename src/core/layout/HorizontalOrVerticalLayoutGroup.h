@@ -23,11 +23,11 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   explicit HorizontalOrVerticalLayoutGroup(engine::Axis mainAxis) : _mainAxis(mainAxis) {}
 
  private:
-  engine::LayoutSizes CalculateTotals(engine::Axis axis) const override;
+  engine::LayoutSizes CalcAlongAxis(engine::Axis axis) const override;
   bool Controls(engine::Axis axis) const;
   engine::LayoutSizes ChildSizes(const engine::SceneObject& child, engine::Axis axis) const;
-  void PlaceAcross(engine::Axis axis);
-  void PlaceAlong(engine::Axis axis);
+  void SetChildrenAcrossAxis(engine::Axis axis);
+  void SetChildrenAlongAxis(engine::Axis axis);
   void PlaceInCell(engine::SceneObject& child, engine::Axis axis, float start, float cellSize) const;
 
   engine::Axis _mainAxis;

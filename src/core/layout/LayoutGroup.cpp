@@ -14,7 +14,9 @@ void LayoutPadding::Fields(engine::Archive& archive) {
   archive("Bottom", Bottom);
 }
 
-float LayoutPadding::Leading(Axis axis) const { return static_cast<float>(axis == Axis::Horizontal ? Left : Top); }
+float LayoutPadding::Leading(Axis axis) const {
+  return static_cast<float>(axis == Axis::Horizontal ? Left : Top);
+}
 
 float LayoutPadding::Total(Axis axis) const {
   return static_cast<float>(axis == Axis::Horizontal ? Left + Right : Top + Bottom);
@@ -39,7 +41,7 @@ engine::Routine LayoutGroup::RebuildNextFrame() {
 
 void LayoutGroup::CalculateLayoutInput(Axis axis) {
   if (axis == Axis::Horizontal) CollectChildren();
-  _totals[static_cast<size_t>(axis)] = CalculateTotals(axis);
+  _totals[static_cast<size_t>(axis)] = CalcAlongAxis(axis);
 }
 
 void LayoutGroup::CollectChildren() {

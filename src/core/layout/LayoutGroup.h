@@ -8,7 +8,15 @@
 namespace moonmill {
 
 enum class TextAnchor {
-  UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
 };
 
 struct LayoutPadding {
@@ -21,7 +29,9 @@ struct LayoutPadding {
 
 // Arranges its children, but never asks for that itself: changing its settings, children or size moves
 // nothing until `Rebuild()`. It also rebuilds once, a frame after it is enabled.
-class LayoutGroup : public engine::Component, public engine::ILayoutElement, public engine::ILayoutController {
+class LayoutGroup : public engine::Component,
+                    public engine::ILayoutElement,
+                    public engine::ILayoutController {
  public:
   LayoutPadding Padding;
   TextAnchor ChildAlignment = TextAnchor::UpperLeft;
@@ -40,7 +50,7 @@ class LayoutGroup : public engine::Component, public engine::ILayoutElement, pub
  protected:
   void OnEnable() override { StartRoutine(RebuildNextFrame()); }
 
-  virtual engine::LayoutSizes CalculateTotals(engine::Axis axis) const = 0;
+  virtual engine::LayoutSizes CalcAlongAxis(engine::Axis axis) const = 0;
 
   // The children that take part, in sibling order.
   const std::vector<engine::Ref<engine::SceneObject>>& RectChildren() const { return _rectChildren; }

@@ -56,14 +56,17 @@ class LayoutQueue : public System {
 
   void Run(Phase phase) override {
     if (phase != Phase::Layout) return;
-    std::vector<Ref<SceneObject>> roots;
+    std::vector<SceneObject*> roots;
     for (Ref<SceneObject> object : std::exchange(Changed, {})) {
       if (!object || !object->ActiveInHierarchy()) continue;
-      while (ParentCaresAbout(*object)) object = object->Parent();
-      if (!FirstEnabled<ILayoutController>(*object)) continue;
-      if (std::find(roots.begin(), roots.end(), object.Pointer()) == roots.end()) roots.push_back(object);
+      // Inner ones go first, as a group may go by the size that a child has just given itself.
+      for (; object; object = ParentCaresAbout(*object) ? object->Parent() : nullptr) {
+        if (!FirstEnabled<ILayoutController>(*object)) continue;
+        std::erase(roots, object.Pointer());
+        roots.push_back(object);
+      }
     }
-    for (const Ref<SceneObject>& root : roots) Guard([&] { RebuildLayout(*root); });
+    for (SceneObject* root : roots) Guard([&] { RebuildLayout(*root); });
   }
 };
 

@@ -5,6 +5,7 @@ namespace engine {
 void Slider::Fields(Archive& archive) {
   archive("Fill", Fill);
   archive("Handle", Handle);
+  archive("MinFillWidth", MinFillWidth);
   archive("MinValue", MinValue);
   archive("MaxValue", MaxValue);
   archive("Value", _value);
@@ -20,6 +21,7 @@ void Slider::SetValue(float value) {
 void Slider::Show() {
   const float share = NormalizedValue();
   if (Fill && Fill->Anchors() != Rect{{0, 0}, {share, 1}}) Fill->SetAnchors({{0, 0}, {share, 1}});
+  if (Fill && MinFillWidth > 0) Fill->SetSize({share > 0 ? MinFillWidth * (1 - share) : 0, Fill->Size().Y});
   if (Handle) Handle->SetAnchors({{share, 0.5f}, {share, 0.5f}});
 }
 

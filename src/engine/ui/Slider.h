@@ -11,6 +11,8 @@ class Slider : public Component {
   Ref<SceneObject> Fill;
   // Optional; rides on the end of the fill.
   Ref<SceneObject> Handle;
+  // The width of the fill just above empty, so that its rounded ends have room.
+  float MinFillWidth = 0;
   float MinValue = 0;
   float MaxValue = 1;
   Event<float> OnValueChanged;
