@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/startup/LoadableSingleton.h"
+#include "tutorials/TutorialHandler.h"
+
+namespace moonmill {
+
+// Runs the tutorials and remembers how far each has come.
+class TutorialsManager : public LoadableSingleton<TutorialsManager> {
+ public:
+  // Empty for an unknown id.
+  engine::Ref<TutorialHandler> GetTutorial(const std::string& tutorialId) const;
+  // False for an unknown id.
+  bool IsCompleted(const std::string& tutorialId) const;
+};
+
+}  // namespace moonmill
