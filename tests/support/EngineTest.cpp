@@ -23,8 +23,10 @@ EngineTest::~EngineTest() {
 
 void EngineTest::Restart() {
   Engine.reset();
-  Engine = std::make_unique<engine::Engine>(engine::EngineOptions{
-      .ContentFolders = ContentFolders(), .DataFolder = DataFolder.Path(), .TimeSource = Clock, .Version = "1.0.0"});
+  Engine = std::make_unique<engine::Engine>(engine::EngineOptions{.ContentFolders = ContentFolders(),
+                                                                  .DataFolder = DataFolder.Path(),
+                                                                  .TimeSource = Clock,
+                                                                  .Version = "0.14"});
 }
 
 void EngineTest::RunFrames(int count) {
@@ -34,14 +36,17 @@ void EngineTest::RunFrames(int count) {
   }
 }
 
-void EngineTest::RunSeconds(double seconds) { RunFrames(engine::ToInt32(std::round(seconds * FramesPerSecond))); }
+void EngineTest::RunSeconds(double seconds) {
+  RunFrames(engine::ToInt32(std::round(seconds * FramesPerSecond)));
+}
 
 bool EngineTest::RunUntil(const std::function<bool()>& condition, double withinSeconds) {
   for (int frame = 0; frame < withinSeconds * FramesPerSecond && !condition(); ++frame) RunFrames();
   return condition();
 }
 
-engine::Ref<engine::SceneObject> EngineTest::Spawn(std::string json, engine::Ref<engine::SceneObject> parent) {
+engine::Ref<engine::SceneObject> EngineTest::Spawn(std::string json,
+                                                   engine::Ref<engine::SceneObject> parent) {
   engine::Assets::Override("prefabs/Spawned.json", std::move(json));
   return engine::Instantiate(engine::Prefab("Spawned"), parent);
 }

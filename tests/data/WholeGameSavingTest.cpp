@@ -1,0 +1,42 @@
+#include "data/player/PlayerManager.h"
+#include "engine/platform/Desktop.h"
+#include "engine/platform/Files.h"
+#include "support/GameTest.h"
+
+namespace moonmill {
+namespace {
+
+using WholeGameSavingTest = support::GameTest;
+
+TEST_F(WholeGameSavingTest, ProgressSurvivesQuitsKillsAndTheLossOfTheSaveFile) {
+  Boot();
+  PlayerManager::Instance->ChangeCurrency("hard", 1000);
+  Restart();
+  Drive("expect /hard >= 1000");
+
+  PlayerManager::Instance->ChangeCurrency("hard", 1000);
+  Drive("wait 16");
+  KillAndRestart();
+  Drive("expect /hard >= 2000");
+
+  Game.Quit();
+  engine::RemoveFile(DataFolder.Path() / "player");
+  Game.Start();
+  Boot();
+  Drive("expect /hard >= 2000");
+}
+
+TEST_F(WholeGameSavingTest, ATooOldVersionCanOnlyGoToTheStore) {
+  ASSERT_FALSE(engine::WriteFile(DataFolder.Path() / "cloud/remote-config.json",
+                                 R"({"min_android_version": "\"0.14.0\""})"));
+  Drive(R"(wait until /panel == "ForceUpdate" within 5
+           key back
+           tap GoToStore
+           wait 40
+           expect /panel == "ForceUpdate"
+           expect /scene == "Boot")");
+  EXPECT_EQ(engine::Desktop::RequestedUrls(), std::vector<std::string>{"https://moonmill.example/download"});
+}
+
+}  // namespace
+}  // namespace moonmill
