@@ -28,6 +28,8 @@ struct BaseItemModelExtension {
 // These three tell whether a grant could give anything at all now.
 struct DropableItemModelExtension {
   static bool CanDropSomething(const DropableItemModel* entry);
+  // The same for an entry of either kind: a currency can always drop.
+  static bool IsCandidate(const DropableModel* entry);
 };
 
 struct BundleItemModelExtension {

@@ -3,7 +3,7 @@
 #include <unordered_map>
 
 #include "core/startup/Singleton.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/SpriteAtlas.h"
 
 namespace moonmill {
 
@@ -30,13 +30,16 @@ class SpriteManager : public Singleton<SpriteManager> {
   // By a name of the text asset "Sprites".
   void GetMappedSprite(const std::string& name, const SpriteCallback& callback, bool changeInEvent = false);
   void GetDefaultSprite(const SpriteCallback& callback);
+  // Answers only if the atlas exists.
+  void SpriteAtlasRequested(const std::string& key, const engine::Callback<engine::SpriteAtlas>& callback);
   // Lets go of the handle.
   static void ReleaseSprite(engine::Sprite& sprite) { sprite = {}; }
 
  private:
   void OnEnable() override;
 
-  void ReadCatalogue(const std::optional<std::string>& text);
+  void ReadCatalogue();
+  void AnswerWithDefault(const std::string& error, const SpriteCallback& callback);
 
   std::unordered_map<std::string, SpriteModel> _catalogue;
 };

@@ -1,0 +1,16 @@
+#include "engine/render/SpriteAtlas.h"
+
+#include "engine/assets/Assets.h"
+
+namespace engine {
+
+bool SpriteAtlas::Exists(const std::string& name) { return Assets::Exists("atlases/" + name + "_0.png"); }
+
+Sprite SpriteAtlas::GetSprite(const std::string& spriteName) const {
+  const auto sprites = Assets::Document("sprites.json");
+  const Value* description = sprites ? sprites->Find(spriteName) : nullptr;
+  const bool here = description && description->Get("Atlas").AsText().starts_with(_name + "_");
+  return here ? Sprite(spriteName) : Sprite();
+}
+
+}  // namespace engine
