@@ -12,18 +12,42 @@
 #include "data/saving/PlayerLoaders.h"
 #include "data/title/TitleDataLoaders.h"
 #include "data/worlds/ProgressManager.h"
+#include "data/costs/CompositeCost.h"
+#include "data/costs/CurrencyCost.h"
+#include "data/costs/ItemCost.h"
+#include "data/costs/RealMoneyCost.h"
+#include "data/developer/DeveloperGrants.h"
+#include "data/developer/TimeTravel.h"
+#include "data/items/ItemsManager.h"
+#include "data/player/GlimmetPlayerManager.h"
+#include "data/player/ItemLifetimeAmount.h"
+#include "data/sprites/DynamicSpriteLoader.h"
+#include "data/transactions/CompositeTransaction.h"
+#include "data/transactions/CurrencyTransaction.h"
+#include "data/transactions/NoDuplicatedItemTransaction.h"
+#include "data/transactions/StateTransactions.h"
+#include "data/versions/GameVersionManager.h"
 #include "engine/scene/Component.h"
 
 namespace moonmill {
 
 void RegisterDataTypes(engine::Types& types) {
   // The classes that scene data and configuration may name.
-  types.Components<>();
   types.Components<ErrorReportManager, SocialManager, AuthenticationManager, LocalizationLoader>();
   types.Components<LocalPlayerLoader, ServerPlayerLoader, PlayerItemsLoader>();
   types.Components<LoadingScreenManager, LoadingFailureNotice, LeagueManager, ProgressManager>();
   types.Components<BackendManager, ForceUpdateDialog, TitleManager, LocalTitleDataLoader,
                    ServerTitleDataLoader>();
+  types.Components<PlayerManager, GlimmetPlayerManager, ItemsManager, GameVersionManager>();
+  types.Components<SpriteManager, DynamicSpriteLoader, DynamicSpriteLoaderUI>();
+  types.Components<GetCurrency, GetItem, GetResources, TimeTravelButton, TimeTravelLabel>();
+  types.Kinds<BaseItemModel, BundleItemModel, DroptableItemModel, GameplayModifierItemModel>();
+  types.Kinds<DropableModel, DropableItemModel, DropableCurrencyModel>();
+  types.Kinds<ICost, CurrencyCost, ItemCost, CompositeCost, RealMoneyCost>();
+  types.Kinds<IPrerequisite, ItemLifetimeAmount>();
+  types.Kinds<ITransaction, CurrencyTransaction, SetCounterTransaction, SetFlagTransaction>();
+  types.Kinds<ITransaction, ItemTransaction, GlimmetItemTransaction, NoDuplicatedItemTransaction>();
+  types.Kinds<ITransaction, CompositeTransaction>();
 }
 
 }  // namespace moonmill

@@ -73,7 +73,8 @@ class BuildContentTest(unittest.TestCase):
             "art/world/tiles.py": f"print({sheet(block('tile', extra='data-repeat=%r' % '1'))!r})"})
 
         sprites = self.read_json("sprites.json")
-        self.assertEqual((self.out / "texts/Sprites.txt").read_text(), "calm\npanel\nstop\ntile\nwindow_icon\n")
+        self.assertEqual((self.out / "texts/Sprites.txt").read_text(),
+                         "calm,calm\npanel,panel\nstop,stop\ntile,tile\nwindow_icon,window_icon\n")
         self.assertEqual(sprites["window_icon"], {"Atlas": "ui_0.png", "Rect": [2, 2, 20, 10], "Size": [40, 20],
                          "Pivot": [0.5, 0], "Slice": [1, 2, 3, 4], "PixelsPerUnit": 50, "Repeat": False})
         self.assertEqual([self.colours(sprites[name]) for name in ("panel", "stop", "calm")], [{BLUE}, {RED}, {BLUE}])

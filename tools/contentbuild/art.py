@@ -41,7 +41,7 @@ def build(source_dir, files, cache):
     index = _index(atlases)
     entries = ",\n".join(f"{json.dumps(name)}: {json.dumps(entry)}" for name, entry in index.items())
     outputs["sprites.json"] = f"{{\n{entries}\n}}\n".encode()
-    outputs["texts/Sprites.txt"] = "".join(f"{name}\n" for name in index).encode()
+    outputs["texts/Sprites.txt"] = "".join(f"{name},{name}\n" for name in index).encode()
     outputs.update(("icon.png", pngs[sprite]) for sprite in sprites if ICON_SPRITE in sprite.names)
     return outputs
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/prerequisites/IPrerequisite.h"
+
+namespace moonmill {
+
+// A dated episode with its own player data, documents and sprites.
+struct LimitedTimeEventModel {
+  // -1 means unnumbered.
+  int32_t Number = 0;
+  std::string Name;
+  // The event is active while all of them hold.
+  PrerequisiteList Prerequisites;
+  // For each configuration key, the key of the event's own document.
+  engine::OrderedMap<std::string, std::string> Configurations;
+  engine::OrderedMap<std::string, engine::Value> CustomData;
+
+  void Fields(engine::Archive& archive) {
+    archive("Number", Number);
+    archive("Name", Name);
+    archive("Prerequisites", Prerequisites);
+    archive("Configurations", Configurations);
+    archive("CustomData", CustomData);
+  }
+
+  // The key of its player data.
+  std::string Id() const { return std::to_string(Number) + "_" + Name; }
+};
+
+}  // namespace moonmill
