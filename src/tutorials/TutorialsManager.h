@@ -12,6 +12,8 @@ class TutorialsManager : public LoadableSingleton<TutorialsManager> {
   engine::Ref<TutorialHandler> GetTutorial(const std::string& tutorialId) const;
   // False for an unknown id.
   bool IsCompleted(const std::string& tutorialId) const;
+  // Saves the tutorial as skipped and ends it.
+  void SkipTutorial(const std::string& tutorialId);
 };
 
 }  // namespace moonmill

@@ -3,6 +3,7 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/helpers/LogHelper.h"
 #include "core/helpers/TimeHelper.h"
+#include "engine/scene/Engine.h"
 #include "engine/serial/NumberText.h"
 #include "engine/text/Strings.h"
 #include "shop/events/LimitedTimeEventsManager.h"
@@ -27,7 +28,9 @@ void SetUserProperty(const std::string& name, const std::string& value) {
 
 }  // namespace
 
-void PlayerManager::OnEnable() { GameModeManager::OnGameModeChanged.Add(this, &PlayerManager::GameModeChanged); }
+void PlayerManager::OnEnable() {
+  GameModeManager::OnGameModeChanged.Add(this, &PlayerManager::GameModeChanged);
+}
 
 void PlayerManager::OnDisable() {
   GameModeManager::OnGameModeChanged.Remove(this, &PlayerManager::GameModeChanged);
@@ -122,11 +125,13 @@ bool PlayerManager::GetFlag(const std::string& key, const std::string& gameMode,
   return entry ? entry->Flags.GetOr(key, defaultValue) : defaultValue;
 }
 
-void PlayerManager::SetCounter(const std::string& key, int32_t value, const std::string& gameMode, bool increment) {
+void PlayerManager::SetCounter(const std::string& key, int32_t value, const std::string& gameMode,
+                               bool increment) {
   if (PlayerInfoModel* entry = GetPlayerInfoModel(gameMode)) SetOrAdd(entry->Counters[key], value, increment);
 }
 
-void PlayerManager::SetTimer(const std::string& key, int64_t value, const std::string& gameMode, bool increment) {
+void PlayerManager::SetTimer(const std::string& key, int64_t value, const std::string& gameMode,
+                             bool increment) {
   if (PlayerInfoModel* entry = GetPlayerInfoModel(gameMode)) SetOrAdd(entry->Timers[key], value, increment);
 }
 
@@ -142,17 +147,20 @@ void PlayerManager::DeleteFlag(const std::string& key, const std::string& gameMo
   if (PlayerInfoModel* entry = GetPlayerInfoModel(gameMode)) entry->Flags.Remove(key);
 }
 
-int32_t PlayerManager::GetCounterForSpecificEvent(const std::string& key, const std::string& eventId, int32_t defaultValue) {
+int32_t PlayerManager::GetCounterForSpecificEvent(const std::string& key, const std::string& eventId,
+                                                  int32_t defaultValue) {
   const PlayerInfoModel* entry = FindEntry(eventId);
   return entry ? entry->Counters.GetOr(key, defaultValue) : defaultValue;
 }
 
-bool PlayerManager::GetFlagForSpecificEvent(const std::string& key, const std::string& eventId, bool defaultValue) {
+bool PlayerManager::GetFlagForSpecificEvent(const std::string& key, const std::string& eventId,
+                                            bool defaultValue) {
   const PlayerInfoModel* entry = FindEntry(eventId);
   return entry ? entry->Flags.GetOr(key, defaultValue) : defaultValue;
 }
 
-void PlayerManager::SetCounterForSpecificEvent(const std::string& key, int32_t value, const std::string& eventId, bool increment) {
+void PlayerManager::SetCounterForSpecificEvent(const std::string& key, int32_t value,
+                                               const std::string& eventId, bool increment) {
   if (PlayerInfoModel* entry = FindEntry(eventId)) SetOrAdd(entry->Counters[key], value, increment);
 }
 
@@ -165,7 +173,8 @@ int32_t PlayerManager::GetCurrencyBalance(const std::string& key, const std::str
   return entry ? entry->Currencies.GetOr(key) : 0;
 }
 
-void PlayerManager::ChangeCurrency(const std::string& key, int32_t amount, const std::string& gameMode, bool persistInFile) {
+void PlayerManager::ChangeCurrency(const std::string& key, int32_t amount, const std::string& gameMode,
+                                   bool persistInFile) {
   PlayerInfoModel* entry = GetPlayerInfoModel(ModeOfCurrency(key, gameMode));
   if (!entry) return;
   SetOrAdd(entry->Currencies[key], amount, true);
@@ -180,11 +189,13 @@ std::string PlayerManager::GetFromPlayerData(const std::string& key, const std::
   return entry ? entry->Data.GetOr(key) : "";
 }
 
-void PlayerManager::SetPlayerData(const std::string& key, const DataUpdateModel& value, const std::string& gameMode, const engine::Callback<bool>& callback) {
+void PlayerManager::SetPlayerData(const std::string& key, const DataUpdateModel& value,
+                                  const std::string& gameMode, const engine::Callback<bool>& callback) {
   SetPlayerData(DataUpdateMap{{key, value}}, gameMode, callback);
 }
 
-void PlayerManager::SetPlayerData(const DataUpdateMap& data, const std::string& gameMode, const engine::Callback<bool>& callback) {
+void PlayerManager::SetPlayerData(const DataUpdateMap& data, const std::string& gameMode,
+                                  const engine::Callback<bool>& callback) {
   PlayerInfoModel* entry = GetPlayerInfoModel(gameMode);
   if (!entry) return callback(false);
 
@@ -201,11 +212,13 @@ void PlayerManager::SetPlayerData(const DataUpdateMap& data, const std::string& 
   callback(true);
 }
 
-void PlayerManager::RemovePlayerDataLocal(const std::string& keyToRemove, const std::string& gameMode, bool updateFile) {
+void PlayerManager::RemovePlayerDataLocal(const std::string& keyToRemove, const std::string& gameMode,
+                                          bool updateFile) {
   RemovePlayerDataLocal(DataUpdateMap{{keyToRemove, {}}}, gameMode, updateFile);
 }
 
-void PlayerManager::RemovePlayerDataLocal(const DataUpdateMap& data, const std::string& gameMode, bool updateFile) {
+void PlayerManager::RemovePlayerDataLocal(const DataUpdateMap& data, const std::string& gameMode,
+                                          bool updateFile) {
   PlayerInfoModel* entry = GetPlayerInfoModel(gameMode);
   if (!entry) return;
   for (const auto& [key, update] : data) {
