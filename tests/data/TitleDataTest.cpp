@@ -3,6 +3,7 @@
 #include "data/title/TitleManager.h"
 #include "data/title/Version.h"
 #include "engine/ui/Localization.h"
+#include "shop/events/LimitedTimeEventsManager.h"
 
 namespace moonmill {
 namespace {
@@ -113,6 +114,19 @@ TEST_F(TitleDataTest, OnlyAWholeNumberIsTakenForTheServersTime) {
 TEST_F(TitleDataTest, AMinimumThatIsNoVersionIsNoMinimum) {
   Write("cloud/remote-config.json", R"({"min_android_version": "nine"})");
   EXPECT_NO_THROW(Boot());
+}
+
+TEST_F(TitleDataTest, AnEventRenamesDocumentsOnlyWhileItIsPlayed) {
+  Boot();
+  const auto events = LimitedTimeEventsManager::Instance;
+  events->ActiveEvent = engine::FromJson<std::shared_ptr<LimitedTimeEventModel>>(
+      R"({"Name": "E1", "Configurations": {"shop": "shop_winter"}})");
+  EXPECT_EQ(events->GetConfigurationMapping("shop", true), "shop");
+  Spawn(R"({"Prefab": "scene/Core"})");
+  GameModeManager::ChangeToLimitedTimeEvent("");
+  EXPECT_EQ(events->GetConfigurationMapping("shop", true), "shop_winter");
+  EXPECT_EQ(events->GetConfigurationMapping("tasks", true), "tasks");
+  EXPECT_EQ(events->GetConfigurationMapping("idle_user", false), "idle_user_E1");
 }
 
 TEST_F(TitleDataTest, DownloadedTextsAreUsedOnlyWhenTheyComeInTime) {

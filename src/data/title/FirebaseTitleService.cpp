@@ -74,7 +74,8 @@ void FirebaseTitleService::GetTitleData(const std::string& appVersion) {
 
 void FirebaseTitleService::GetTitleDataFromStorage(const std::string& version) {
   const std::string file = engine::Format("{0}_title_data_{1}.json", TitlePlatform, version);
-  LogHelper::LogSdk(engine::Format("Downloading {0} from Firebase Storage", file));
+  LogHelper::LogSdk(
+      engine::Format("Downloading {0}_title_data_{1}.json from Firebase Storage", TitlePlatform, version));
   if (!version.empty() && !engine::IsSafeFileName(version)) {
     return FinishDownload(version, {services::CallStatus::Faulted, services::CloudErrorCode::InvalidArgument,
                                     "The version cannot be part of a file name"});
