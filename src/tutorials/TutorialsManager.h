@@ -8,6 +8,10 @@ namespace moonmill {
 // Runs the tutorials and remembers how far each has come.
 class TutorialsManager : public LoadableSingleton<TutorialsManager> {
  public:
+  bool SkipAllTutorials = false;
+  // Empty while none runs.
+  std::string TutorialRunning;
+
   // Empty for an unknown id.
   engine::Ref<TutorialHandler> GetTutorial(const std::string& tutorialId) const;
   // False for an unknown id.

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/Kernel.h"
+#include "workers/skills/ISkill.h"
+
+namespace moonmill {
+
+// Makes its machine throw special pieces, fast.
+class SpeedupSkill : public ISkill {
+ public:
+  // Seconds a cycle.
+  float GetDropSpeed() const { return 0.25f; }
+  // By the skill's rarity; empty for a common one.
+  std::string GetDropName() const;
+};
+
+}  // namespace moonmill
