@@ -49,6 +49,8 @@ class GeneratorManager : public LoadableSingleton<GeneratorManager> {
   // Seconds a cycle.
   virtual double GetProductionInterval(const GeneratorItemModel& generatorConfig,
                                        bool ignoreAllMultiplier = false) const;
+  // The cycles that fit into so many seconds; less than a fifth of a second counts as none.
+  static double WholeCycles(double seconds, double interval);
   // The value of one cycle.
   virtual double GetGeneratorProductionPerInterval(const GeneratorItemModel& generatorConfig, int amountOwned,
                                                    bool ignoreAllMultiplier = false) const;

@@ -16,13 +16,13 @@ class ResourceCost : public ICost {
 
   void Fields(engine::Archive& archive) override;
 
-  bool IsIAP() const override { return false; }
   bool HasEnough() const override;
   void DeductCost(const std::string& origin, bool sendEvent) override;
   void RevertDeductCost() override;
   void PopulateTransactionEvent(TransactionEventModel& transactionEventModel) const override;
   CostAmount GetCost() const override { return Amount; }
   std::string GetCostType() const override { return "Resource"; }
+  std::string ToString() const override;
 };
 
 }  // namespace moonmill
