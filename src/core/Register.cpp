@@ -14,6 +14,8 @@
 #include "core/panels/PanelsManager.h"
 #include "core/pools/ObjectPool.h"
 #include "core/prerequisites/AppPrereqs.h"
+#include "core/prerequisites/FeaturePrereqs.h"
+#include "core/prerequisites/ItemsPrerequisitesManager.h"
 #include "core/prerequisites/PlayerPrereqs.h"
 #include "core/scenes/SpriteLoader.h"
 #include "core/startup/DefaultInstaller.h"
@@ -45,6 +47,8 @@ void RegisterCoreTypes(engine::Types& types) {
   types.Kinds<IPrerequisite, CounterPrereq, CurrencyPrereq, FlagPrereq, TimerPrereq, EventOrderPrereq>();
   types.Kinds<IPrerequisite, ProgressionLevelPrereq, RateShownCooldownPrereq>();
   types.Kinds<IPrerequisite, TimePrereq, GameModePrereq, LastSceneLoadedPrereq, OrPrereq>();
+  types.Kinds<IPrerequisite, IdleLevelPrereq, TutorialFinishedPrereq, IsInMapPrereq, PockleUnlockedPrereq>();
+  types.Components<ItemsPrerequisitesManager>();
   types.Components<HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, SafeArea, SafeAreaBorder>();
   types.Components<ProgressBar, CurrencyLabel, CompanyLogoManager>();
   types.Components<TimerLabel, FloatingText, ButtonLabelHighlight, SmartButton>();
