@@ -27,4 +27,21 @@ struct LimitedTimeEventModel {
   std::string Id() const { return std::to_string(Number) + "_" + Name; }
 };
 
+// The configuration document "events".
+struct LimitedTimeEventsModel {
+  // The order decides which event is active and which is upcoming.
+  std::vector<std::shared_ptr<LimitedTimeEventModel>> Events;
+  PrerequisiteList UnlockPrerequisites;
+  engine::OrderedMap<std::string, std::string> CustomData;
+  // The saved data of an event this many numbers behind, or more, is removed.
+  int32_t EventDifferenceToKeep = 3;
+
+  void Fields(engine::Archive& archive) {
+    archive("Events", Events);
+    archive("UnlockPrerequisites", UnlockPrerequisites);
+    archive("CustomData", CustomData);
+    archive("EventDifferenceToKeep", EventDifferenceToKeep);
+  }
+};
+
 }  // namespace moonmill
