@@ -48,7 +48,7 @@ TEST_F(BackendTest, AWebRequestSucceedsOnlyWith201FromThePinnedServer) {
   EXPECT_EQ(WebRequest("look"), "failed");
   ExpectError("while deserializing Json");
   EXPECT_EQ(WebRequest("garble"), "failed");
-  ExpectError("WebRequestError::SSL: public key does not match");
+  ExpectError("public key does not match pinned public key");
   endpoint.Certificate.PublicKey = support::TestCertificate().PublicKeyText();
   EXPECT_EQ(WebRequest("create"), "failed");
   ExpectError("WebRequestError::No server key is pinned");
