@@ -10,7 +10,7 @@ namespace moonmill {
 void VersionChangeBehaviour::Upgrade() { LogHelper::Log("Upgrade for " + Version); }
 
 void VersionChangeBehaviour::CheckSkipTutorial(const std::string& id) {
-  if (TutorialsManager::Instance->IsCompleted(id)) return;
+  if (!TutorialsManager::Instance || TutorialsManager::Instance->IsCompleted(id)) return;
   TutorialsManager::Instance->SkipTutorial(id);
   LogHelper::LogWarning("SKIPPING TUTORIAL " + id);
 }
