@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BootTest.h"
+#include "data/BootTest.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/prerequisites/ItemsPrerequisitesManager.h"
 #include "data/items/ItemsManager.h"

@@ -1,4 +1,4 @@
-#include "CatalogueFixture.h"
+#include "data/CatalogueFixture.h"
 #include "core/helpers/TimeHelper.h"
 #include "core/modifiers/GameplayModifiersManager.h"
 #include "core/modifiers/GeneratorModifiersModel.h"

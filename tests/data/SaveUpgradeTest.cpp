@@ -1,4 +1,4 @@
-#include "CatalogueFixture.h"
+#include "data/CatalogueFixture.h"
 #include "data/versions/GameVersionManager.h"
 
 namespace moonmill {

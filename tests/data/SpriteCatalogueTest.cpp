@@ -1,4 +1,4 @@
-#include "BootTest.h"
+#include "data/BootTest.h"
 #include "data/sprites/DynamicSpriteLoader.h"
 
 namespace moonmill {

@@ -1,4 +1,4 @@
-#include "CatalogueFixture.h"
+#include "data/CatalogueFixture.h"
 #include "engine/ui/Localization.h"
 
 namespace moonmill {
