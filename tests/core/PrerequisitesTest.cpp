@@ -3,6 +3,8 @@
 #include "core/prerequisites/ItemsPrerequisitesManager.h"
 #include "core/prerequisites/PrerequisiteHelper.h"
 #include "data/items/ItemsManager.h"
+#include "factory/idle/IdleUserManager.h"
+#include "shell/navigation/GameStateManager.h"
 
 namespace moonmill {
 namespace {
@@ -54,6 +56,19 @@ TEST_F(PrerequisitesTest, EachKindComparesItsOwnValue) {
 
   EXPECT_TRUE(Passes("[]"));
   EXPECT_FALSE(Passes(R"([{"$type": "CounterPrereq"}, {"$type": "OrPrereq"}])"));
+}
+
+TEST_F(PrerequisitesTest, AnExplicitFalseChoosesThisGamesLevelOrAnotherScreen) {
+  MakePlayer();
+  const auto user = Make<IdleUserManager>();
+  user->UpdateSavedStat("level", 3.9, true);
+  user->ResetGameSavedStat("level");
+  EXPECT_TRUE(Passes(R"([{"$type": "IdleLevelPrereq", "Level": 3}])"));
+  EXPECT_TRUE(Passes(R"([{"$type": "IdleLevelPrereq", "Level": 0, "CheckMax": false}])"));
+
+  Make<GameStateManager>();
+  EXPECT_TRUE(Passes(R"([{"$type": "IsInMapPrereq", "MapEnabled": true}])"));
+  EXPECT_FALSE(Passes(R"([{"$type": "IsInMapPrereq", "MapEnabled": false}])"));
 }
 
 TEST_F(PrerequisitesTest, AnItemIsValidWhileItsConditionsHold) {
