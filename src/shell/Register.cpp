@@ -6,6 +6,39 @@
 #include "shell/audio/ButtonClickSound.h"
 #include "shell/audio/MusicButton.h"
 #include "shell/audio/MusicManager.h"
+#include "shell/dialogs/BottomDialogTween.h"
+#include "shell/dialogs/ConfirmationDialogButton.h"
+#include "shell/dialogs/DialogsTween.h"
+#include "shell/dialogs/GlimmetConfirmationDialog.h"
+#include "shell/dialogs/MoveUIToFront.h"
+#include "shell/dialogs/PanelManagerInstance.h"
+#include "shell/format/GlimmetFormatHelper.h"
+#include "shell/hud/GlimmetCurrencyLabel.h"
+#include "shell/hud/GlimmetResourceLabel.h"
+#include "shell/hud/TopHud.h"
+#include "shell/loading/GlimmetLoadingScreenManager.h"
+#include "shell/loading/HideLoadingScreen.h"
+#include "shell/loading/LoadingRandomText.h"
+#include "shell/navigation/ChangeGameStateButton.h"
+#include "shell/navigation/DecorationNavigationButton.h"
+#include "shell/navigation/GameStateManager.h"
+#include "shell/navigation/MapNavigationButton.h"
+#include "shell/navigation/NavigationHud.h"
+#include "shell/navigation/WorkshopNavigationButton.h"
+#include "shell/pointers/PointerIndicator.h"
+#include "shell/pointers/PointerIndicatorsManager.h"
+#include "shell/screen/CameraOrtographicSizeHelper.h"
+#include "shell/screen/DontSleep.h"
+#include "shell/screen/PoolInstances.h"
+#include "shell/screen/SafeAreaController.h"
+#include "shell/screen/UIBlocker.h"
+#include "shell/screen/UIManager.h"
+#include "core/widgets/FloatingButton.h"
+#include "shell/widgets/ItemUI.h"
+#include "shell/widgets/ParticleTweenLife.h"
+#include "shell/widgets/RaycastPaddingHelper.h"
+#include "shell/widgets/ScaleOnClick.h"
+#include "shell/widgets/TriggerInfoBubble.h"
 
 namespace moonmill {
 
@@ -13,6 +46,19 @@ void RegisterShellTypes(engine::Types& types) {
   // The classes that scene data and configuration may name.
   types.Components<AudioAction, AudioElement, AudioGroup, AudioManager, ButtonClickSound>();
   types.Components<MusicButton, MusicManager>();
+  types.Components<BottomDialogTween, ConfirmationDialogButton, DialogsTween>();
+  types.Components<GlimmetConfirmationDialog, MoveUIToFront, PanelManagerInstance>();
+  types.Components<GlimmetFormatHelper>();
+  types.Components<GlimmetCurrencyLabel, GlimmetResourceLabel, TopHud>();
+  types.Components<GlimmetLoadingScreenManager, HideLoadingScreen, LoadingRandomText>();
+  types.Components<ChangeGameStateButton, DecorationNavigationButton, GameStateManager>();
+  types.Components<MapNavigationButton, NavigationHud, WorkshopNavigationButton>();
+  types.Components<PointerIndicator, PointerIndicatorsManager>();
+  types.Components<CameraOrtographicSizeHelper, DontSleep, UIPoolInstance>();
+  types.Components<GameplayPoolInstance, GameplayUIPoolInstance, SafeAreaController>();
+  types.Components<UIBlocker, UIManager>();
+  types.Components<FloatingButton, ItemUI, ParticleTweenLife>();
+  types.Components<RaycastPaddingHelper, ScaleOnClick, TriggerInfoBubble>();
 }
 
 }  // namespace moonmill

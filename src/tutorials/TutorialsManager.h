@@ -16,6 +16,7 @@ class TutorialsManager : public LoadableSingleton<TutorialsManager> {
   engine::Ref<TutorialHandler> GetTutorial(const std::string& tutorialId) const;
   // False for an unknown id.
   bool IsCompleted(const std::string& tutorialId) const;
+  bool IsStageCompleted(const std::string& tutId, int stageNumber) const;
   // Saves the tutorial as skipped and ends it.
   void SkipTutorial(const std::string& tutorialId);
 };

@@ -19,7 +19,6 @@ class ProgressBar : public engine::Component {
   void UpdateValues(double current, double total, bool animate = false, bool independentTimeScale = false, float delay = 0);
   void SetLabelValue(std::string_view text);
 
- protected:
   // The animation that the last update started, if any.
   const engine::Tween& FillTween() const { return _fillTween; }
 

@@ -17,6 +17,7 @@ class Timeline {
   Loop LoopKind = Loop::Restart;
   Ease Easing = Ease::OutQuad;
   bool Unscaled = false;
+  float TimeScale = 1;
   // Belongs to a sequence, which moves it.
   bool Nested = false;
   // Set for punches: of those on one target with the same kind, only one runs.

@@ -27,6 +27,11 @@ Tween Tween::Unscaled(bool unscaled) const {
   return *this;
 }
 
+Tween Tween::SetTimeScale(float scale) const {
+  if (const auto timeline = _timeline.lock()) timeline->TimeScale = scale;
+  return *this;
+}
+
 Tween Tween::OnUpdate(Callback<> callback) const {
   if (const auto timeline = _timeline.lock()) timeline->OnUpdate = std::move(callback);
   return *this;

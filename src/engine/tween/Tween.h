@@ -29,6 +29,8 @@ class Tween {
   Tween Loops(int count, Loop kind = Loop::Restart) const;
   Tween Unscaled(bool unscaled = true) const;
 
+  // 0 holds it still.
+  Tween SetTimeScale(float scale) const;
   Tween OnUpdate(Callback<> callback) const;
   Tween OnComplete(Callback<> callback) const;
   // Runs when the tween is killed, and also after `OnComplete`.

@@ -29,7 +29,7 @@ void TweenRunner::Run(Phase phase) {
     Timeline& timeline = *_timelines[index];
     if (timeline.Nested || !timeline.Running()) continue;
     try {
-      timeline.Advance(timeline.Unscaled ? Time::UnscaledDelta() : Time::Delta());
+      timeline.Advance(timeline.TimeScale * (timeline.Unscaled ? Time::UnscaledDelta() : Time::Delta()));
     } catch (...) {
       ReportException(nullptr);
       timeline.Kill();

@@ -1,0 +1,32 @@
+#include "shell/navigation/WorkshopNavigationButton.h"
+
+#include "progression/map/MapDialog.h"
+#include "shell/navigation/GameStateManager.h"
+#include "shell/navigation/NavigationButton.h"
+
+namespace moonmill {
+
+void WorkshopNavigationButton::Fields(engine::Archive& archive) {
+  NavigationButton::Fields(archive);
+  archive("Content", Content);
+  archive("UpgradeButton", UpgradeButton);
+}
+
+void WorkshopNavigationButton::OnClick() {
+  if (IsSelected()) return;
+  if (MapDialog::Instance) {
+    MapDialog::Instance->GoToLevel(false);
+  } else {
+    GameStateManager::Instance->ChangeGameState(GameState::WORKSHOP);
+  }
+}
+
+void WorkshopNavigationButton::Refresh() {
+  UpgradeButton->SetActive(IsSelected());
+  Content->SetActive(!IsSelected());
+  RebuildBar(IsSelected());
+}
+
+bool WorkshopNavigationButton::IsSelected() const { return GameStateManager::Instance->CurrentGameState() == GameState::WORKSHOP; }
+
+}  // namespace moonmill

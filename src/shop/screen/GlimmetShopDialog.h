@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/startup/Singleton.h"
+
+namespace moonmill {
+
+// The shop screen.
+class GlimmetShopDialog : public Singleton<GlimmetShopDialog> {
+ public:
+  static inline engine::Event<> OnFreeItemReady;
+  static inline engine::Event<> OnFreeItemNotReady;
+};
+
+}  // namespace moonmill
