@@ -22,7 +22,8 @@ class TimeSpan {
   // Rounded to the millisecond; NaN gives zero.
   static TimeSpan FromSeconds(double seconds) {
     if (std::isnan(seconds)) return {};
-    constexpr double longestSeconds = static_cast<double>(LongestTicks / TicksPerSecond);
+    constexpr double longestSeconds =
+        static_cast<double>(LongestTicks / TicksPerSecond);  // NOLINT(bugprone-integer-division)
     const int64_t milliseconds = std::llround(std::clamp(seconds, -longestSeconds, longestSeconds) * 1000);
     return TimeSpan(milliseconds * (TicksPerSecond / 1000));
   }
