@@ -19,6 +19,8 @@ class ProgressionManager : public LoadableSingleton<ProgressionManager> {
   std::shared_ptr<const ProgressionModel> GetCurrentProgressionModel() const;
   int GetLastLevel() const;
   int GetTasksCompletedInThisLevel() const;
+  // The level's goal.
+  int GetTasksNeededInThisLevel() const;
   bool IsLevelComplete() const;
   bool IsEndSequenceOnHold() const;
 
@@ -33,7 +35,23 @@ class ProgressionManager : public LoadableSingleton<ProgressionManager> {
 
   // The caller checks that the milestone is complete.
   std::optional<TransactionResultModel> TryClaimMilestoneAtIndex(int milestoneIndex);
+  // Moves on to the next level, or begins the last one again, and ends in the soft reset of the factory.
   void AdvanceNextProgressionLevel();
+
+ private:
+  using Levels = std::vector<std::shared_ptr<ProgressionModel>>;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void TaskCollected();
+  // Null for an index that the current level lacks.
+  const Milestone* FindMilestone(int milestoneIndex) const;
+  // The next load then hands out the current level's tasks from the first.
+  void ForgetSavedTasks();
+  void CheckTutorialProgress();
+
+  Levels _levels;
 };
 
 }  // namespace moonmill

@@ -29,6 +29,9 @@ class PocklesManager : public LoadableSingleton<PocklesManager> {
   // Dresses the skeleton in the skin of the Pockle's rank.
   void SetPockleRank(engine::Ref<engine::Skeleton> skeleton, const std::string& pockleId) const;
 
+  const std::vector<std::shared_ptr<PocklesModel>>& GetAllPockles() const;
+  // -1 below the first rank.
+  int32_t GetPockleRankIndex(const std::string& pockleId) const;
   // 0 for a Pockle that is not unlocked.
   int32_t GetPockleLevel(const std::string& pockleId) const;
   // Nothing, with a warning, for a Pockle that is not configured.

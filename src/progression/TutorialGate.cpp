@@ -1,0 +1,17 @@
+#include "progression/TutorialGate.h"
+
+#include "tutorials/TutorialsManager.h"
+
+namespace moonmill {
+
+bool TutorialGate::IsCompleted(const std::string& tutorialId) {
+  const auto& tutorials = TutorialsManager::Instance;
+  return tutorials && tutorials->IsLoaded && tutorials->IsCompleted(tutorialId);
+}
+
+bool TutorialGate::IsStageRunning(const std::string& stageName) {
+  const auto& tutorials = TutorialsManager::Instance;
+  return tutorials && tutorials->StageRunning == stageName;
+}
+
+}  // namespace moonmill

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/layout/HorizontalLayoutGroup.h"
+#include "data/items/DropableModel.h"
+#include "engine/Kernel.h"
+
+namespace moonmill {
+
+// Lists the reward of the completed level, grants it, and starts the advance.
+class PrestigeDialog : public engine::Component {
+ public:
+  engine::Ref<HorizontalLayoutGroup> RewardsLayout;
+
+  void Fields(engine::Archive& archive) override;
+
+  // Call it at each opening.
+  void InitializePrestigeDialog();
+  // Acts once for each opening.
+  void AdvanceNextLevel();
+
+ private:
+  void PopulateReward();
+  // What the player will really get for an entry of the reward.
+  static std::shared_ptr<DropableModel> DropToShow(const std::shared_ptr<DropableModel>& drop);
+  void ShowDrop(const DropableModel& drop);
+  engine::Ref<engine::SceneObject> AddToList(const std::string& prefabName);
+
+  std::string _rewardName;
+  bool _initialized = false;
+  bool _advancing = false;
+};
+
+}  // namespace moonmill
