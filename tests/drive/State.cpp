@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
 #include "factory/idle/ResourceManager.h"
+#include "progression/ProgressionManager.h"
 
 namespace drive {
 namespace {
@@ -26,13 +27,31 @@ Value TopPanel() {
 
 // Each of these needs the factory scene, and is null until that has loaded.
 const engine::OrderedMap<std::string, Value (*)()> GameFields{
-    {"level", [] { return Value(); }},
+    {"level",
+     [] {
+       return ProgressionManager::Instance
+                  ? Value(ProgressionManager::Instance->GetCurrentProgressionLevelNumber())
+                  : Value();
+     }},
+    {"collected",
+     [] {
+       return ProgressionManager::Instance
+                  ? Value(ProgressionManager::Instance->GetTasksCompletedInThisLevel())
+                  : Value();
+     }},
     {"screen", [] { return Value(); }},
     {"tutorial", [] { return Value(); }},
     {"stage", [] { return Value(); }},
-    {"points", [] { return Value(ResourceManager::Instance ? ResourceManager::Instance->GetResourceAmount("points") : 0); }},
-    {"hard", [] { return Value(PlayerManager::Instance ? PlayerManager::Instance->GetCurrencyBalance("hard") : 0); }},
-    {"upgrade", [] { return Value(PlayerManager::Instance ? PlayerManager::Instance->GetCurrencyBalance("upgrade") : 0); }},
+    {"points",
+     [] {
+       return Value(ResourceManager::Instance ? ResourceManager::Instance->GetResourceAmount("points") : 0);
+     }},
+    {"hard",
+     [] { return Value(PlayerManager::Instance ? PlayerManager::Instance->GetCurrencyBalance("hard") : 0); }},
+    {"upgrade",
+     [] {
+       return Value(PlayerManager::Instance ? PlayerManager::Instance->GetCurrencyBalance("upgrade") : 0);
+     }},
     {"generators", [] { return Value(); }},
     {"pockles", [] { return Value(); }},
 };

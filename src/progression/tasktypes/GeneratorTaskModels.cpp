@@ -16,7 +16,9 @@ std::string GeneratorTaskModel::IconWith(const std::string& prefix) const {
 
 std::string GeneratorTaskModel::GeneratorTag() const {
   int index = 0;
-  if (!GlimmetGeneratorManager::Current()->GetGeneratorCurrentIndex(SpecificGenerator(), index)) index = 0;
+  if (!static_cast<GlimmetGeneratorManager&>(*GeneratorManager::Instance)
+           .GetGeneratorCurrentIndex(SpecificGenerator(), index))
+    index = 0;
   return engine::Format("<sprite name=\"generator_index_{0}\">", index + 1);
 }
 
@@ -54,7 +56,8 @@ void UpgradeGeneratorTaskModel::InitializeTaskModel() {
     Amount = generators->GetGeneratorAmount(SpecificGenerator());
   } else if (Type() == "Any") {
     Amount = 0;
-    for (const auto& generator : generators->GetGenerators()) Amount += generators->GetGeneratorAmount(generator->Name);
+    for (const auto& generator : generators->GetGenerators())
+      Amount += generators->GetGeneratorAmount(generator->Name);
   }
   CompleteIfReached();
 }
