@@ -1,12 +1,13 @@
 #include "workers/Register.h"
 
-#include "engine/scene/Component.h"
+#include "workers/PocklesManager.h"
+#include "workers/floor/PockleSkillGameplay.h"
+#include "workers/skills/ManagersSkillsManager.h"
 
 namespace moonmill {
 
 void RegisterWorkersTypes(engine::Types& types) {
-  // The classes that scene data and configuration may name.
-  types.Components<>();
+  types.Components<PocklesManager, ManagersSkillsManager, PockleSkillGameplay>();
 }
 
 }  // namespace moonmill

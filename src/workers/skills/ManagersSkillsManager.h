@@ -1,20 +1,41 @@
 #pragma once
 
-#include "core/startup/LoadableSingleton.h"
+#include <map>
+
+#include "core/startup/Singleton.h"
 #include "engine/Kernel.h"
 #include "workers/skills/ISkill.h"
 
 namespace moonmill {
 
-// Starts and ends the Pockles' skills.
-class ManagersSkillsManager : public LoadableSingleton<ManagersSkillsManager> {
+// Starts, times and ends the Pockles' skills, one for each generator. Only the start time is saved, so a
+// restart ends a running skill while its cooldown goes on.
+class ManagersSkillsManager : public Singleton<ManagersSkillsManager> {
  public:
-  // Both give the generator.
+  // All give the generator.
   static inline engine::Event<std::string> OnSkillApplied;
   static inline engine::Event<std::string> OnSkillRemoved;
+  // Raised by the generator's skill button.
+  static inline engine::Event<std::string> OnSkillReady;
 
+  // A new skill each time; null for a common Pockle, and for none.
+  std::shared_ptr<ISkill> GetSkillForManager(const PocklePtr& pockle) const;
+  std::shared_ptr<ISkill> GetSkillForManager(const std::string& pockleId) const;
   // Null when none runs.
   std::shared_ptr<ISkill> GetActiveSkillInGenerator(const std::string& generatorName) const;
+  // Whole seconds since the generator's last skill began; 0 when there never was one.
+  float GetCooldownElapsed(const std::string& generatorName) const;
+
+  void ApplySkill(const std::string& generatorName, const std::shared_ptr<ISkill>& skill);
+  // Runs the skill from the stored start time.
+  void ResumeSkill(const std::string& generatorName, const std::shared_ptr<ISkill>& skill);
+  void RemoveSkill(const std::string& generatorName);
+
+ private:
+  static std::string TimerKey(const std::string& generatorName) { return "started_skill_" + generatorName; }
+  engine::Routine CheckDuration(std::string generatorName, std::shared_ptr<ISkill> skill);
+
+  std::map<std::string, std::shared_ptr<ISkill>> _activeSkills;
 };
 
 }  // namespace moonmill

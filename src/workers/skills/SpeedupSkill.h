@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/Kernel.h"
 #include "workers/skills/ISkill.h"
 
 namespace moonmill {
@@ -12,6 +11,10 @@ class SpeedupSkill : public ISkill {
   float GetDropSpeed() const { return 0.25f; }
   // By the skill's rarity; empty for a common one.
   std::string GetDropName() const;
+
+  std::string GetSkillIconName() const override;
+  std::string GetSkillDescription() const override;
+  std::string GetSkillShortDescription() const override;
 };
 
 }  // namespace moonmill
