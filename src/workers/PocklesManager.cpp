@@ -59,9 +59,10 @@ bool PocklesManager::LoadRoster() {
 }
 
 void PocklesManager::LoadSkeleton(const std::string& pockleId) {
-  engine::LoadAsset<engine::SkeletonData>(pockleId).Then(this, [this, pockleId](const engine::Loaded<engine::SkeletonData>& loaded) {
-    if (loaded) _cachedPocklesAnimations[pockleId] = loaded.Asset;
-  });
+  engine::LoadAsset<engine::SkeletonData>(pockleId).Then(
+      this, [this, pockleId](const engine::Loaded<engine::SkeletonData>& loaded) {
+        if (loaded) _cachedPocklesAnimations[pockleId] = loaded.Asset;
+      });
 }
 
 PocklePtr PocklesManager::GetPockleModel(const std::string& pockleId) const {
@@ -80,7 +81,8 @@ std::optional<int32_t> PocklesManager::TryGetPockleCardsLimit(const std::string&
   if (pockleId.empty()) {
     LogHelper::LogWarning("Unable to get pockle cards limit. Null or empty pockle id parameter");
   } else if (!pockle) {
-    LogHelper::LogWarning("Unable to get pockle cards limit. Unable to find the pockle model for '" + pockleId + "'");
+    LogHelper::LogWarning("Unable to get pockle cards limit. Unable to find the pockle model for '" +
+                          pockleId + "'");
   } else if (!pockle->UpgradeModel) {
     LogHelper::LogWarning("Unable to get pockle cards limit. Null upgrade model for '" + pockleId + "'");
   } else {
@@ -109,14 +111,17 @@ PockleList PocklesManager::GetPocklesObtainedForGenerator(const std::string& gen
   return pockles;
 }
 
-std::vector<std::string> PocklesManager::GetPockleIdsObtainedForGenerator(const std::string& generatorId) const {
+std::vector<std::string> PocklesManager::GetPockleIdsObtainedForGenerator(
+    const std::string& generatorId) const {
   std::vector<std::string> ids;
   for (const PocklePtr& pockle : GetPocklesObtainedForGenerator(generatorId)) ids.push_back(pockle->Id);
   return ids;
 }
 
 int PocklesManager::CountPocklesUnlockedForGenerator(const std::string& generatorId) const {
-  return static_cast<int>(std::ranges::count_if(_generatorPockles.GetOr(generatorId), [this](const std::string& id) { return GetPockleLevel(id) > 0; }));
+  return static_cast<int>(
+      std::ranges::count_if(_generatorPockles.GetOr(generatorId),
+                            [this](const std::string& id) { return GetPockleLevel(id) > 0; }));
 }
 
 std::string PocklesManager::GetPockleForGeneratorAtIndex(const std::string& generatorId, int index) const {
@@ -133,7 +138,9 @@ std::string PocklesManager::GetGeneratorIdForPockle(const std::string& pockleId)
 
 std::optional<std::string> PocklesManager::SelectionKey(const std::string& generatorId) {
   int index = 0;
-  if (!GlimmetGeneratorManager::Current()->GetGeneratorCurrentIndex(generatorId, index)) return std::nullopt;
+  if (!static_cast<GlimmetGeneratorManager&>(*GeneratorManager::Instance)
+           .GetGeneratorCurrentIndex(generatorId, index))
+    return std::nullopt;
   return engine::Format(MANAGER_IN_GENERATOR, index);
 }
 
@@ -163,11 +170,13 @@ bool PocklesManager::IsPockleAtMaxLevel(const PocklePtr& pockle) const {
   return pockle && GetPockleLevel(pockle->Id) >= pockle->UpgradeModel->MaxLevel;
 }
 
-const std::vector<PockleTierProgressionModel>& PocklesManager::GetPockleTierProgression(const std::string& pockleId) const {
+const std::vector<PockleTierProgressionModel>& PocklesManager::GetPockleTierProgression(
+    const std::string& pockleId) const {
   return TableOf(pockleId).TierProgression;
 }
 
-std::optional<PockleTierProgressionModel> PocklesManager::GetPockleNextTierProgression(const std::string& pockleId) const {
+std::optional<PockleTierProgressionModel> PocklesManager::GetPockleNextTierProgression(
+    const std::string& pockleId) const {
   return TableOf(pockleId).NextRankAt(GetPockleLevel(pockleId));
 }
 
@@ -198,7 +207,8 @@ double PocklesManager::GetPockleBonusForLevel(const PocklePtr& pockle, int32_t l
 }
 
 std::shared_ptr<CurrencyCost> PocklesManager::GetPockleUpgradeCost(const std::string& pockleId) const {
-  return std::make_shared<CurrencyCost>(CurrencyKeys::Upgrade, TableOf(pockleId).CostAt(GetPockleLevel(pockleId)));
+  return std::make_shared<CurrencyCost>(CurrencyKeys::Upgrade,
+                                        TableOf(pockleId).CostAt(GetPockleLevel(pockleId)));
 }
 
 bool PocklesManager::CanUpgradePockle(const std::string& pockleId) const {
@@ -210,11 +220,13 @@ std::string PocklesManager::GetPockleRankSkinName(const std::string& pockleId) c
   return TableOf(pockleId).SkinAt(GetPockleLevel(pockleId));
 }
 
-void PocklesManager::SetPockleRank(engine::Ref<engine::Skeleton> skeleton, const std::string& pockleId) const {
+void PocklesManager::SetPockleRank(engine::Ref<engine::Skeleton> skeleton,
+                                   const std::string& pockleId) const {
   if (skeleton) skeleton->SetSkin(GetPockleRankSkinName(pockleId));
 }
 
-void PocklesManager::UpdatePockleTierProgressBar(engine::Ref<ProgressBar> bar, const PocklePtr& pockle) const {
+void PocklesManager::UpdatePockleTierProgressBar(engine::Ref<ProgressBar> bar,
+                                                 const PocklePtr& pockle) const {
   const int32_t start = GetAccumulatedLevelFromPreviousRanks(pockle->Id);
   const auto next = GetPockleNextTierProgression(pockle);
   const int32_t total = (next ? next->Level - 1 : pockle->UpgradeModel->MaxLevel) - start;
