@@ -2,35 +2,19 @@
 
 #include "core/helpers/LogHelper.h"
 #include "core/scenes/DunmoreSceneManager.h"
+#include "core/scenes/SpriteAtlas.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Strings.h"
 
 namespace moonmill::sdk {
-namespace {
-
-// One of the pictures that the content build packs sprites into.
-class SpriteAtlas {
- public:
-  static constexpr std::string_view AssetKind = "atlas";
-  static bool Exists(const std::string& key) { return engine::Assets::Exists("atlases/" + key + ".png"); }
-
-  SpriteAtlas() = default;
-  explicit SpriteAtlas(std::string key) : _key(std::move(key)) {}
-  const std::string& Name() const { return _key; }
-
- private:
-  std::string _key;
-};
-
-}  // namespace
 
 void SpriteLoader::StartLoading() {
   _spritesToLoad.clear();
   const std::string listName = engine::Format("SpriteLoader_{0}", DunmoreSceneManager::GetActiveScene());
   engine::Post({this, [this, listName] {
-    RequestSprites(listName);
-    FinishedLoading(true);
-  }});
+                  RequestSprites(listName);
+                  FinishedLoading(true);
+                }});
 }
 
 void SpriteLoader::RequestSprites(const std::string& listName) {

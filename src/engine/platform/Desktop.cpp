@@ -22,6 +22,7 @@ struct DesktopRequests {
   std::vector<std::string> Urls;
   std::string Clipboard;
   bool KeptAwake = false;
+  int TargetFrameRate = 60;
 };
 
 Static<DesktopRequests> desktopRequests;
@@ -46,6 +47,12 @@ void Desktop::OpenUrl(const std::string& url) {
 }
 
 const std::vector<std::string>& Desktop::RequestedUrls() { return desktopRequests->Urls; }
+
+void Desktop::SetTargetFrameRate(int framesPerSecond) {
+  desktopRequests->TargetFrameRate = std::max(1, framesPerSecond);
+}
+
+int Desktop::TargetFrameRate() { return desktopRequests->TargetFrameRate; }
 
 void Desktop::SetClipboard(const std::string& text) {
   desktopRequests->Clipboard = text;

@@ -34,6 +34,10 @@ class Desktop {
   static void KeepAwake(bool awake);
   static bool KeptAwake();
 
+  // The frames a second that the window keeps to; at least 1.
+  static void SetTargetFrameRate(int framesPerSecond);
+  static int TargetFrameRate();
+
   static DeviceDescription Device();
   // Drawn at its first use and kept in the preferences, so it tells nothing about the machine.
   static std::string DeviceId();

@@ -9,6 +9,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/input/InputFeed.h"
+#include "engine/platform/Desktop.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/serial/NumberText.h"
@@ -16,7 +17,6 @@
 namespace engine {
 namespace {
 
-constexpr std::chrono::nanoseconds FramePeriod{1'000'000'000 / 60};
 constexpr int PausedWakeMilliseconds = 1000;
 constexpr int SmallestSide = 180, LargestSide = 8192;
 
@@ -50,7 +50,8 @@ PixelRect PortraitViewport(int width, int height) {
 std::optional<Vec2> ParseScreenSize(std::string_view text) {
   const size_t cross = text.find('x');
   if (cross == std::string_view::npos) return std::nullopt;
-  const int width = ParseInt32(text.substr(0, cross)).value_or(0), height = ParseInt32(text.substr(cross + 1)).value_or(0);
+  const int width = ParseInt32(text.substr(0, cross)).value_or(0),
+            height = ParseInt32(text.substr(cross + 1)).value_or(0);
   if (std::min(width, height) < SmallestSide || std::max(width, height) > LargestSide) return std::nullopt;
   return Point(width, height);
 }
@@ -61,8 +62,9 @@ Window::Window(const std::string& title, Vec2 size) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (StartVideo()) {
     Renderer::RequestContextAttributes();
-    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ToInt32(size.X), ToInt32(size.Y),
-                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    _window = SDL_CreateWindow(
+        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ToInt32(size.X), ToInt32(size.Y),
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   }
   if (_window) _context = SDL_GL_CreateContext(_window);
   if (!_context) {
@@ -105,7 +107,8 @@ void Window::Run(Engine& engine) {
       _renderer->DrawFrame(_viewport);
       SDL_GL_SwapWindow(_window);
     });
-    nextFrame = std::max(nextFrame + FramePeriod, std::chrono::steady_clock::now());
+    const std::chrono::nanoseconds period{1'000'000'000 / Desktop::TargetFrameRate()};
+    nextFrame = std::max(nextFrame + period, std::chrono::steady_clock::now());
     std::this_thread::sleep_until(nextFrame);
   }
 }

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "core/startup/Singleton.h"
-#include "engine/Kernel.h"
+#include "factory/bottles/BottleManager.h"
 
 namespace moonmill {
-
-class BottleManager;
 
 // Marks the level's main bottle.
 class BottleManagerSingleton : public Singleton<BottleManagerSingleton> {

@@ -68,7 +68,6 @@ class GlimmetGameplayGridItem : public engine::Component {
   void LoadTeaser();
   bool IsAutomated() const;
   engine::Routine ManualSliderUpdate();
-  void Reveal(engine::SceneObject& panel) const;
 
   void ResourceBalanceChanged();
   void FirstPurchaseDone(const std::string& generatorName);

@@ -4,6 +4,7 @@
 
 namespace moonmill {
 
+class BottleManager;
 class GlimmetGenerator;
 
 // An entry of "generator_unlock_costs".
@@ -44,7 +45,7 @@ class GlimmetGeneratorManager : public GeneratorManager {
   // Hides the base's, which is what a purchase charges.
   std::shared_ptr<ICost> GetGeneratorUnlockCost(const std::string& generatorName);
 
-  // The floor.
+  // The floor (GlimmetGeneratorPlacement.cpp stands the machines on it).
   void LoadNeededThings();
   // Those of the current level, in configuration order.
   GeneratorList GetGenerators() const override;
@@ -52,6 +53,8 @@ class GlimmetGeneratorManager : public GeneratorManager {
   std::string GetFirstPockleName() const;
   // Counts back from the last one owned; empty when there is none.
   std::string GetGeneratorUnlockedInPosition(int index) const;
+  // Those that the current level lets work the generator.
+  std::vector<std::string> PockleIdsOf(const std::string& generatorName) const;
 
   std::string GetDropForGenerator(const GeneratorItemModel& generatorItemModel, int rank);
   std::string GetDropForGenerator(const GeneratorItemModel& generatorItemModel);
@@ -61,6 +64,8 @@ class GlimmetGeneratorManager : public GeneratorManager {
   bool GetGeneratorRageAmount(const std::string& generatorName, int& rageAmount) const;
   bool GetGeneratorRageTime(const std::string& generatorName, int& rageTime) const;
   bool GetGeneratorBottleCapacityValue(const std::string& generatorName, int& capacityValue) const;
+  // Hands the generator's frenzy values to the meter, if it has both.
+  void OfferRageValues(const std::string& generatorName, bool forceUpdate) const;
   bool GetGeneratorCurrentIndex(const std::string& generatorName, int& index) const;
   bool GetGeneratorCurrentBottleId(const std::string& generatorName, std::string& bottleId) const;
   // Takes a generator or a Pockle; true for one that is not placed.
@@ -79,6 +84,24 @@ class GlimmetGeneratorManager : public GeneratorManager {
   void LoadFormulaInputs();
 
  private:
+  bool GetCustomInteger(const std::string& generatorName, const std::string& key, const std::string& what,
+                        int& value) const;
+
+  void InstantiateGenerators();
+  void EnableNextGenerator();
+  void InstantiateGenerator(const std::string& generatorName, int index, bool isInitialize);
+  void InstantiateTeaserGenerator(int index);
+  engine::Ref<engine::SceneObject> StandAt(const std::string& assetName, engine::Vec3 position);
+  static engine::Ref<BottleManager> BottleOfPlace(int index);
+
+  engine::OrderedMap<std::string, engine::Ref<GlimmetGenerator>> _machines;
+  std::optional<engine::OrderedMap<std::string, std::vector<std::string>>> _generatorDropsPerRank;
+  engine::OrderedMap<std::string, int> _cachedIndexForEachGenerator;
+  engine::OrderedMap<std::string, std::string> _cachedBottleIdForEachGenerator;
+  engine::OrderedMap<std::string, bool> _cachedElementOrientation;
+  // The last place that is filled: that of the next machine to buy, or of the teaser.
+  int _lastActiveGenerator = -1;
+
   int _currentLevelNumber = 0;
   float _upgradeCostMultiplier = 1;
   std::vector<GeneratorUnlockCost> _unlockCosts;

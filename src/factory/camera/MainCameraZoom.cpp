@@ -1,0 +1,23 @@
+#include "factory/camera/MainCameraZoom.h"
+
+#include "engine/ui/Canvas.h"
+#include "factory/camera/Scroll.h"
+#include "shell/screen/UIManager.h"
+
+namespace moonmill {
+
+void MainCameraZoom::OnEnable() { UIManager::OnCanvasHeightSet.Add(this, &MainCameraZoom::FitToCanvas); }
+
+void MainCameraZoom::OnDisable() { UIManager::OnCanvasHeightSet.RemoveAll(this); }
+
+void MainCameraZoom::FitToCanvas() {
+  constexpr float ReferenceFieldOfView = 40;
+  constexpr float ReferenceLowestHeight = 6.1f;
+  const float stretch = UIManager::Instance->CanvasHeight() / engine::Canvas::ReferenceSize.Y;
+  const engine::Vec3 lowest{0, ReferenceLowestHeight * stretch, -Scroll::Distance};
+  MainCamera->FieldOfView = ReferenceFieldOfView * stretch;
+  Scroll::Instance->SetMinPosition(lowest);
+  Scroll::Instance->SetScrollPosition(lowest);
+}
+
+}  // namespace moonmill

@@ -1,0 +1,29 @@
+#include "factory/effects/FloatingGlimmetManager.h"
+
+#include "core/format/FormatHelper.h"
+#include "factory/effects/GlimmetFloatingText.h"
+#include "factory/machines/GlimmetGenerator.h"
+
+namespace moonmill {
+
+void FloatingGlimmetManager::OnEnable() {
+  GlimmetGenerator::OnGlimmetEaten.Add(this, &FloatingGlimmetManager::GlimmetEaten);
+}
+
+void FloatingGlimmetManager::OnDisable() { GlimmetGenerator::OnGlimmetEaten.RemoveAll(this); }
+
+void FloatingGlimmetManager::GlimmetEaten(const std::string&, double price, bool hasMultiplier) {
+  if (MaxAmount != -1 && _currentAmount >= MaxAmount) return;
+  ++_currentAmount;
+  CallAfter(Per, &FloatingGlimmetManager::SubstractCurrent);
+
+  const auto object = FloatingPool->GetObjectForType("FloatingText", Object());
+  if (!object) return;
+  const auto text = object->Get<GlimmetFloatingText>();
+  text->StartingColor = hasMultiplier ? engine::Color::Hex(0xFFEB04) : engine::Color();
+  text->StartingSize = hasMultiplier ? 1.5f : 1;
+  text->InitializeFloatingText("<sprite name=points>" + FormatHelper::Instance->FormatNumber(price),
+                               FloatingPool);
+}
+
+}  // namespace moonmill

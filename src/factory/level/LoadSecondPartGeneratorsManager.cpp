@@ -1,0 +1,12 @@
+#include "factory/level/LoadSecondPartGeneratorsManager.h"
+
+#include "factory/generators/GlimmetGeneratorManager.h"
+
+namespace moonmill {
+
+void LoadSecondPartGeneratorsManager::StartLoading() {
+  GlimmetGeneratorManager::Current()->LoadNeededThings();
+  FinishedLoading(true);
+}
+
+}  // namespace moonmill
