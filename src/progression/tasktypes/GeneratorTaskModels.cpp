@@ -16,9 +16,7 @@ std::string GeneratorTaskModel::IconWith(const std::string& prefix) const {
 
 std::string GeneratorTaskModel::GeneratorTag() const {
   int index = 0;
-  if (!static_cast<GlimmetGeneratorManager&>(*GeneratorManager::Instance)
-           .GetGeneratorCurrentIndex(SpecificGenerator(), index))
-    index = 0;
+  if (!GlimmetGeneratorManager::Current()->GetGeneratorCurrentIndex(SpecificGenerator(), index)) index = 0;
   return engine::Format("<sprite name=\"generator_index_{0}\">", index + 1);
 }
 
