@@ -1,12 +1,19 @@
 #include "tutorials/Register.h"
 
-#include "engine/scene/Component.h"
+#include "tutorials/TutorialHelper.h"
+#include "tutorials/TutorialsManager.h"
+#include "tutorials/highlights/HighlightUI.h"
+#include "tutorials/highlights/TutorialHightlightItemGenerator.h"
+#include "tutorials/highlights/TutorialHightlightItemTask.h"
+#include "tutorials/highlights/TutorialHightlightManualButton.h"
+#include "tutorials/stages/TutorialStage.h"
+#include "tutorials/triggers/TutorialTrigger.h"
 
 namespace moonmill {
 
 void RegisterTutorialsTypes(engine::Types& types) {
-  // The classes that scene data and configuration may name.
-  types.Components<>();
+  types.Components<TutorialsManager, TutorialHelper, TutorialTrigger, TutorialStage>();
+  types.Components<HighlightUI, TutorialHighlightItem, TutorialHighlightTask, TutorialHightlightItemGenerator, TutorialHightlightItemTask, TutorialHightlightManualButton>();
 }
 
 }  // namespace moonmill

@@ -30,6 +30,8 @@ class PanelsManager : public engine::Component {
   // The top of the stack, or null.
   std::shared_ptr<const PanelModel> GetActivePanel() const;
   bool IsSamePanel(const std::string& panelName) const;
+  // While this is so, a Back is dropped.
+  bool IsHiding() const { return static_cast<bool>(_panelHiding); }
 
  private:
   struct Panel : PanelModel {

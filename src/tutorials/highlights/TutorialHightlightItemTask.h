@@ -1,14 +1,25 @@
 #pragma once
 
-#include "engine/Kernel.h"
+#include "tutorials/highlights/TutorialHighlightTask.h"
 
 namespace moonmill {
 
-// Lets a tutorial point at the cell of one task.
+// Turns a highlight on once its cell shows one task.
 class TutorialHightlightItemTask : public engine::Component {
  public:
-  // Takes the id of the cell's task, as text.
+  // Stopped for good when the ads tutorial begins.
+  engine::Ref<engine::Component> HorizontalLayout;
+  engine::Ref<TutorialHighlightTask> HighlightItem;
+  // The task's id.
+  std::string GeneratorName;
+
+  void Fields(engine::Archive& archive) override;
+
   void InitializeTutorialHighlight(const std::string& name);
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace moonmill

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/Kernel.h"
+
+namespace moonmill {
+
+// Where an object was before it was lifted above an overlay.
+struct HighlightedItem {
+  engine::Ref<engine::SceneObject> Item;
+  engine::Ref<engine::SceneObject> Parent;
+  int SiblingIndex = 0;
+  bool TranslatePosition = false;
+  engine::Vec3 LocalPosition;
+  engine::Vec3 Scale;
+
+  static HighlightedItem Of(engine::SceneObject& item, bool translatePosition);
+  // Without `moveBack` it keeps its place in the world. Does nothing once the object or its parent is gone.
+  void PutBack(bool moveBack) const;
+};
+
+}  // namespace moonmill
