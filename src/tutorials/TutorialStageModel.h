@@ -14,7 +14,7 @@ struct TutorialStageModel {
   int OverridenPanelManagerId = 0;
 
   void Fields(engine::Archive& archive) {
-    archive.Asset<engine::Prefab>("Name", Name);
+    archive("Name", Name);
     archive("IsMilestone", IsMilestone);
     archive("UseOverlay", UseOverlay);
     archive("OverridePanelManagerId", OverridePanelManagerId);

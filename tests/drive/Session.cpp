@@ -1,6 +1,7 @@
 #include "drive/Session.h"
 
 #include "core/startup/DependencyManager.h"
+#include "drive/Graduate.h"
 #include "engine/platform/Files.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/Renderer.h"
@@ -25,6 +26,9 @@ Session::Session(SessionOptions options) : _options(std::move(options)), _lock(_
   _clock = std::make_shared<engine::VirtualClock>(_options.Now.value_or(remembered));
   engine::Scenes::OnLoaded.Add(this, [this] { _loaded = false; });
   moonmill::DependencyManager::OnEverythingLoaded.Add(this, [this] { _loaded = engine::Scenes::Active() != "Boot"; });
+  moonmill::DependencyManager::OnSomethingFinished.Add(this, [this](const std::string& id) {
+    if (_options.SkipTutorials && id == "TutorialsManager") Graduate();
+  });
   Start();
 }
 

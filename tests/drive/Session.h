@@ -25,6 +25,8 @@ struct SessionOptions {
   std::optional<double> Now;
   engine::Vec2 Size{540, 960};
   moonmill::Environment Environment = moonmill::Environment::Production;
+  // Plays as someone who has finished the tutorials.
+  bool SkipTutorials = false;
 };
 
 // The real game on a virtual clock, with no display, across any number of restarts.
@@ -35,6 +37,8 @@ class Session : public engine::Owner {
 
   // Runs after each start, before the first frame.
   void AtEveryStart(std::function<void()> prepare);
+  // Counts from the next load of the factory scene.
+  void SetSkipTutorials(bool skip) { _options.SkipTutorials = skip; }
   void SetService(const std::string& service, const std::string& mode);
 
   // All of these throw `Failure` once the game has logged an error that was not allowed.

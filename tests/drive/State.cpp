@@ -6,6 +6,7 @@
 #include "engine/time/Time.h"
 #include "factory/idle/ResourceManager.h"
 #include "progression/ProgressionManager.h"
+#include "tutorials/TutorialsManager.h"
 
 namespace drive {
 namespace {
@@ -40,8 +41,8 @@ const engine::OrderedMap<std::string, Value (*)()> GameFields{
                   : Value();
      }},
     {"screen", [] { return Value(); }},
-    {"tutorial", [] { return Value(); }},
-    {"stage", [] { return Value(); }},
+    {"tutorial", [] { return Value(TutorialsManager::Instance->TutorialRunning()); }},
+    {"stage", [] { return Value(TutorialsManager::Instance->StageRunning()); }},
     {"points",
      [] {
        return Value(ResourceManager::Instance ? ResourceManager::Instance->GetResourceAmount("points") : 0);

@@ -8,7 +8,7 @@
 
 namespace support {
 
-GameTest::GameTest(moonmill::Environment environment) : Game({.DataFolder = DataFolder.Path(), .Environment = environment}) {
+GameTest::GameTest(moonmill::Environment environment) : Game({.DataFolder = DataFolder.Path(), .Environment = environment, .SkipTutorials = true}) {
   engine::SetTerminalLogLevel(engine::LogLevel::Warning);
 }
 

@@ -86,7 +86,7 @@ void GlimmetGameplayGridItem::InitializeGameplayGridItem(
     WorkshopGeneratorGridItem->Initialize(generatorName, isLeft, uIProgressionTransform);
   LoadTeaser();
   for (const auto& highlight : GeneratorTutorials) highlight->InitializeTutorialHighlight(generatorName);
-  for (const auto& highlight : ManualTutorials) highlight->GeneratorName = generatorName;
+  for (const auto& highlight : ManualTutorials) highlight->InitializeTutorialHighlight(generatorName);
   GridItemFollow->ObjectToFollow = uITransform;
 
   SetProgressionBarColor();

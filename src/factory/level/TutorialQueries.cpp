@@ -9,7 +9,7 @@ bool IsTutorialCompleted(const std::string& tutorialId) {
 }
 
 bool IsTutorialRunning(const std::string& tutorialId) {
-  return TutorialsManager::Instance && TutorialsManager::Instance->TutorialRunning == tutorialId;
+  return TutorialsManager::Instance && TutorialsManager::Instance->TutorialRunning() == tutorialId;
 }
 
 }  // namespace moonmill
