@@ -11,7 +11,7 @@ bool TutorialGate::IsCompleted(const std::string& tutorialId) {
 
 bool TutorialGate::IsStageRunning(const std::string& stageName) {
   const auto& tutorials = TutorialsManager::Instance;
-  return tutorials && tutorials->StageRunning == stageName;
+  return tutorials && tutorials->StageRunning() == stageName;
 }
 
 }  // namespace moonmill
