@@ -1,6 +1,7 @@
 #include "factory/Register.h"
 
 #include "engine/scene/Component.h"
+#include "factory/generators/GlimmetGeneratorManager.h"
 #include "factory/bottles/BottleManager.h"
 #include "factory/bottles/BottleManagerSingleton.h"
 #include "factory/bottles/BottleTap.h"
@@ -26,6 +27,20 @@
 #include "factory/effects/ScrollTexture.h"
 #include "factory/frenzy/GobbertController.h"
 #include "factory/frenzy/Rage.h"
+#include "factory/upgrades/GlimmetGeneratorGridItem.h"
+#include "factory/upgrades/UpgradesPanelAnimation.h"
+#include "factory/upgrades/UpgradesDialog.h"
+#include "factory/widgets/UpgradesDialog.h"
+#include "factory/upgrades/ShowUpgradesButton.h"
+#include "factory/upgrades/WorkshopGeneratorGridItem.h"
+#include "factory/widgets/UpgradeGridItem.h"
+#include "factory/widgets/ResourceLabel.h"
+#include "factory/widgets/PurchaseAmountLabel.h"
+#include "factory/widgets/GeneratorDialog.h"
+#include "factory/widgets/GeneratorGridItem.h"
+#include "factory/tick/TimewarpButton.h"
+#include "factory/tick/ResourceGenerationManager.h"
+#include "factory/generators/GeneratorPurchaseAmountHandler.h"
 #include "factory/generators/GeneratorManager.h"
 #include "factory/helpers/SceneMarkers.h"
 #include "factory/idle/GlimmetIdleUserManager.h"
@@ -62,6 +77,21 @@ namespace moonmill {
 
 void RegisterFactoryTypes(engine::Types& types) {
   // The classes that scene data and configuration may name.
+  types.Components<GlimmetGeneratorManager>();
+  types.Components<GlimmetGeneratorGridItem>();
+  types.Components<UpgradesPanelAnimation>();
+  types.Components<UpgradesDialog, UpgradesWindow, GlimmetGeneratorAnimations>();
+  types.Components<sdk::UpgradesDialog>();
+  types.Components<ShowUpgradesButton>();
+  types.Components<WorkshopGeneratorGridItem>();
+  types.Components<UpgradeGridItem>();
+  types.Components<ResourceLabel>();
+  types.Components<PurchaseAmountLabel>();
+  types.Components<GeneratorDialog>();
+  types.Components<GeneratorGridItem>();
+  types.Components<TimewarpButton>();
+  types.Components<ResourceGenerationManager>();
+  types.Components<GeneratorPurchaseAmountHandler>();
   types.Components<IdleUserManager>();
   types.Components<GlimmetIdleUserManager>();
   types.Components<ResourceManager>();

@@ -159,7 +159,7 @@ void ProgressionManager::AdvanceNextProgressionLevel() {
   }
   player->SetFlag(ProgressionKeys::LevelRewardClaimed, false);
   // The reset itself waits for the level-won screen; a run that ends before then makes up for it at the next load.
-  player->SetFlag("SoftResetPending", true);
+  player->SetFlag(SoftResetManager::PENDING_FLAG, true);
 
   ForgetSavedTasks();
   // The factory runs on behind the level-won screen, and any progress would save the old tasks again.

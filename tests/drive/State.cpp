@@ -4,6 +4,7 @@
 #include "data/player/PlayerManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
+#include "factory/generators/GeneratorManager.h"
 #include "factory/idle/ResourceManager.h"
 #include "progression/ProgressionManager.h"
 #include "tutorials/TutorialsManager.h"
@@ -24,6 +25,15 @@ Value TopPanel() {
     topManager = manager->ID;
   }
   return top ? top->Config.PanelName : "";
+}
+
+// The units owned of each of the level's generators.
+Value GeneratorAmounts() {
+  Value amounts = Value::Object();
+  if (const auto manager = GeneratorManager::Instance) {
+    for (const auto& generator : manager->GetGenerators()) amounts[generator->Name] = manager->GetGeneratorAmount(generator->Name);
+  }
+  return amounts;
 }
 
 // Each of these needs the factory scene, and is null until that has loaded.
@@ -53,7 +63,7 @@ const engine::OrderedMap<std::string, Value (*)()> GameFields{
      [] {
        return Value(PlayerManager::Instance ? PlayerManager::Instance->GetCurrencyBalance("upgrade") : 0);
      }},
-    {"generators", [] { return Value(); }},
+    {"generators", GeneratorAmounts},
     {"pockles", [] { return Value(); }},
 };
 

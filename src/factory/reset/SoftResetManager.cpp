@@ -31,6 +31,7 @@ void SoftResetModel::Fields(engine::Archive& archive) {
 void SoftResetManager::StartLoading() {
   const std::string key = LimitedTimeEventsManager::Instance->GetConfigurationMapping("soft_reset", true);
   _softResetModel = ConfigHelper::LoadConfig<SoftResetModel>(key).value_or(SoftResetModel());
+  if (PlayerManager::Instance->GetFlag(PENDING_FLAG)) SoftReset(false);
   ApplySoftResetEffects();
   FinishedLoading(true);
 }
@@ -71,6 +72,7 @@ void SoftResetManager::SoftReset(bool changeScene) {
 void SoftResetManager::SetDataToUpdate(engine::OrderedMap<std::string, DataUpdateModel>& dataToUpdate) {
   PlayerManager::Instance->SetCounter(CountersConstants::SOFT_RESET_AMOUNT, 1,
                                       GameModeManager::CurrentGameMode(), true);
+  PlayerManager::Instance->DeleteFlag(PENDING_FLAG);
   IdleUserManager::Instance->SetData(dataToUpdate);
 }
 

@@ -22,6 +22,9 @@ struct SoftResetModel {
 // Ends the run: empties the factory and the wallet, and keeps everything else that the player has.
 class SoftResetManager : public LoadableSingleton<SoftResetManager> {
  public:
+  // A player flag: a reset is owed, and the next load makes it if this run does not.
+  static constexpr const char* PENDING_FLAG = "SoftResetPending";
+
   static inline engine::Event<> OnSoftReset;
 
   void StartLoading() override;

@@ -28,8 +28,7 @@ class WorkshopGeneratorGridItem : public engine::Component {
   void Fields(engine::Archive& archive) override;
 
   // The row stays hidden until a unit is owned.
-  void Initialize(const std::string& generatorName, bool isLeft,
-                  engine::Ref<engine::SceneObject> transformToFollow);
+  void Initialize(const std::string& generatorName, bool isLeft, engine::Ref<engine::SceneObject> transformToFollow);
   void PurchaseGenerator();
   int GetAmountToPurchase() const;
 

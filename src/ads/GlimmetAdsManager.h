@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ads/AdsManager.h"
+
+namespace moonmill {
+
+// The game's one way to a rewarded video.
+class GlimmetAdsManager : public AdsManager {
+ public:
+  static inline engine::Event<> OnAboutToShowAd;
+};
+
+}  // namespace moonmill

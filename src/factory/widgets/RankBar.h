@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace moonmill {
+
+class ProgressBar;
+
+// Fills the bar with a generator's way to its next rank, were it to have so many more units. At the last rank
+// the bar is full.
+void ShowRankProgress(ProgressBar& bar, const std::string& generatorName, int moreUnits = 0);
+
+}  // namespace moonmill
