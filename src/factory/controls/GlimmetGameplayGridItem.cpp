@@ -49,6 +49,7 @@ void GlimmetGameplayGridItem::Fields(engine::Archive& archive) {
   archive("NotificationHandler", NotificationHandler);
   archive("PockleSkill", PockleSkill);
   archive("FloatingButtonsHL", FloatingButtonsHL);
+  archive("WorkshopGeneratorGridItem", WorkshopGeneratorGridItem);
   archive.Action("UnlockGenerator", &GlimmetGameplayGridItem::UnlockGenerator);
   archive.Action("PushDropIntoBottle", &GlimmetGameplayGridItem::PushDropIntoBottle);
 }
