@@ -39,6 +39,24 @@
 #include "shell/widgets/RaycastPaddingHelper.h"
 #include "shell/widgets/ScaleOnClick.h"
 #include "shell/widgets/TriggerInfoBubble.h"
+#include "shell/badges/GlimmetInGameNotifications.h"
+#include "shell/developer/AdvanceLevelStub.h"
+#include "shell/developer/CheatsDialog.h"
+#include "shell/developer/CheatsDialogExtension.h"
+#include "shell/developer/CheatsManager.h"
+#include "shell/developer/LogPanel.h"
+#include "shell/developer/ScreenshotMaker.h"
+#include "shell/developer/SdkCheatsDialog.h"
+#include "shell/notifications/InstallationManager.h"
+#include "shell/notifications/LocalNotificationsManager.h"
+#include "shell/notifications/PushNotificationsManager.h"
+#include "shell/rating/GlimmetRateUsManager.h"
+#include "shell/rating/RateUsDialog.h"
+#include "shell/rating/RateUsManager.h"
+#include "shell/rating/RateUsPrereq.h"
+#include "shell/settings/HelpDialog.h"
+#include "shell/settings/PlayerButtons.h"
+#include "shell/settings/SettingsDialog.h"
 
 namespace moonmill {
 
@@ -59,6 +77,16 @@ void RegisterShellTypes(engine::Types& types) {
   types.Components<UIBlocker, UIManager>();
   types.Components<FloatingButton, ItemUI, ParticleTweenLife>();
   types.Components<RaycastPaddingHelper, ScaleOnClick, TriggerInfoBubble>();
+  types.Components<GlimmetInGameNotifications>();
+  types.Components<AdvanceLevelStub, CheatsDialog, OpenCheatsDialog>();
+  types.Components<CheatPanel, CheatsDialogExtension, CheatsManager>();
+  types.Components<LogPanel, ScreenshotMaker, sdk::CheatsDialog>();
+  types.Components<InstallationManager, LocalNotificationsManager, PushNotificationsManager>();
+  types.Components<GlimmetRateUsManager, RateUsDialog, RateUsEventClosed>();
+  types.Components<RateUsManager>();
+  types.Components<HelpDialog, HelpWindow, CopyPlayerId>();
+  types.Components<DeletePlayer, SettingsDialog>();
+  types.Kinds<IPrerequisite, RateUsPrereq>();
 }
 
 }  // namespace moonmill

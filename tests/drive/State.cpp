@@ -7,6 +7,7 @@
 #include "factory/generators/GeneratorManager.h"
 #include "factory/idle/ResourceManager.h"
 #include "progression/ProgressionManager.h"
+#include "shell/navigation/GameStateManager.h"
 #include "tutorials/TutorialsManager.h"
 
 namespace drive {
@@ -50,7 +51,7 @@ const engine::OrderedMap<std::string, Value (*)()> GameFields{
                   ? Value(ProgressionManager::Instance->GetTasksCompletedInThisLevel())
                   : Value();
      }},
-    {"screen", [] { return Value(); }},
+    {"screen", [] { return Value(engine::EnumName(GameStateManager::Instance->CurrentGameState())); }},
     {"tutorial", [] { return Value(TutorialsManager::Instance->TutorialRunning()); }},
     {"stage", [] { return Value(TutorialsManager::Instance->StageRunning()); }},
     {"points",

@@ -10,6 +10,7 @@ void SdkConfiguration::Fields(engine::Archive& archive) {
   archive("Environment", Environment);
   archive("DebugSdkEvents", DebugSdkEvents);
   archive("SdkVersion", SdkVersion);
+  archive("SupportAddress", SupportAddress);
   archive("AnalyticsConfiguration", AnalyticsConfiguration);
   archive("BackendConfiguration", BackendConfiguration);
   archive("AdsConfiguration", AdsConfiguration);

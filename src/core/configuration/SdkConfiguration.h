@@ -14,6 +14,8 @@ struct SdkConfiguration : BaseConfiguration {
   std::string Environment;
   bool DebugSdkEvents = false;
   std::string SdkVersion;
+  // Where players' mail goes.
+  std::string SupportAddress;
   std::shared_ptr<moonmill::AnalyticsConfiguration> AnalyticsConfiguration;
   std::shared_ptr<moonmill::BackendConfiguration> BackendConfiguration;
   std::shared_ptr<moonmill::AdsConfiguration> AdsConfiguration;

@@ -21,7 +21,7 @@ struct Touch {
   bool Lifted() const { return Phase == TouchPhase::Ended || Phase == TouchPhase::Canceled; }
 };
 
-enum class Key { Back, BackQuote, Backspace, Enter };
+enum class Key { Back, BackQuote, Backspace, Enter, S };
 
 // What the player did in this frame. While an `ExclusiveInput` is enabled it reports nothing.
 class Input {

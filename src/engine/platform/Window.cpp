@@ -1,3 +1,4 @@
+#include "engine/render/ScreenCapture.h"
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
@@ -18,6 +19,7 @@ namespace engine {
 namespace {
 
 constexpr int PausedWakeMilliseconds = 1000;
+constexpr int LargestCaptureScale = 4;
 constexpr int SmallestSide = 180, LargestSide = 8192;
 
 std::optional<Key> KeyFor(SDL_Keycode code) {
@@ -25,6 +27,7 @@ std::optional<Key> KeyFor(SDL_Keycode code) {
   if (code == SDLK_BACKQUOTE) return Key::BackQuote;
   if (code == SDLK_BACKSPACE) return Key::Backspace;
   if (code == SDLK_RETURN || code == SDLK_KP_ENTER) return Key::Enter;
+  if (code == SDLK_s) return Key::S;
   return std::nullopt;
 }
 
@@ -99,6 +102,11 @@ void Window::Show() {
 
 void Window::Run(Engine& engine) {
   Show();
+  ScreenCapture::OnRequest.Add(&engine, [this](const std::filesystem::path& file, int multiplier) {
+    const int scale = std::clamp(multiplier, 1, LargestCaptureScale);
+    const std::error_code error = _renderer->Capture(file, _viewport.Width * scale, _viewport.Height * scale);
+    if (error) LogWarning("Cannot save the screenshot: " + error.message());
+  });
   auto nextFrame = std::chrono::steady_clock::now();
   while (!engine.QuitRequested()) {
     if (engine.Paused()) SDL_WaitEventTimeout(nullptr, PausedWakeMilliseconds);

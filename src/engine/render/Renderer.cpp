@@ -165,6 +165,28 @@ std::vector<uint8_t> Renderer::ReadPixels() const {
   return pixels;
 }
 
+std::error_code Renderer::Capture(const std::filesystem::path& file, int width, int height) {
+  GLuint framebuffer = 0, buffers[2] = {};
+  glGenFramebuffers(1, &framebuffer);
+  glGenRenderbuffers(2, buffers);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  const auto attach = [=](GLuint buffer, GLenum format, GLenum attachment) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+  };
+  attach(buffers[0], GL_RGB8, GL_COLOR_ATTACHMENT0);
+  attach(buffers[1], GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+  std::error_code error = std::make_error_code(std::errc::not_supported);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+    DrawFrame({0, 0, width, height});
+    error = SavePng(file);
+  }
+  glDeleteFramebuffers(1, &framebuffer);
+  glDeleteRenderbuffers(2, buffers);
+  return error;
+}
+
 std::error_code Renderer::SavePng(const std::filesystem::path& file) const {
   std::vector<uint8_t> pixels = ReadPixels();
   const Surface picture(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), _viewport.Width, _viewport.Height,

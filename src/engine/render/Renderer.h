@@ -36,6 +36,8 @@ class Renderer {
   // What was last drawn, as RGBA rows from the top. Call before swapping buffers.
   std::vector<uint8_t> ReadPixels() const;
   [[nodiscard]] std::error_code SavePng(const std::filesystem::path& file) const;
+  // Draws the running scenes at that size into a PNG file, leaving the screen alone.
+  [[nodiscard]] std::error_code Capture(const std::filesystem::path& file, int width, int height);
 
  private:
   void UploadOnePreloaded();

@@ -48,6 +48,8 @@ class Cloud {
   virtual CloudReply<CloudUser> SignInWithCredential(const Credential& credential) = 0;
   virtual CloudReply<CloudUser> LinkWithCredential(const Credential& credential) = 0;
   virtual CloudReply<CloudUser> Unlink(const std::string& provider) = 0;
+  // Stands for this installation of the game. It is a secret: never log it.
+  virtual CloudReply<std::string> GetInstallationToken() = 0;
 
   // Completes with nothing when there is no such document.
   virtual CloudReply<std::optional<engine::Value>> GetDocument(const std::string& collection,

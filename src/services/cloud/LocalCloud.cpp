@@ -1,5 +1,6 @@
 #include "services/cloud/LocalCloud.h"
 
+#include "engine/platform/Desktop.h"
 #include "engine/platform/Files.h"
 #include "engine/time/Time.h"
 #include "services/ServiceMode.h"
@@ -93,6 +94,10 @@ void LocalCloud::Dispose() {
 
 CloudReply<CloudUser> LocalCloud::SignInAnonymously() {
   return Call<CloudUser>([&] { return _accounts.SignInAnonymously(); });
+}
+
+CloudReply<std::string> LocalCloud::GetInstallationToken() {
+  return Call<std::string>([] { return "installation-" + engine::Desktop::DeviceId(); });
 }
 
 CloudReply<CloudUser> LocalCloud::SignInWithCredential(const Credential& credential) {

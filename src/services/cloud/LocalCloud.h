@@ -28,6 +28,7 @@ class LocalCloud : public Cloud, public engine::System {
   CloudReply<CloudUser> SignInWithCredential(const Credential& credential) override;
   CloudReply<CloudUser> LinkWithCredential(const Credential& credential) override;
   CloudReply<CloudUser> Unlink(const std::string& provider) override;
+  CloudReply<std::string> GetInstallationToken() override;
 
   CloudReply<std::optional<engine::Value>> GetDocument(const std::string& collection,
                                                        const std::string& id) override;

@@ -1,0 +1,28 @@
+#include "shell/settings/HelpDialog.h"
+
+#include "data/title/TitleManager.h"
+#include "engine/serial/NumberText.h"
+#include "engine/text/Strings.h"
+#include "engine/ui/Localization.h"
+
+namespace moonmill {
+
+void HelpDialog::Fields(engine::Archive& archive) {
+  archive("SubtitleLabel", SubtitleLabel);
+  archive("ContentLabel", ContentLabel);
+  archive.Action("NextPage", &HelpDialog::NextPage);
+  archive.Action("PreviousPage", &HelpDialog::PreviousPage);
+}
+
+void HelpDialog::SetPage(int pageIndex) {
+  _currentPage = pageIndex;
+  SubtitleLabel->SetText(engine::Localization::Get(engine::Format("HelpDialog_Subtitle_{0}", pageIndex)));
+  ContentLabel->SetText(engine::Localization::Get(engine::Format("HelpDialog_Content_{0}", pageIndex)));
+}
+
+void HelpDialog::OnStart() {
+  SetPage(_currentPage);
+  _maxPages = engine::ParseInt32(TitleManager::Instance->GetFromTitleData("help_pages")).value_or(0);
+}
+
+}  // namespace moonmill
