@@ -1,0 +1,90 @@
+#include "EconomyTest.h"
+#include "core/modifiers/GameplayModifiersManager.h"
+#include "core/modifiers/GeneratorMultipliers.h"
+#include "factory/upgrades/GlimmetGeneratorGridItem.h"
+#include "factory/upgrades/ProductionText.h"
+#include "factory/upgrades/ShowUpgradesButton.h"
+#include "factory/upgrades/WorkshopGeneratorGridItem.h"
+#include "factory/widgets/GeneratorDialog.h"
+#include "shell/navigation/GameStateManager.h"
+
+namespace moonmill {
+namespace {
+
+using engine::Scenes;
+
+class UpgradeRowsTest : public EconomyTest {
+ public:
+  void SetUp() override {
+    Boot();
+    GameStateManager::Instance->ChangeGameState(GameState::WORKSHOP);
+    Game.RunSeconds(1);
+    SetUnits(1);
+    SetPoints(0);
+  }
+  std::vector<engine::Ref<GlimmetGeneratorGridItem>> OpenDialog() {
+    Scenes::FindFirst<ShowUpgradesButton>(engine::Include::Inactive)->ShowUpgrades();
+    Game.RunSeconds(1);
+    return Scenes::FindAll<GlimmetGeneratorGridItem>();
+  }
+};
+
+TEST_F(UpgradeRowsTest, ProductionIsCutToFiveCharactersUnlessScientific) {
+  for (const auto& [value, text] : {std::pair{999.0, "999"}, {1234.0, "1.23k"}, {1.5e27, "1.5e27"}}) {
+    Config("generator_1").BaseBonus = value;
+    EXPECT_EQ(ProductionText(Config("generator_1")), text);
+  }
+}
+
+TEST_F(UpgradeRowsTest, FloorRowFollowsBalanceModifiersAndTheLastRank) {
+  const auto row = Scenes::FindFirst<WorkshopGeneratorGridItem>();
+  EXPECT_FALSE(row->PurchaseButton->Interactable);
+  SetPoints(20);
+  row->PurchaseButton->Click();
+  EXPECT_EQ(row->LevelLabel->Text(), "LV. 2");
+
+  const auto bonus = std::make_shared<AllGeneratorBonusMultiplier>();
+  bonus->Multiplier = 10;
+  GameplayModifiersManager::Instance->ApplyGameplayModifier(bonus);
+  EXPECT_TRUE(row->GenerationLabel->Text().ends_with("x40"));
+  GameplayModifiersManager::Instance->RemoveGameplayModifier(bonus);
+  EXPECT_TRUE(row->GenerationLabel->Text().ends_with("x4"));
+
+  SetUnits(8);
+  EXPECT_EQ(row->UpgradeProgressBar->BarFill->Value(), 1);
+  SetUnits(10);
+  EXPECT_TRUE(row->MaxLevelButton->ActiveSelf());
+  EXPECT_FALSE(row->PurchaseButton->Object().ActiveSelf());
+}
+
+TEST_F(UpgradeRowsTest, DialogListsTheNextLockedMachineAtItsUnlockPrice) {
+  const auto rows = OpenDialog();
+  ASSERT_EQ(rows.size(), 2u);
+  SetPoints(99);
+  EXPECT_TRUE(rows[1]->BuyButtonLabel->Text().ends_with(">100"));
+  EXPECT_FALSE(rows[1]->BuyButton->Interactable);
+  SetPoints(100);
+  rows[1]->BuyButton->Click();
+  EXPECT_EQ(Points(), 0);
+  EXPECT_EQ(rows[1]->LevelLabel->Text(), "LVL 1");
+  EXPECT_EQ(rows[0]->Object().Parent()->GetAllInChildren<GlimmetGeneratorGridItem>().size(), 3u);
+  EXPECT_EQ(rows[1]->GeneratorIcon->Object().Scale().X, -1);
+}
+
+TEST_F(UpgradeRowsTest, ReadyMadeRowFollowsTheBuyAmountAndNeverOffersPastTheMaximum) {
+  const auto root = engine::SceneObject::Create("List");
+  const auto dialog = root->Add<GeneratorDialog>();
+  const auto row = root->Add<GeneratorGridItem>();
+  row->BuyQuantityLabel = engine::SceneObject::Create("Quantity", root)->Add<engine::Label>();
+  row->PopulateGeneratorGridItem(Generators().GetGeneratorByName("generator_1"));
+  SetPoints(700);
+  for (const char* offer : {"Buy 9", "Buy 9", "Buy 9", "Buy 9", "Rank up", "Rank up", "Buy 5", "Buy 1"}) {
+    dialog->ChangePurchaseAmount();
+    EXPECT_EQ(row->BuyQuantityLabel->Text(), offer);
+  }
+  EXPECT_TRUE(row->PurchaseGenerator());
+  EXPECT_EQ(State("generator_1").Amount, 2);
+}
+
+}  // namespace
+}  // namespace moonmill
