@@ -12,8 +12,8 @@
 #include "factory/upgrades/ProductionText.h"
 #include "factory/widgets/RankBar.h"
 #include "shell/audio/AudioManager.h"
-#include "workers/skills/ManagersSkillsManager.h"
 #include "workers/PocklesManager.h"
+#include "workers/skills/ManagersSkillsManager.h"
 
 namespace moonmill {
 
@@ -35,9 +35,7 @@ void WorkshopGeneratorGridItem::Fields(engine::Archive& archive) {
 
 void WorkshopGeneratorGridItem::OnEnable() {
   using Row = WorkshopGeneratorGridItem;
-  GeneratorManager::OnPurchasedGenerator.Add(this, [this](const std::string& generator, int, const auto&) {
-    if (generator == _generatorName) Refresh();
-  });
+  GeneratorManager::OnPurchasedGenerator.Add(this, &Row::PurchasedGeneratorBehaviour);
   ResourceManager::OnResourceBalanceChanged.Add(this, &Row::RefreshOffer);
   GeneratorPurchaseAmountHandler::OnToggle.Add(this, &Row::RefreshOffer);
   ManagersSkillsManager::OnSkillApplied.Add(this, &Row::SkillApplied);
@@ -78,18 +76,25 @@ void WorkshopGeneratorGridItem::Initialize(const std::string& generatorName, boo
   RefreshLockStatus();
   Refresh();
   if (!Object().ActiveSelf()) {
-    GeneratorManager::OnGeneratorFirstPurchase.Add(this, &WorkshopGeneratorGridItem::GeneratorFirstPurchaseBehaviour);
+    GeneratorManager::OnGeneratorFirstPurchase.Add(
+        this, &WorkshopGeneratorGridItem::GeneratorFirstPurchaseBehaviour);
   }
 }
 
 void WorkshopGeneratorGridItem::SetUpUI(bool isLeft) {
-  if (GenerationFillMask) GenerationFillMask->Fill = isLeft ? engine::FillMethod::FromLeft : engine::FillMethod::FromRight;
+  if (GenerationFillMask)
+    GenerationFillMask->Fill = isLeft ? engine::FillMethod::FromLeft : engine::FillMethod::FromRight;
 }
 
 void WorkshopGeneratorGridItem::GeneratorFirstPurchaseBehaviour(const std::string& generator) {
   if (generator != _generatorName) return;
   GeneratorManager::OnGeneratorFirstPurchase.RemoveAll(this);
   RefreshLockStatus();
+}
+
+void WorkshopGeneratorGridItem::PurchasedGeneratorBehaviour(const std::string& generatorName, int /*amount*/,
+                                                            const std::shared_ptr<ICost>& /*cost*/) {
+  if (generatorName == _generatorName) Refresh();
 }
 
 void WorkshopGeneratorGridItem::RefreshLockStatus() {
@@ -114,7 +119,8 @@ void WorkshopGeneratorGridItem::RefreshOffer() {
 }
 
 void WorkshopGeneratorGridItem::RefreshGeneratorButton() {
-  const auto cost = GeneratorManager::Instance->GetGeneratorUpgradeCost(_generatorName, GetAmountToPurchase());
+  const auto cost =
+      GeneratorManager::Instance->GetGeneratorUpgradeCost(_generatorName, GetAmountToPurchase());
   const bool affordable = cost && cost->HasEnough();
   GeneratorUpgradeArrow->SetActive(affordable);
   PurchaseButton->Interactable = affordable;
@@ -123,8 +129,10 @@ void WorkshopGeneratorGridItem::RefreshGeneratorButton() {
 
 void WorkshopGeneratorGridItem::RefreshGeneratorLabel() {
   if (!_generatorItemModel) return;
-  GenerationLabel->SetText("<voffset=3><size=90%><sprite name=points></size></voffset>x" + ProductionText(*_generatorItemModel));
-  LevelLabel->SetText(engine::Format("LV. {0}", GeneratorManager::Instance->GetGeneratorAmount(_generatorName)));
+  GenerationLabel->SetText("<voffset=3><size=90%><sprite name=points></size></voffset>x" +
+                           ProductionText(*_generatorItemModel));
+  LevelLabel->SetText(
+      engine::Format("LV. {0}", GeneratorManager::Instance->GetGeneratorAmount(_generatorName)));
 }
 
 void WorkshopGeneratorGridItem::RefreshUpgradeProgressBar() {
@@ -146,7 +154,8 @@ void WorkshopGeneratorGridItem::UpdateSlider() {
     GenerationFillMask->FillAmount = 1;
     return;
   }
-  const double share = generators.GetGeneratorProductionTime(_generatorName) / generators.GetProductionInterval(*_generatorItemModel);
+  const double share = generators.GetGeneratorProductionTime(_generatorName) /
+                       generators.GetProductionInterval(*_generatorItemModel);
   GenerationFillMask->FillAmount = std::min(static_cast<float>(share), 1.0f);
 }
 
@@ -164,10 +173,11 @@ void WorkshopGeneratorGridItem::PurchaseGenerator() {
   AudioManager::Instance->Play("menu_button_tap02");
   GeneratorManager::Instance->PurchaseGenerator(_generatorName, GetAmountToPurchase());
   AnalyticsManager::Instance->TrackCustomEvent(
-      "GENERATOR_GENERATOR_UPGRADED", {{"generator_id", _generatorName},
-                                       {"level", GeneratorManager::Instance->GetGeneratorAmount(_generatorName)},
-                                       {"from", "gameplay"},
-                                       {"purchase_amount", GeneratorPurchaseAmountHandler::Instance->GetPurchaseAmount()}});
+      "GENERATOR_GENERATOR_UPGRADED",
+      {{"generator_id", _generatorName},
+       {"level", GeneratorManager::Instance->GetGeneratorAmount(_generatorName)},
+       {"from", "gameplay"},
+       {"purchase_amount", GeneratorPurchaseAmountHandler::Instance->GetPurchaseAmount()}});
 }
 
 }  // namespace moonmill

@@ -28,7 +28,8 @@ class WorkshopGeneratorGridItem : public engine::Component {
   void Fields(engine::Archive& archive) override;
 
   // The row stays hidden until a unit is owned.
-  void Initialize(const std::string& generatorName, bool isLeft, engine::Ref<engine::SceneObject> transformToFollow);
+  void Initialize(const std::string& generatorName, bool isLeft,
+                  engine::Ref<engine::SceneObject> transformToFollow);
   void PurchaseGenerator();
   int GetAmountToPurchase() const;
 
@@ -48,6 +49,8 @@ class WorkshopGeneratorGridItem : public engine::Component {
   void UpdateSlider();
 
   void GeneratorFirstPurchaseBehaviour(const std::string& generator);
+  void PurchasedGeneratorBehaviour(const std::string& generatorName, int amount,
+                                   const std::shared_ptr<ICost>& cost);
   void SkillApplied(const std::string& generatorName);
   void SkillRemoved(const std::string& generatorName);
 
