@@ -1,7 +1,6 @@
 #include "factory/Register.h"
 
 #include "engine/scene/Component.h"
-#include "factory/generators/GlimmetGeneratorManager.h"
 #include "factory/bottles/BottleManager.h"
 #include "factory/bottles/BottleManagerSingleton.h"
 #include "factory/bottles/BottleTap.h"
@@ -10,6 +9,7 @@
 #include "factory/bottles/GlimmetDestroyer.h"
 #include "factory/bottles/ShakeSource2D.h"
 #include "factory/camera/ClickableSprite.h"
+#include "factory/camera/FloorDragGuard.h"
 #include "factory/camera/FollowGameplayCamera.h"
 #include "factory/camera/MainCameraZoom.h"
 #include "factory/camera/Scroll.h"
@@ -27,21 +27,9 @@
 #include "factory/effects/ScrollTexture.h"
 #include "factory/frenzy/GobbertController.h"
 #include "factory/frenzy/Rage.h"
-#include "factory/upgrades/GlimmetGeneratorGridItem.h"
-#include "factory/upgrades/UpgradesPanelAnimation.h"
-#include "factory/upgrades/UpgradesDialog.h"
-#include "factory/widgets/UpgradesDialog.h"
-#include "factory/upgrades/ShowUpgradesButton.h"
-#include "factory/upgrades/WorkshopGeneratorGridItem.h"
-#include "factory/widgets/UpgradeGridItem.h"
-#include "factory/widgets/ResourceLabel.h"
-#include "factory/widgets/PurchaseAmountLabel.h"
-#include "factory/widgets/GeneratorDialog.h"
-#include "factory/widgets/GeneratorGridItem.h"
-#include "factory/tick/TimewarpButton.h"
-#include "factory/tick/ResourceGenerationManager.h"
-#include "factory/generators/GeneratorPurchaseAmountHandler.h"
 #include "factory/generators/GeneratorManager.h"
+#include "factory/generators/GeneratorPurchaseAmountHandler.h"
+#include "factory/generators/GlimmetGeneratorManager.h"
 #include "factory/helpers/SceneMarkers.h"
 #include "factory/idle/GlimmetIdleUserManager.h"
 #include "factory/idle/IdleUserManager.h"
@@ -72,6 +60,19 @@
 #include "factory/reset/LevelManager.h"
 #include "factory/reset/SoftResetButton.h"
 #include "factory/reset/SoftResetManager.h"
+#include "factory/tick/ResourceGenerationManager.h"
+#include "factory/tick/TimewarpButton.h"
+#include "factory/upgrades/GlimmetGeneratorGridItem.h"
+#include "factory/upgrades/ShowUpgradesButton.h"
+#include "factory/upgrades/UpgradesDialog.h"
+#include "factory/upgrades/UpgradesPanelAnimation.h"
+#include "factory/upgrades/WorkshopGeneratorGridItem.h"
+#include "factory/widgets/GeneratorDialog.h"
+#include "factory/widgets/GeneratorGridItem.h"
+#include "factory/widgets/PurchaseAmountLabel.h"
+#include "factory/widgets/ResourceLabel.h"
+#include "factory/widgets/UpgradeGridItem.h"
+#include "factory/widgets/UpgradesDialog.h"
 
 namespace moonmill {
 
@@ -152,6 +153,7 @@ void RegisterFactoryTypes(engine::Types& types) {
   types.Components<PipeButtonShow>();
   types.Components<SaveManager>();
   types.Components<AdvanceLevelStub>();
+  types.Components<FloorDragGuard>();
 }
 
 }  // namespace moonmill

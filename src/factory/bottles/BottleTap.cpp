@@ -4,10 +4,10 @@
 #include "engine/input/Input.h"
 #include "factory/bottles/ShakeSource2D.h"
 #include "factory/frenzy/Rage.h"
-#include "factory/level/TutorialQueries.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/dialogs/PanelManagerInstance.h"
 #include "shell/navigation/GameStateManager.h"
+#include "tutorials/TutorialsManager.h"
 
 namespace moonmill {
 
@@ -48,7 +48,7 @@ void BottleTap::OnColliderClick() {
   if (!_canShake || GameStateManager::Instance->CurrentGameState() != GameState::WORKSHOP) return;
   shake->StartShake({0.005f, 0.03f}, {2, 2}, 100, 0.25f, 10);
   OnBottleTapped.Raise(engine::Input::FirstTouch().value_or(engine::Touch()).Position, false);
-  if (IsTutorialRunning("02_Tap")) Rage::Instance->AddGlimmetToRage(1, true);
+  if (TutorialsManager::Instance->TutorialRunning() == "02_Tap") Rage::Instance->AddGlimmetToRage(1, true);
   if (AudioManager::Instance) AudioManager::Instance->PlayCustomVolume("bottle_tap", 0.1f);
 }
 

@@ -3,7 +3,7 @@
 #include "factory/bottles/BottleTap.h"
 #include "factory/frenzy/Rage.h"
 #include "factory/level/LevelCreator.h"
-#include "factory/level/TutorialQueries.h"
+#include "progression/TutorialGate.h"
 
 namespace moonmill {
 
@@ -37,7 +37,7 @@ void Bottleneck::LevelCreated() {
     _leftPath = bottleCollider->Path(0);
     _rightPath = bottleCollider->Path(1);
   }
-  ChangeNeckSize(IsTutorialCompleted("03_Rage") ? defaultNeckWidth : BeginnersWidth, true);
+  ChangeNeckSize(TutorialGate::IsCompleted("03_Rage") ? defaultNeckWidth : BeginnersWidth, true);
 }
 
 void Bottleneck::ChangeNeckSize(float newSize, bool updateVisual) {

@@ -9,7 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Raycast.h"
-#include "factory/level/TutorialQueries.h"
+#include "progression/TutorialGate.h"
 #include "shell/navigation/GameStateManager.h"
 #include "tutorials/TutorialsEvents.h"
 
@@ -50,7 +50,7 @@ void Scroll::OnDisable() {
 }
 
 void Scroll::Initialize() {
-  _isLocked = !IsTutorialCompleted(LastTutorialToUnlockScroll);
+  _isLocked = !TutorialGate::IsCompleted(LastTutorialToUnlockScroll);
   _minPosition = engine::Camera::Main()->Object().Position();
   _isInit = true;
 }
@@ -100,7 +100,7 @@ void Scroll::TrySetMaxPosition(engine::Vec3 possibleMaxPosition) {
 }
 
 void Scroll::SetLock(bool value) {
-  if (IsTutorialCompleted(LastTutorialToUnlockScroll)) _isLocked = value;
+  if (TutorialGate::IsCompleted(LastTutorialToUnlockScroll)) _isLocked = value;
 }
 
 void Scroll::TutorialCompleted(const std::string& tutorialId) {

@@ -18,9 +18,9 @@
 #include "factory/idle/ResourceCost.h"
 #include "factory/idle/ResourceManager.h"
 #include "factory/level/LevelBottlesManager.h"
-#include "factory/level/TutorialQueries.h"
 #include "factory/machines/GlimmetMachinesManager.h"
 #include "factory/upgrades/WorkshopGeneratorGridItem.h"
+#include "progression/TutorialGate.h"
 #include "shop/reveal/GlimmetRevealPanel.h"
 #include "tutorials/highlights/TutorialHightlightItemGenerator.h"
 #include "tutorials/highlights/TutorialHightlightManualButton.h"
@@ -144,7 +144,7 @@ void GlimmetGameplayGridItem::RefreshUnlockButton() {
   if (_amountOwned > 0) return;
   const auto cost = GlimmetGeneratorManager::Current()->GetGeneratorUnlockCost(_generatorName);
   UnlockButton->Interactable = cost && cost->HasEnough();
-  if (_generatorName == "generator_2" && !IsTutorialCompleted("01_FTUE")) {
+  if (_generatorName == "generator_2" && !TutorialGate::IsCompleted("01_FTUE")) {
     UnlockCostLabel->SetText("<sprite name=points>FREE!");
   } else if (const auto price = std::dynamic_pointer_cast<ResourceCost>(cost)) {
     UnlockCostLabel->SetText(

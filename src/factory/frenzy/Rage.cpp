@@ -8,7 +8,8 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "factory/level/LevelCreator.h"
-#include "factory/level/TutorialQueries.h"
+#include "progression/ProgressionKeys.h"
+#include "progression/TutorialGate.h"
 #include "tutorials/TutorialsManager.h"
 
 namespace moonmill {
@@ -45,7 +46,8 @@ void Rage::SetSize(int maxGlimmets) {
 
 void Rage::AddGlimmetToRage(int amount, bool forceAdd) {
   if (!Object().ActiveInHierarchy() || _isRage) return;
-  if (!forceAdd && _currentGlimmets >= _maxGlimmetsPreTutorial && !IsTutorialCompleted("02_Tap")) return;
+  if (!forceAdd && _currentGlimmets >= _maxGlimmetsPreTutorial && !TutorialGate::IsCompleted("02_Tap"))
+    return;
   _currentGlimmets = engine::AddClamped(_currentGlimmets, amount);
   if (_currentGlimmets > _minAmountGlimmet) RageBar->UpdateValues(_currentGlimmets, _maxGlimmets, true);
   if (_currentGlimmets < _maxGlimmets) return;
@@ -73,9 +75,10 @@ void Rage::UpdateRageValues() {
 }
 
 bool Rage::CanGoRage() const {
-  const bool wasTaught = IsTutorialCompleted("03_Rage") || IsTutorialRunning("03_Rage");
-  if (wasTaught && PlayerManager::Instance->GetCounter("TasksCompleted") > 0) return true;
-  return TutorialsManager::Instance && TutorialsManager::Instance->SkipAllTutorials;
+  const bool wasTaught =
+      TutorialGate::IsCompleted("03_Rage") || TutorialsManager::Instance->TutorialRunning() == "03_Rage";
+  if (wasTaught && PlayerManager::Instance->GetCounter(ProgressionKeys::TasksCompletedEver) > 0) return true;
+  return TutorialsManager::Instance->SkipAllTutorials;
 }
 
 void Rage::OnColliderPress() {

@@ -13,7 +13,7 @@
 #include "factory/generators/GeneratorManager.h"
 #include "factory/generators/GlimmetGeneratorManager.h"
 #include "factory/level/InstantiateMachineFloor.h"
-#include "factory/level/TutorialQueries.h"
+#include "progression/TutorialGate.h"
 #include "shell/widgets/ParticleTweenLife.h"
 #include "workers/PocklesManager.h"
 #include "workers/floor/PockleUnlockAnimation.h"
@@ -55,7 +55,7 @@ void MachineAnimation::InitializeMachineAnimation(const std::string& generatorNa
   _generatorName = generatorName;
   LoadPockles();
   InstantiateMachineFloor::PlaceBeside(*this);
-  PlusSign->SetActive(IsTutorialCompleted("04_Pockles"));
+  PlusSign->SetActive(TutorialGate::IsCompleted("04_Pockles"));
 
   const auto& modifiers = GameplayModifiersManager::Instance->AppliedModifiers;
   if (std::ranges::count(modifiers, "ProductionBonus", &GameplayModifierModel::Tag) > 0) ShowBonusEffect();

@@ -1,0 +1,97 @@
+#include "drive/Finger.h"
+#include "engine/input/InputFeed.h"
+#include "engine/render/Camera.h"
+#include "engine/time/DateTime.h"
+#include "factory/FloorFixture.h"
+#include "factory/camera/Scroll.h"
+#include "factory/effects/FloatingGlimmetManager.h"
+#include "factory/effects/FlyingResourceBehavior.h"
+#include "factory/effects/FlyingResourceHandler.h"
+#include "factory/effects/GlimmetFloatingText.h"
+#include "factory/helpers/CalcUtils.h"
+#include "factory/helpers/Utils.h"
+
+namespace moonmill {
+namespace {
+
+class FloorViewTest : public FloorFixture {
+ protected:
+  static float Height() { return engine::Camera::Main()->Object().Position().Y; }
+};
+
+TEST_F(FloorViewTest, ADragHoldsTheFloorWithinTheLimitsAndALockStopsIt) {
+  Own(4);
+  const float lowest = Height();
+  Drive("drag 270 400 270 500");
+  EXPECT_NEAR(Height(), lowest + 1.9f, 0.1f);
+  Drive("drag 270 400 270 700\ndrag 270 400 270 700");
+  const float highest = Height();
+  Scroll::Instance->SetScrollPosition(1000.0f);
+  EXPECT_EQ(Height(), highest);
+
+  engine::InputFeed::TouchDown(0, {270, 400});
+  Game.RunFrames(2);
+  engine::InputFeed::TouchMove(0, {270, 430});
+  Game.RunFrames(1);
+  const float whenLocked = Height();
+  EXPECT_LT(whenLocked, highest);
+  Scroll::Instance->SetLock(true);
+  Game.RunFrames(10);
+  EXPECT_EQ(Height(), whenLocked);
+
+  GameStateManager::Instance->ChangeGameState(GameState::WORKSHOP);
+  EXPECT_EQ(Height(), lowest);
+  EXPECT_FALSE(Scroll::Instance->IsLocked());
+}
+
+TEST_F(FloorViewTest, ADragThatBeginsOnAButtonBuysNothing) {
+  Own(4);
+  ResourceManager::Instance->ModifyResource(ResourceManager::POINTS, 1e6);
+  const auto button = drive::Finger::Find("WorkshopRow/Purchase");
+  ASSERT_TRUE(button);
+  const double before = Points();
+  drive::Finger(Game).Drag(button->Point, button->Point - engine::Vec2{0, 100});
+  EXPECT_EQ(Points(), before);
+}
+
+TEST_F(FloorViewTest, FloatingValuesKeepToTheirLimit) {
+  const auto floating = FloatingGlimmetManager::Instance;
+  floating->MaxAmount = 3;
+  floating->Per = 1;
+  for (int piece = 0; piece < 4; ++piece) floating->GlimmetEaten("", 15, piece == 0);
+  const auto texts = floating->Object().GetAllInChildren<GlimmetFloatingText>();
+  ASSERT_EQ(texts.size(), 3);
+  EXPECT_EQ(texts[0]->Text->Text(), "<sprite name=points>15");
+  EXPECT_NE(texts[0]->Text->Color, texts[1]->Text->Color);
+
+  Game.RunSeconds(2);
+  floating->GlimmetEaten("", 15, false);
+  EXPECT_EQ(floating->Object().GetAllInChildren<GlimmetFloatingText>().size(), 1);
+}
+
+TEST_F(FloorViewTest, ASwarmReachesItsBalanceAndGoesBackToThePool) {
+  const auto handler = FlyingResourceHandler::Instance;
+  EXPECT_FALSE(handler->Run("sand", handler->Object()));
+  EXPECT_EQ(Game.Log.Count("Rect transform for 'sand' resource key not found"), 1);
+
+  ASSERT_TRUE(handler->Run("hard", handler->Object()));
+  const auto swarm = handler->Object().GetInChildren<FlyingResourceBehavior>();
+  Game.RunSeconds(1.1);
+  EXPECT_LT(engine::Distance(swarm->FlyingParticlesRectTransform->WorldPosition(),
+                             handler->TryGetTargetRectTransform("hard")->WorldPosition()),
+            1);
+  Game.RunSeconds(2.1);
+  EXPECT_FALSE(swarm->Object().ActiveSelf());
+}
+
+TEST(FloorHelpersTest, NumbersAreCutAndDatesComeBack) {
+  const std::pair<double, const char*> cases[] = {{0.9, "0"},          {999.999, "999.99"}, {1000, "1K"},
+                                                  {1.239e12, "1.23T"}, {1e15, "1aa"},       {2e93, "2ba"}};
+  for (const auto& [value, text] : cases) EXPECT_EQ(CalcUtils::FormatNumber(value), text);
+
+  const auto date = engine::DateTime::FromParts(2024, 2, 29, 23, 5, 9);
+  EXPECT_EQ(Utils::DeserializeDateTimeFromJson(Utils::SerializeDateTimeToJSON(date)), date);
+}
+
+}  // namespace
+}  // namespace moonmill
