@@ -1,5 +1,7 @@
 #include "drive/Session.h"
 
+#include "shop/calendar/CalendarManager.h"
+
 #include "core/startup/DependencyManager.h"
 #include "drive/Graduate.h"
 #include "engine/platform/Files.h"
@@ -22,12 +24,16 @@ constexpr int FramesBetweenClockNotes = 30 * FramesPerSecond;
 }  // namespace
 
 Session::Session(SessionOptions options) : _options(std::move(options)), _lock(_options.DataFolder) {
-  const double remembered = engine::ParseDouble(engine::ReadFile(ClockFile()).Bytes).value_or(FirstRunUtcSeconds);
+  const double remembered =
+      engine::ParseDouble(engine::ReadFile(ClockFile()).Bytes).value_or(FirstRunUtcSeconds);
   _clock = std::make_shared<engine::VirtualClock>(_options.Now.value_or(remembered));
   engine::Scenes::OnLoaded.Add(this, [this] { _loaded = false; });
-  moonmill::DependencyManager::OnEverythingLoaded.Add(this, [this] { _loaded = engine::Scenes::Active() != "Boot"; });
+  moonmill::DependencyManager::OnEverythingLoaded.Add(
+      this, [this] { _loaded = engine::Scenes::Active() != "Boot"; });
   moonmill::DependencyManager::OnSomethingFinished.Add(this, [this](const std::string& id) {
     if (_options.SkipTutorials && id == "TutorialsManager") Graduate();
+    if (_options.SkipTutorials && !_options.KeepCalendar && id == "GlimmetCalendarManager")
+      moonmill::CalendarManager::Instance->SetNoCalendar();
   });
   Start();
 }
@@ -36,13 +42,15 @@ Session::~Session() { Kill(); }
 
 void Session::Start() {
   // Each start has its own chance, as it would for a player.
-  const uint64_t seed = _options.Seed * 1'000'003 + static_cast<uint64_t>(engine::ToInt64(_clock->UtcSeconds()));
-  _engine = std::make_unique<engine::Engine>(engine::EngineOptions{.ContentFolders = support::ContentFolders(),
-                                                                   .DataFolder = _options.DataFolder,
-                                                                   .TimeSource = _clock,
-                                                                   .Seed = seed,
-                                                                   .ScreenSize = _options.Size,
-                                                                   .Version = moonmill::GameVersion()});
+  const uint64_t seed =
+      _options.Seed * 1'000'003 + static_cast<uint64_t>(engine::ToInt64(_clock->UtcSeconds()));
+  _engine =
+      std::make_unique<engine::Engine>(engine::EngineOptions{.ContentFolders = support::ContentFolders(),
+                                                             .DataFolder = _options.DataFolder,
+                                                             .TimeSource = _clock,
+                                                             .Seed = seed,
+                                                             .ScreenSize = _options.Size,
+                                                             .Version = moonmill::GameVersion()});
   for (const auto& [service, mode] : _serviceModes) services::SetServiceMode(service, mode);
   moonmill::StartGame(_options.Environment);
   for (const auto& prepare : _preparations) prepare();
@@ -70,7 +78,9 @@ void Session::RunFrames(int count) {
   for (int frame = 0; frame < count; ++frame) RunFrame({});
 }
 
-void Session::RunSeconds(double seconds) { RunFrames(engine::ToInt32(std::round(seconds * FramesPerSecond))); }
+void Session::RunSeconds(double seconds) {
+  RunFrames(engine::ToInt32(std::round(seconds * FramesPerSecond)));
+}
 
 bool Session::RunUntil(const std::function<bool()>& condition, double withinSeconds) {
   const double deadline = PlayedSeconds() + withinSeconds;
@@ -98,7 +108,8 @@ void Session::Shot(const std::string& file) {
   const engine::OffscreenContext context(picture.Width, picture.Height);
   engine::Renderer renderer;
   RunFrame([&] { renderer.DrawFrame(picture); });
-  if (const std::error_code error = renderer.SavePng(file)) throw Failure("cannot write " + file + ": " + error.message());
+  if (const std::error_code error = renderer.SavePng(file))
+    throw Failure("cannot write " + file + ": " + error.message());
 }
 
 void Session::Quit() {

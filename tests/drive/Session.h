@@ -27,6 +27,8 @@ struct SessionOptions {
   moonmill::Environment Environment = moonmill::Environment::Production;
   // Plays as someone who has finished the tutorials.
   bool SkipTutorials = false;
+  // Such a player has no daily calendar, which would cover the factory at every start, unless this is set.
+  bool KeepCalendar = false;
 };
 
 // The real game on a virtual clock, with no display, across any number of restarts.
@@ -39,6 +41,7 @@ class Session : public engine::Owner {
   void AtEveryStart(std::function<void()> prepare);
   // Counts from the next load of the factory scene.
   void SetSkipTutorials(bool skip) { _options.SkipTutorials = skip; }
+  void KeepCalendar() { _options.KeepCalendar = true; }
   void SetService(const std::string& service, const std::string& mode);
 
   // All of these throw `Failure` once the game has logged an error that was not allowed.

@@ -13,6 +13,7 @@ struct GlimmetRevealEntryModel;
 
 // By currency key, item name, "pockle" (all the cards), "points", "speedup" or "production".
 using RevealReplacements = engine::OrderedMap<std::string, std::string>;
+using RevealQueue = std::deque<std::shared_ptr<const GlimmetRevealEntryModel>>;
 
 // Shows what a grant gave, one thing after another, each until it is tapped away. It grants nothing itself.
 class GlimmetRevealPanel : public engine::Component {
@@ -53,10 +54,11 @@ class GlimmetRevealPanel : public engine::Component {
   engine::Ref<LootboxSpineAnimation> GetAnimationByName(const std::string& name) const;
   void Reveal();
   void Complete();
+  bool IsOnTop() const;
   void OnUpdate() override;
 
   engine::Callback<> _onComplete;
-  std::deque<std::shared_ptr<const GlimmetRevealEntryModel>> _entries;
+  RevealQueue _entries;
   engine::OrderedMap<std::string, engine::Ref<LootboxSpineAnimation>> _animationsByName;
   engine::Ref<LootboxSpineAnimation> _running;
   // The queue is done, but going back now would close another panel.

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/Kernel.h"
+
+namespace moonmill {
+
+// A panel that sells one item for real money.
+class MapOfferDialog : public engine::Component {
+ public:
+  // Its opener calls this just before it shows, having set the origin on the panel's card.
+  void Initialize();
+};
+
+}  // namespace moonmill
