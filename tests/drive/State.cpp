@@ -2,8 +2,11 @@
 
 #include "core/panels/PanelsManager.h"
 #include "data/player/PlayerManager.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
+#include "factory/bottles/BottleManagerSingleton.h"
+#include "factory/frenzy/Rage.h"
 #include "factory/generators/GeneratorManager.h"
 #include "factory/idle/ResourceManager.h"
 #include "progression/ProgressionManager.h"
@@ -32,9 +35,15 @@ Value TopPanel() {
 Value GeneratorAmounts() {
   Value amounts = Value::Object();
   if (const auto manager = GeneratorManager::Instance) {
-    for (const auto& generator : manager->GetGenerators()) amounts[generator->Name] = manager->GetGeneratorAmount(generator->Name);
+    for (const auto& generator : manager->GetGenerators())
+      amounts[generator->Name] = manager->GetGeneratorAmount(generator->Name);
   }
   return amounts;
+}
+
+Value FrenzyPhase() {
+  if (Rage::Instance->IsRage()) return "running";
+  return Rage::Instance->ButtonFrenzy->ActiveSelf() ? "ready" : "filling";
 }
 
 // Each of these needs the factory scene, and is null until that has loaded.
@@ -65,6 +74,11 @@ const engine::OrderedMap<std::string, Value (*)()> GameFields{
        return Value(PlayerManager::Instance ? PlayerManager::Instance->GetCurrencyBalance("upgrade") : 0);
      }},
     {"generators", GeneratorAmounts},
+    {"bottle",
+     [] { return Value(BottleManagerSingleton::Instance->bottleManager->CurrentAmountDropsInBottle()); }},
+    {"capacity", [] { return Value(BottleManagerSingleton::Instance->bottleManager->CurrentBottleSize()); }},
+    {"frenzy", FrenzyPhase},
+    {"camera", [] { return Value(engine::Camera::Main()->Object().Position().Y); }},
     {"pockles", [] { return Value(); }},
 };
 

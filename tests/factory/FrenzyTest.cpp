@@ -22,6 +22,7 @@ TEST_F(FrenzyTest, OnlyAFullMeterStartsOneAndNewValuesWaitForItsEnd) {
   rage->AddGlimmetToRage(1);
   Drive("tap FrenzyMeter\ntap Vessel/Tap\nwait 0.5");
   EXPECT_EQ(neck->neckWidth, neck->maxNeckWidth);
+  EXPECT_NEAR(rage->RageBar->BarFill->Value(), 0.77f, 0.07f);
   rage->SetRageAmount(300, 5, false);
   EXPECT_EQ(rage->MaxGlimmets(), 200);
 

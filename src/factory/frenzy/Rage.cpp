@@ -92,7 +92,8 @@ void Rage::GoRage() {
   _currentGlimmets = _maxGlimmets;
   const auto show = [this](float count) {
     _currentGlimmets = engine::ToInt32(count);
-    RageBar->UpdateValues(_currentGlimmets, _maxGlimmets, true);
+    // An animation begun anew in every frame would never move.
+    RageBar->UpdateValues(count, _maxGlimmets);
   };
   engine::TweenValue(this, static_cast<float>(_maxGlimmets), static_cast<float>(_minAmountGlimmet),
                      _rageDuration, show)
