@@ -27,7 +27,8 @@ engine::Vec2 Point(const std::string& x, const std::string& y) {
 }
 
 std::string Joined(const std::vector<std::string>& words, size_t first, size_t end) {
-  return engine::Join({words.begin() + static_cast<ptrdiff_t>(first), words.begin() + static_cast<ptrdiff_t>(end)}, " ");
+  return engine::Join(
+      {words.begin() + static_cast<ptrdiff_t>(first), words.begin() + static_cast<ptrdiff_t>(end)}, " ");
 }
 
 }  // namespace
@@ -47,15 +48,15 @@ void Script::Run(std::istream& lines, const std::string& name) {
 void Script::RunLine(const std::string& line) {
   constexpr size_t Any = SIZE_MAX;
   static const std::map<std::string, Command> commands{
-      {"wait", {&Script::Wait, 1, Any}},      {"tap", {&Script::Tap, 1, Any}},
-      {"drag", {&Script::Drag, 4, 4}},        {"wheel", {&Script::Wheel, 1, 1}},
-      {"pinch", {&Script::Pinch, 4, 4}},      {"key", {&Script::PressKey, 1, 1}},
-      {"away", {&Script::Away, 1, 1}},        {"service", {&Script::Service, 2, 2}},
-      {"monkey", {&Script::Monkey, 1, 1}},    {"tappable", {&Script::Tappable, 0, 0}},
-      {"state", {&Script::State, 0, 0}},      {"expect", {&Script::Expect, 3, Any}},
-      {"allow", {&Script::Allow, 1, Any}},    {"shot", {&Script::Shot, 1, Any}},
-      {"quit", {&Script::Quit, 0, 0}},        {"kill", {&Script::Kill, 0, 0}},
-      {"restart", {&Script::Restart, 0, 1}}};
+      {"wait", {&Script::Wait, 1, Any}},     {"tap", {&Script::Tap, 1, Any}},
+      {"drag", {&Script::Drag, 4, 4}},       {"wheel", {&Script::Wheel, 1, 1}},
+      {"pinch", {&Script::Pinch, 4, 4}},     {"key", {&Script::PressKey, 1, 1}},
+      {"away", {&Script::Away, 1, 1}},       {"service", {&Script::Service, 2, 2}},
+      {"monkey", {&Script::Monkey, 1, 1}},   {"tappable", {&Script::Tappable, 0, 0}},
+      {"state", {&Script::State, 0, 0}},     {"expect", {&Script::Expect, 3, Any}},
+      {"allow", {&Script::Allow, 1, Any}},   {"shot", {&Script::Shot, 1, Any}},
+      {"quit", {&Script::Quit, 0, 0}},       {"kill", {&Script::Kill, 0, 0}},
+      {"config", {&Script::Config, 2, Any}}, {"restart", {&Script::Restart, 0, 1}}};
 
   Words words = engine::SplitNonEmpty(line, " \t\r");
   if (words.empty() || words[0].starts_with('#')) return;
@@ -63,13 +64,15 @@ void Script::RunLine(const std::string& line) {
   if (found == commands.end()) throw Failure("there is no such command");
   const Command& command = found->second;
   words.erase(words.begin());
-  if (words.size() < command.FewestWords || words.size() > command.MostWords) throw Failure("wrong number of arguments");
+  if (words.size() < command.FewestWords || words.size() > command.MostWords)
+    throw Failure("wrong number of arguments");
   (this->*command.Run)(words);
 }
 
 Script::Goal Script::ReadGoal(const Words& words) {
   const size_t count = words.size();
-  if (count < 6 || words[0] != "until" || words[count - 2] != "within") throw Failure("expected S, or until TEST within S");
+  if (count < 6 || words[0] != "until" || words[count - 2] != "within")
+    throw Failure("expected S, or until TEST within S");
   return {{words[1], words[2], Joined(words, 3, count - 2)}, Duration(words.back())};
 }
 
@@ -81,7 +84,21 @@ void Script::Wait(const Words& words) {
   }
 }
 
+void Script::TapUntil(const Words& target, const Goal& goal) {
+  const auto reached = [&] { return goal.Test.HoldsIn(ReadState(_session)); };
+  const double end = _session.PlayedSeconds() + goal.WithinSeconds;
+  while (!reached()) {
+    if (_session.PlayedSeconds() >= end)
+      throw Failure("time ran out: " + goal.Test.Complaint(ReadState(_session)));
+    if (engine::ParseDouble(target[0]) || Finger::Find(engine::Join(target, " "))) Tap(target);
+    _session.RunUntil(reached, 0.5);
+  }
+}
+
 void Script::Tap(const Words& words) {
+  if (const auto until = std::find(words.begin() + 1, words.end(), "until"); until != words.end()) {
+    return TapUntil({words.begin(), until}, ReadGoal({until, words.end()}));
+  }
   if (words.size() == 2 && engine::ParseDouble(words[0])) return _finger.Tap(Point(words[0], words[1]));
   _finger.Tap(engine::Join(words, " "));
 }
@@ -91,7 +108,8 @@ void Script::Drag(const Words& words) { _finger.Drag(Point(words[0], words[1]), 
 void Script::Wheel(const Words& words) { _finger.Wheel(static_cast<float>(Number(words[0]))); }
 
 void Script::Pinch(const Words& words) {
-  _finger.Pinch(Point(words[0], words[1]), static_cast<float>(Number(words[2])), static_cast<float>(Number(words[3])));
+  _finger.Pinch(Point(words[0], words[1]), static_cast<float>(Number(words[2])),
+                static_cast<float>(Number(words[3])));
 }
 
 void Script::PressKey(const Words& words) {
@@ -102,6 +120,8 @@ void Script::PressKey(const Words& words) {
 void Script::Away(const Words& words) { _session.Away(Duration(words[0])); }
 
 void Script::Service(const Words& words) { _session.SetService(words[0], words[1]); }
+
+void Script::Config(const Words& words) { _session.SetConfig(words[0], Joined(words, 1, words.size())); }
 
 void Script::Monkey(const Words& words) { RunMonkey(_session, _chance, engine::ToInt32(Number(words[0]))); }
 

@@ -12,7 +12,8 @@ namespace drive {
 // Carries out the lines of a driver script; docs/driver.md lists them.
 class Script {
  public:
-  Script(Session& session, std::ostream& output) : _session(session), _finger(session), _output(output), _chance(session.Seed()) {}
+  Script(Session& session, std::ostream& output)
+      : _session(session), _finger(session), _output(output), _chance(session.Seed()) {}
 
   // Throws `Failure`, naming the line.
   void Run(std::istream& lines, const std::string& name);
@@ -33,12 +34,14 @@ class Script {
 
   void Wait(const Words& words);
   void Tap(const Words& words);
+  void TapUntil(const Words& target, const Goal& goal);
   void Drag(const Words& words);
   void Wheel(const Words& words);
   void Pinch(const Words& words);
   void PressKey(const Words& words);
   void Away(const Words& words);
   void Service(const Words& words);
+  void Config(const Words& words);
   void Monkey(const Words& words);
   void Tappable(const Words& words);
   void State(const Words& words);

@@ -4,6 +4,7 @@
 
 #include "core/startup/DependencyManager.h"
 #include "drive/Graduate.h"
+#include "engine/assets/Assets.h"
 #include "engine/platform/Files.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/Renderer.h"
@@ -59,6 +60,14 @@ void Session::Start() {
 void Session::AtEveryStart(std::function<void()> prepare) {
   prepare();
   _preparations.push_back(std::move(prepare));
+}
+
+void Session::SetConfig(const std::string& key, const std::string& text) {
+  AtEveryStart([=] {
+    engine::Value titleData = engine::ParseJson(engine::Assets::Text("TitleData").value());
+    titleData[key] = text;
+    engine::Assets::Override("texts/TitleData.txt", engine::WriteJson(titleData));
+  });
 }
 
 void Session::SetService(const std::string& service, const std::string& mode) {

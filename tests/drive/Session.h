@@ -42,6 +42,8 @@ class Session : public engine::Owner {
   // Counts from the next load of the factory scene.
   void SetSkipTutorials(bool skip) { _options.SkipTutorials = skip; }
   void KeepCalendar() { _options.KeepCalendar = true; }
+  // Replaces one key of the built-in configuration, from the next loading on.
+  void SetConfig(const std::string& key, const std::string& text);
   void SetService(const std::string& service, const std::string& mode);
 
   // All of these throw `Failure` once the game has logged an error that was not allowed.

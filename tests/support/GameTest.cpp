@@ -4,11 +4,11 @@
 #include <sstream>
 
 #include "drive/Script.h"
-#include "engine/assets/Assets.h"
 
 namespace support {
 
-GameTest::GameTest(moonmill::Environment environment) : Game({.DataFolder = DataFolder.Path(), .Environment = environment, .SkipTutorials = true}) {
+GameTest::GameTest(moonmill::Environment environment)
+    : Game({.DataFolder = DataFolder.Path(), .Environment = environment, .SkipTutorials = true}) {
   engine::SetTerminalLogLevel(engine::LogLevel::Warning);
 }
 
@@ -16,16 +16,11 @@ GameTest::~GameTest() {
   for (const std::string& error : Game.Log.TakeUnexpected()) ADD_FAILURE() << "Unexpected error: " << error;
 }
 
-void GameTest::SetConfig(const std::string& key, const std::string& text) {
-  Game.AtEveryStart([=] {
-    engine::Value titleData = engine::ParseJson(engine::Assets::Text("TitleData").value());
-    titleData[key] = text;
-    engine::Assets::Override("texts/TitleData.txt", engine::WriteJson(titleData));
-  });
-}
+void GameTest::SetConfig(const std::string& key, const std::string& text) { Game.SetConfig(key, text); }
 
 void GameTest::Boot() {
-  if (!Game.RunUntil([this] { return Game.Loaded(); }, 60)) throw drive::Failure("the game did not finish loading");
+  if (!Game.RunUntil([this] { return Game.Loaded(); }, 60))
+    throw drive::Failure("the game did not finish loading");
 }
 
 void GameTest::Restart() {

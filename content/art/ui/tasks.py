@@ -64,6 +64,8 @@ picture("quest_info_use_frenzy", at(-210, -20, 1.15, frenzy_button()), tapping(-
 picture("quest_info_upgrade_manager", at(-260, 90, 1.1, coin_stack(5)), at(-180, 56, 0.62, coin()), leads_to(-50), lit(130, 6, 1.5, pockle(1)),
         at(276, -50, 0.55, arrow()))
 picture("quest_info_promote_manager", at(-210, 0, 1.15, cards()), leads_to(-50), lit(130, 6, 1.5, pockle(5), SUN.base), at(280, -70, 0.6, chevrons(2)))
+picture("quest_info_unlock_machine", lit(-220, 70, 1, heap(star(), (3, 2, 1), 0.46)), leads_to(-50), lit(130, 0, 1.5, machine(3), SUN.base),
+        at(286, -70, 0.55, lock(True)))
 picture("quest_info_upgrade_machine_spend_glimmets", lit(-220, 70, 1, heap(star(), (3, 2, 1), 0.46)), leads_to(-50), lit(130, 0, 1.5, machine(2), SUN.base),
         at(286, -70, 0.55, arrow()))
 
