@@ -56,6 +56,7 @@
 #include "factory/obstacles/GlimmetWall.h"
 #include "factory/obstacles/HatPortal.h"
 #include "factory/obstacles/SpawnGlimmet.h"
+#include "factory/offline/OfflineManager.h"
 #include "factory/reset/LevelGoalDialog.h"
 #include "factory/reset/LevelManager.h"
 #include "factory/reset/SoftResetButton.h"
@@ -78,6 +79,7 @@ namespace moonmill {
 
 void RegisterFactoryTypes(engine::Types& types) {
   // The classes that scene data and configuration may name.
+  types.Components<OfflineManager>();
   types.Components<GlimmetGeneratorManager>();
   types.Components<GlimmetGeneratorGridItem>();
   types.Components<UpgradesPanelAnimation>();

@@ -1,0 +1,104 @@
+#include "EconomyTest.h"
+#include "ads/GlimmetAdsManager.h"
+#include "core/startup/DependencyManager.h"
+#include "factory/frenzy/Rage.h"
+#include "factory/offline/OfflineManager.h"
+#include "shell/navigation/GameStateManager.h"
+
+namespace moonmill {
+namespace {
+
+class OfflineTest : public EconomyTest {
+ public:
+  // One automated unit: 2 every 10 seconds, of which an absence pays half.
+  void BootAutomated(GameState screen) {
+    Boot();
+    Game.RunSeconds(1);
+    GameStateManager::Instance->ChangeGameState(screen);
+    SetUnits(1);
+    SetPoints(0);
+    State("generator_1").WaitForCollection = false;
+    State("generator_1").ProductionTime = 4;
+  }
+  static double Waiting() { return OfflineManager::Instance->AmountGenerated(); }
+};
+
+TEST_F(OfflineTest, ProductionCountsWholeCyclesOfAutomatedMachines) {
+  BootAutomated(GameState::MAP);
+  State("generator_4").Amount = 2;
+  double total = -1;
+  OfflineManager::Instance->CalculateOfflineProduction(3600, total, 0.5f, false, false);
+  EXPECT_EQ(total, 360);
+  EXPECT_EQ(State("generator_1").ProductionTime, 4);
+  OfflineManager::Instance->CalculateOfflineProduction(100, total, 1, false, true);
+  EXPECT_EQ(total, 20 + 40);
+  EXPECT_EQ(Points(), 0);
+
+  // More cycles, and a higher price, than integers hold.
+  Config("generator_1").BaseBonus = 1e30;
+  OfflineManager::Instance->CalculateOfflineProduction(1e12f, total, 1, true, false);
+  EXPECT_NEAR(total, 1e41, 1e35);
+}
+
+TEST_F(OfflineTest, LongAbsencesAddUpUntilTheDialogTakesThem) {
+  BootAutomated(GameState::MAP);
+  Game.Away(200);
+  EXPECT_EQ(Waiting(), 20);
+  EXPECT_EQ(Points(), 0);
+  EXPECT_LT(Rage::Instance->CurrentGlimmets(), 10);
+  Game.Away(30);
+  EXPECT_EQ(Waiting(), 20);
+  EXPECT_EQ(Points(), 3);
+  Game.Away(400);
+  EXPECT_EQ(Waiting(), 60);
+  EXPECT_GT(Rage::Instance->CurrentGlimmets(), 10);
+
+  GameStateManager::Instance->ChangeGameState(GameState::WORKSHOP);
+  Drive("wait until /panel == \"WelcomeBackDialog\" within 5");
+  EXPECT_EQ(Waiting(), 0);
+}
+
+TEST_F(OfflineTest, AbsenceBehindTheOpenDialogGetsADialogOfItsOwn) {
+  BootAutomated(GameState::WORKSHOP);
+  Game.Away(100000);
+  Drive("wait until /panel == \"WelcomeBackDialog\" within 5");
+  Game.Away(100000);
+  for (int dialog = 0; dialog < 2; ++dialog)
+    Drive("wait 2\ntap Buttons/Collect\nwait 2\ntap Continue\nwait 2");
+  EXPECT_NEAR(Points(), 20000, 200);
+}
+
+TEST_F(OfflineTest, ReturnSettlesOnlyAPauseThatWasCounted) {
+  BootAutomated(GameState::MAP);
+  Game.Away(30);
+  int settlements = 0;
+  OfflineManager::OnOfflineClaimed.Add(&Listener, [&] { ++settlements; });
+
+  // A video that closes before the return arrives.
+  struct VideoCloser : engine::Component {
+    void OnPause(bool) override { AdsManager::OnRewardedVideoClosed.Raise(false); }
+  };
+  engine::SceneObject::Create("Video")->Add<VideoCloser>();
+  GlimmetAdsManager::OnAboutToShowAd.Raise();
+  Game.Away(500);
+  EXPECT_EQ(settlements, 0);
+  Game.Away(500);
+  EXPECT_EQ(settlements, 1);
+}
+
+TEST_F(OfflineTest, SaveDuringLoadingDoesNotEraseTheAbsence) {
+  BootAutomated(GameState::MAP);
+  Game.Quit();
+  Game.Clock().Advance(1000);
+  Game.Start();
+  DependencyManager::OnSomethingFinished.Add(&Listener, [](const std::string& step) {
+    if (step == "ResourceManager") IdleUserManager::Instance->PersistUser();
+  });
+  double settled = 0;
+  OfflineManager::OnOfflineClaimed.Add(&Listener, [&] { settled = Waiting(); });
+  Boot();
+  EXPECT_GE(settled, 100);
+}
+
+}  // namespace
+}  // namespace moonmill
