@@ -66,10 +66,10 @@ void Finger::Wheel(float notches) {
   _session.RunFrames(2);
 }
 
-void Finger::Back() {
-  InputFeed::KeyDown(engine::Key::Back);
+void Finger::PressKey(engine::Key key) {
+  InputFeed::KeyDown(key);
   _session.RunFrames();
-  InputFeed::KeyUp(engine::Key::Back);
+  InputFeed::KeyUp(key);
   _session.RunFrames();
 }
 

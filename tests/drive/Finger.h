@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/Session.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Component.h"
 
 namespace drive {
@@ -33,7 +34,8 @@ class Finger {
   // Two fingers around `centre` go from one distance apart to another.
   void Pinch(engine::Vec2 centre, float from, float to);
   void Wheel(float notches);
-  void Back();
+  void PressKey(engine::Key key);
+  void Back() { PressKey(engine::Key::Back); }
 
  private:
   struct Stroke {

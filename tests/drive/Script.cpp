@@ -113,8 +113,8 @@ void Script::Pinch(const Words& words) {
 }
 
 void Script::PressKey(const Words& words) {
-  if (words[0] != "back") throw Failure("the only key is back");
-  _finger.Back();
+  if (words[0] != "back" && words[0] != "backquote") throw Failure("the keys are back and backquote");
+  _finger.PressKey(words[0] == "back" ? engine::Key::Back : engine::Key::BackQuote);
 }
 
 void Script::Away(const Words& words) { _session.Away(Duration(words[0])); }

@@ -1,0 +1,43 @@
+#include "shell/ShellTest.h"
+#include "data/player/PlayerManager.h"
+#include "engine/platform/Desktop.h"
+#include "shell/audio/AudioManager.h"
+#include "shell/audio/AudioElement.h"
+#include "shell/settings/HelpDialog.h"
+#include "engine/ui/Localization.h"
+
+namespace moonmill {
+namespace {
+
+using SettingsTest = ShellTest;
+
+TEST_F(SettingsTest, TheSupportMailAndTheClipboardCarryThePlayerId) {
+  Boot();
+  PlayerManager::Instance->SetPlayerId("a+b c");
+  Drive("wait 1\ntap SettingsButton\nwait 1\ntap SupportButton\ntap CopyButton");
+  EXPECT_TRUE(engine::Desktop::RequestedUrls().at(0).starts_with("mailto:support@moonmill.example?subject=OXB Support&body=DO%20NOT%20DELETE%0d%0aUser%20Id%3a%20a%2bb%20c%0d%0a"));
+  EXPECT_EQ(engine::Desktop::Clipboard(), "a+b c");
+}
+
+TEST_F(SettingsTest, HelpPagesWrapRound) {
+  SetConfig("help_pages", "3");
+  Boot();
+  Show("HelpDialog");
+  for (const auto& [button, page] : {std::pair{"PreviousPage", "3"}, {"PreviousPage", "2"}, {"NextPage", "3"}, {"NextPage", "1"}}) {
+    Drive(std::string("tap ") + button);
+    EXPECT_EQ(Only<HelpDialog>()->SubtitleLabel->Text(), engine::Localization::Get(std::string("HelpDialog_Subtitle_") + page));
+  }
+}
+
+TEST_F(SettingsTest, MusicPlaysAndStaysOffAfterARestart) {
+  Boot();
+  Game.RunSeconds(1);
+  EXPECT_TRUE(AudioManager::Instance->GetAudioElements("game_music_01").at(0)->Source->Playing());
+  Drive("tap SettingsButton\nwait 1\ntap SoundSwitch");
+  Restart();
+  EXPECT_FALSE(AudioManager::Instance->MusicBusOn());
+  EXPECT_FALSE(AudioManager::Instance->SfxBusOn());
+}
+
+}  // namespace
+}  // namespace moonmill
