@@ -1,14 +1,14 @@
-#include "shell/ShellTest.h"
 #include "data/player/PlayerManager.h"
 #include "engine/input/InputFeed.h"
 #include "engine/render/ScreenCapture.h"
-#include "shell/developer/CheatsManager.h"
-#include "shell/developer/CheatsDialog.h"
-#include "shell/developer/SdkCheatsDialog.h"
 #include "factory/bottles/BottleManager.h"
 #include "factory/bottles/BottleManagerSingleton.h"
-#include "progression/ProgressionManager.h"
 #include "progression/ProgressionKeys.h"
+#include "progression/ProgressionManager.h"
+#include "shell/ShellTest.h"
+#include "shell/developer/CheatsDialog.h"
+#include "shell/developer/CheatsManager.h"
+#include "shell/developer/SdkCheatsDialog.h"
 
 namespace moonmill {
 namespace {
@@ -24,7 +24,8 @@ class ConsolesTest : public ShellTest {
 
   static size_t OpenConsoles() { return engine::Scenes::FindAll<sdk::CheatsDialog>().size(); }
   void Swipe(int fingers, float from, float to) {
-    for (const auto& [report, y] : {std::pair{&InputFeed::TouchDown, from}, {&InputFeed::TouchMove, to}, {&InputFeed::TouchUp, to}}) {
+    for (const auto& [report, y] :
+         {std::pair{&InputFeed::TouchDown, from}, {&InputFeed::TouchMove, to}, {&InputFeed::TouchUp, to}}) {
       for (int finger = 0; finger < fingers; ++finger) report(finger, {5, y});
       Game.RunFrames(4);
     }
@@ -43,6 +44,7 @@ TEST_F(ProductionTest, HasNoCheatsInReach) {
 }
 
 TEST_F(ConsolesTest, TheConsoleIsMadeOnceAndOpensOnItsKeyOrAThreeFingerSwipeUp) {
+  engine::Input::SetMultiTouch(true);
   Swipe(2, 200, 800);
   Swipe(3, 800, 200);
   EXPECT_EQ(OpenConsoles(), 0u);
@@ -74,7 +76,8 @@ TEST_F(ConsolesTest, GrantsOutlastTheReloadAfterASkipAndAWarpWithoutItsManagerOn
 }
 
 TEST_F(ConsolesTest, TheLogKeepsItsNewestLinesWhole) {
-  for (int line = 0; line < 2000; ++line) CheatsManager::Instance->HandleLog(std::string(80, 'x'), "", engine::LogLevel::Info);
+  for (int line = 0; line < 2000; ++line)
+    CheatsManager::Instance->HandleLog(std::string(80, 'x'), "", engine::LogLevel::Info);
   engine::LogWarning("newest");
   const std::string& log = CheatsManager::Instance->Log();
   EXPECT_NEAR(log.size(), CheatsManager::LogLimit - 100, 100);
@@ -84,7 +87,8 @@ TEST_F(ConsolesTest, TheLogKeepsItsNewestLinesWhole) {
 
 TEST_F(ConsolesTest, AScreenshotLandsInsideTheDataFolder) {
   std::filesystem::path asked;
-  engine::ScreenCapture::OnRequest.Add(&Listener, [&](const std::filesystem::path& file, int) { asked = file; });
+  engine::ScreenCapture::OnRequest.Add(&Listener,
+                                       [&](const std::filesystem::path& file, int) { asked = file; });
   InputFeed::KeyDown(engine::Key::S);
   Game.RunFrames(2);
   EXPECT_TRUE(std::filesystem::equivalent(asked.parent_path(), engine::DataFolder()));
@@ -97,7 +101,8 @@ TEST_F(ConsolesTest, TheCheatsFillTheFloorAndCompleteTheLevel) {
   Drive("tap MaxAllGenerators\nexpect /generators/generator_1 == 99");
   Only<CheatsDialog>()->CompleteLevel();
   Game.RunSeconds(1);
-  EXPECT_EQ(PlayerManager::Instance->GetCounter(ProgressionKeys::TasksCompletedEver), ProgressionManager::Instance->GetCurrentProgressionModel()->MinAmountTasksNeeded - 1);
+  EXPECT_EQ(PlayerManager::Instance->GetCounter(ProgressionKeys::TasksCompletedEver),
+            ProgressionManager::Instance->GetCurrentProgressionModel()->MinAmountTasksNeeded - 1);
   EXPECT_EQ(TopPanel(), "RevealPanel");
 }
 

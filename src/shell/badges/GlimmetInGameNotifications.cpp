@@ -22,6 +22,8 @@ bool GlimmetInGameNotifications::IsNewManagerNotificationActiveFor(const std::st
 }
 
 void GlimmetInGameNotifications::CheckInitialNotifications() {
+  // Not before now, so that the roster has marked a new Pockle by the time this hears of its card.
+  PlayerManager::OnItemsAdded.Add(this, &GlimmetInGameNotifications::CheckForNewItems);
   CheckNextAppointmentTime();
   StartRoutine(CheckWelcomeBack());
 }
@@ -41,7 +43,7 @@ void GlimmetInGameNotifications::OnEnable() {
   DecorationsManager::OnDecorationUnselected.Add(this, &Self::CheckForDecorationItems);
   DecorationsManager::OnDecorationSelected.Add(this, &Self::CheckForDecorationItems);
   DecorationsManager::OnDecorationChanged.Add(this, &Self::CheckForDecorationItems);
-  PlayerManager::OnItemsAdded.Add(this, &Self::CheckForNewItems);
+  if (IsLoaded) PlayerManager::OnItemsAdded.Add(this, &Self::CheckForNewItems);
   GlimmetGeneratorGridItem::OnManagerSelectionClosed.Add(this, &Self::CheckForNewManagerItems);
 }
 
@@ -77,7 +79,8 @@ void GlimmetInGameNotifications::SetDot(const std::string& id, bool shown) {
 engine::Routine GlimmetInGameNotifications::CheckWelcomeBack() {
   co_await engine::EndOfFrame();
   const auto offline = OfflineManager::Instance;
-  if (offline && offline->ShowWelcomeBackPanel() && offline->AmountGenerated() > 0) SetDot(MAIN_SCREEN_NOTIFICATION, true);
+  if (offline && offline->ShowWelcomeBackPanel() && offline->AmountGenerated() > 0)
+    SetDot(MAIN_SCREEN_NOTIFICATION, true);
 }
 
 void GlimmetInGameNotifications::CheckNextAppointmentTime() {
@@ -91,24 +94,26 @@ void GlimmetInGameNotifications::CheckNextAppointmentTime() {
   }
 }
 
-// What is granted before this manager has loaded is found at the end of the load.
 void GlimmetInGameNotifications::CheckForNewItems() {
-  if (!IsLoaded) return;
   CheckForDecorationItems();
   CheckForNewManagerItems();
 }
 
 void GlimmetInGameNotifications::CheckForDecorationItems() {
-  const auto isUnseen = [](const auto& item) { return GlimmetPlayerManager::Instance->ItemHasNeverBeenSeen(item->ItemName); };
-  SetDot(DECORATION_SCREEN_NOTIFICATION, std::ranges::any_of(ItemsManager::Instance->GetAllItemsOfClass(ItemClasses::Decoration), isUnseen));
+  const auto isUnseen = [](const auto& item) {
+    return GlimmetPlayerManager::Instance->ItemHasNeverBeenSeen(item->ItemName);
+  };
+  SetDot(DECORATION_SCREEN_NOTIFICATION,
+         std::ranges::any_of(ItemsManager::Instance->GetAllItemsOfClass(ItemClasses::Decoration), isUnseen));
 }
 
 void GlimmetInGameNotifications::CheckForNewManagerItems() {
-  if (!GeneratorManager::Instance || !PocklesManager::Instance) return;
   const auto hasUnseenPockle = [](const auto& generator) {
-    return std::ranges::any_of(PocklesManager::Instance->GetPockleIdsObtainedForGenerator(generator->Name), IsNewManagerNotificationActiveFor);
+    return std::ranges::any_of(PocklesManager::Instance->GetPockleIdsObtainedForGenerator(generator->Name),
+                               IsNewManagerNotificationActiveFor);
   };
-  SetDot(NEW_MANANGER_NOTIFICATION, std::ranges::any_of(GeneratorManager::Instance->GetGenerators(), hasUnseenPockle));
+  SetDot(NEW_MANANGER_NOTIFICATION,
+         std::ranges::any_of(GeneratorManager::Instance->GetGenerators(), hasUnseenPockle));
 }
 
 }  // namespace moonmill
