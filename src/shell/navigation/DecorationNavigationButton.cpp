@@ -24,7 +24,7 @@ void DecorationNavigationButton::Refresh() {
   _slide.Kill();
   _slide = engine::MoveYTo(NavigationHudRectTransform, IsSelected() ? BarHiddenY : BarShownY, SlideSeconds).With(engine::Ease::Linear);
   const auto picker = DecorationsDialog::Instance;
-  if (!IsSelected() && picker && picker->CloseSmartButton) picker->CloseSmartButton->OnClick();
+  if (!IsSelected() && picker) picker->CloseDialog();
   RebuildBar(!IsContentActive());
 }
 
