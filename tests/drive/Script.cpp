@@ -56,7 +56,7 @@ void Script::RunLine(const std::string& line) {
       {"state", {&Script::State, 0, 0}},     {"expect", {&Script::Expect, 3, Any}},
       {"allow", {&Script::Allow, 1, Any}},   {"shot", {&Script::Shot, 1, Any}},
       {"quit", {&Script::Quit, 0, 0}},       {"kill", {&Script::Kill, 0, 0}},
-      {"config", {&Script::Config, 2, Any}}, {"restart", {&Script::Restart, 0, 1}}};
+      {"config", {&Script::Config, 2, Any}}, {"restart", {&Script::Restart, 0, 1}}, {"repeat", {&Script::Repeat, 2, Any}}};
 
   Words words = engine::SplitNonEmpty(line, " \t\r");
   if (words.empty() || words[0].starts_with('#')) return;
@@ -143,6 +143,13 @@ void Script::Expect(const Words& words) {
 void Script::Allow(const Words& words) { _session.Log.Allow(engine::Join(words, " ")); }
 
 void Script::Shot(const Words& words) { _session.Shot(engine::Join(words, " ")); }
+
+void Script::Repeat(const Words& words) {
+  const auto lines = engine::Split(Joined(words, 1, words.size()), ';');
+  for (int left = engine::ToInt32(Number(words[0])); left > 0; --left) {
+    for (const std::string& line : lines) RunLine(line);
+  }
+}
 
 void Script::Quit(const Words&) { _session.Quit(); }
 

@@ -48,6 +48,7 @@ class Script {
   void Expect(const Words& words);
   void Allow(const Words& words);
   void Shot(const Words& words);
+  void Repeat(const Words& words);
   void Quit(const Words& words);
   void Kill(const Words& words);
   void Restart(const Words& words);

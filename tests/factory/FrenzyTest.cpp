@@ -41,6 +41,17 @@ TEST_F(FrenzyTest, NoneStartsBeforeTheFirstTask) {
   EXPECT_FALSE(Rage::Instance->IsRage());
 }
 
+class FirstFrenzyTest : public support::GameTest {};
+
+TEST_F(FirstFrenzyTest, BeforeTheTapTutorialOnlyForcedPiecesFillTheLastFifth) {
+  Game.SetSkipTutorials(false);
+  Boot();
+  for (int piece = 0; piece < 90; ++piece) Rage::Instance->AddGlimmetToRage(1);
+  EXPECT_EQ(Rage::Instance->CurrentGlimmets(), 80);
+  Rage::Instance->AddGlimmetToRage(1, true);
+  EXPECT_EQ(Rage::Instance->CurrentGlimmets(), 81);
+}
+
 TEST_F(FrenzyTest, AnAbsenceFillsTheMeterUpToItsCap) {
   SetConfig("rage_offline_cap", "0.5");
   Reload();
