@@ -1,9 +1,5 @@
 #include "progression/milestones/CurrentMilestoneProgressionBar.h"
 
-#include "shop/reveal/GlimmetRevealPanel.h"
-#include "tutorials/highlights/HighlightUI.h"
-#include "shell/dialogs/PanelManagerInstance.h"
-#include "shell/hud/TopHud.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/panels/PanelsEvents.h"
 #include "engine/tween/Tweens.h"
@@ -12,6 +8,10 @@
 #include "progression/milestones/MilestoneInfoGridItem.h"
 #include "progression/milestones/MilestonesInfoDialog.h"
 #include "progression/taskbar/TaskGridItem.h"
+#include "shell/dialogs/PanelManagerInstance.h"
+#include "shell/hud/TopHud.h"
+#include "shop/reveal/GlimmetRevealPanel.h"
+#include "tutorials/highlights/HighlightUI.h"
 
 namespace moonmill {
 
@@ -42,10 +42,13 @@ void CurrentMilestoneProgressionBar::OnCreate() {
 }
 
 void CurrentMilestoneProgressionBar::OnEnable() {
-  TaskGridItem::OnTaskCollectedLootboxClosed.Add(this, &CurrentMilestoneProgressionBar::OnRevealClosedAfterTaskClaimed);
+  TaskGridItem::OnTaskCollectedLootboxClosed.Add(
+      this, &CurrentMilestoneProgressionBar::OnRevealClosedAfterTaskClaimed);
 }
 
-void CurrentMilestoneProgressionBar::OnDisable() { TaskGridItem::OnTaskCollectedLootboxClosed.RemoveAll(this); }
+void CurrentMilestoneProgressionBar::OnDisable() {
+  TaskGridItem::OnTaskCollectedLootboxClosed.RemoveAll(this);
+}
 
 void CurrentMilestoneProgressionBar::Initialize() {
   const auto progression = ProgressionManager::Instance;
@@ -66,8 +69,9 @@ void CurrentMilestoneProgressionBar::Refresh(bool animate) {
 
 void CurrentMilestoneProgressionBar::OpenMilestoneDialog() {
   if (!_canOpenDialog) return;
-  PanelsEvents::ShowPanel("MilestonesInfoDialog", PanelBehavior::KeepInStack,
-                          [](PanelGameObject* panel) { panel->Object().Get<MilestonesInfoDialog>()->Populate(); });
+  PanelsEvents::ShowPanel("MilestonesInfoDialog", PanelBehavior::KeepInStack, [](PanelGameObject* panel) {
+    panel->Object().Get<MilestonesInfoDialog>()->Populate();
+  });
 }
 
 void CurrentMilestoneProgressionBar::OnRevealClosedAfterTaskClaimed() {
@@ -78,7 +82,8 @@ void CurrentMilestoneProgressionBar::OnRevealClosedAfterTaskClaimed() {
     return;
   }
 
-  AnalyticsManager::Instance->TrackCustomEvent("PROGRESSION_MILESTONE_COLLECTED", {{"index", _currentMilestoneIndex + 1}});
+  AnalyticsManager::Instance->TrackCustomEvent("PROGRESSION_MILESTONE_COLLECTED",
+                                               {{"index", _currentMilestoneIndex + 1}});
   TopHud::Instance->DisableAllAutoUpdate();
   const auto result = progression->TryClaimMilestoneAtIndex(_currentMilestoneIndex);
   if (!result) {
@@ -86,7 +91,8 @@ void CurrentMilestoneProgressionBar::OnRevealClosedAfterTaskClaimed() {
     Refresh(true);
     return;
   }
-  PanelManagerInstance::Instance->ShowWhenNothingShowing({this, [this, result] { Celebrate(*result); }}, MilestoneRewardPriority);
+  PanelManagerInstance::Instance->ShowWhenNothingShowing({this, [this, result] { Celebrate(*result); }},
+                                                         MilestoneRewardPriority);
 }
 
 void CurrentMilestoneProgressionBar::ClaimedFromDialog() {
@@ -116,20 +122,32 @@ void CurrentMilestoneProgressionBar::Flash(const TransactionResultModel& result,
       .OnComplete({this, [this, result, barId, flashId] { RevealReward(result, barId, flashId); }});
 }
 
-void CurrentMilestoneProgressionBar::RevealReward(const TransactionResultModel& result, int barId, int flashId) {
-  HighlightUI::Instance->Restore(barId);
-  const auto closed = [this] {
-    Initialize();
-    Refresh(true);
+void CurrentMilestoneProgressionBar::RevealReward(const TransactionResultModel& result, int barId,
+                                                  int flashId) {
+  const auto populate = [result, barId](PanelGameObject* panel) {
+    panel->Object().Get<GlimmetRevealPanel>()->Populate(result);
+    HighlightUI::Instance->Restore(barId);
   };
-  GlimmetRevealPanel::Show(result, PanelBehavior::RemoveFromStack, {this, closed});
-  HighlightUI::Instance->Restore(flashId);
+  const auto lift = [this, flashId](PanelGameObject* panel) { LiftReveal(*panel, flashId); };
+  PanelsEvents::ShowPanel(GlimmetRevealPanel::PanelName, PanelBehavior::RemoveFromStack, {this, populate},
+                          {this, lift});
 
   const auto faded = [this] {
     _canOpenDialog = true;
     FlashWhiteImage->Object().SetActive(false);
   };
   engine::ColorTo(FlashWhiteImage, engine::Color::Hex(0xFFFFFF, 0), 1.4f).After(1).OnComplete({this, faded});
+}
+
+void CurrentMilestoneProgressionBar::LiftReveal(PanelGameObject& panel, int flashId) {
+  const int revealId = HighlightUI::Instance->Set(&panel.Object(), false);
+  const auto closed = [this, revealId, flashId] {
+    Initialize();
+    Refresh(true);
+    HighlightUI::Instance->Restore(revealId);
+    HighlightUI::Instance->Restore(flashId);
+  };
+  panel.Object().Get<GlimmetRevealPanel>()->OnComplete({this, closed});
 }
 
 void CurrentMilestoneProgressionBar::TweenLabelAndProgressBar() {

@@ -2,6 +2,7 @@
 
 #include "core/helpers/LogHelper.h"
 #include "core/panels/PanelsManager.h"
+#include "shell/dialogs/PanelManagerInstance.h"
 #include "shell/hud/TopHud.h"
 #include "shop/boxes/LootboxSpineAnimation.h"
 #include "shop/reveal/RevealQueue.h"
@@ -77,8 +78,9 @@ void GlimmetRevealPanel::Complete() {
 }
 
 bool GlimmetRevealPanel::IsOnTop() const {
-  const auto manager = Object().GetInParents<PanelsManager>();
-  return manager && manager->IsSamePanel(PanelName);
+  // Not by its parents: a milestone's reveal is lifted out of the manager's tree.
+  const auto panels = PanelManagerInstance::Instance;
+  return panels && panels->MainPanelManager->IsSamePanel(PanelName);
 }
 
 void GlimmetRevealPanel::OnUpdate() {

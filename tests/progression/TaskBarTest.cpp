@@ -1,0 +1,66 @@
+#include "progression/LevelFixture.h"
+
+namespace moonmill {
+
+namespace {
+
+using testing::ElementsAre;
+
+using TaskBarTest = LevelFixture;
+
+TEST_F(TaskBarTest, ACollectedTaskPaysOnceAndItsCellKeepsItsPlace) {
+  Begin();
+  const int coins = CoinBalance();
+  const auto cell = CellOf(10);
+  cell->Collect();
+  EXPECT_THAT(ActiveIds(), ElementsAre(10, 11, 12));
+
+  Finish(10);
+  Finish(10);
+  cell->Collect();
+  cell->Collect();
+  CloseReveal();
+  EXPECT_EQ(CoinBalance(), coins + 1);
+  EXPECT_EQ(Ladder().GetTasksCompletedInThisLevel(), 1);
+  std::erase_if(Analytics->Events, [](const std::string& event) { return !event.starts_with("TaskAction"); });
+  EXPECT_THAT(Analytics->Events,
+              ElementsAre("TaskAction COMPLETED 10", "TaskAction STARTED 13", "TaskAction COLLECTED 10"));
+
+  Finish(12);
+  Resume();
+  EXPECT_THAT(ActiveIds(), ElementsAre(11, 12, 13));
+  EXPECT_EQ(Player().GetFromPlayerData("TasksOrder"), "[13,11,12]");
+  EXPECT_TRUE(TaskBarDialog::Instance->IsTaskReadyToCollect(12));
+  EXPECT_TRUE(GlimmetTasksManager::Current()->IsTaskCompleted(10));
+  EXPECT_FALSE(GlimmetTasksManager::Current()->IsTaskCompleted(11));
+}
+
+TEST_F(TaskBarTest, RestartsTheTasksOfAnUnfinishedLevelOnly) {
+  Begin();
+  const auto resumeWithoutTasks = [&](int collected) {
+    Player().SetCounter("TasksCompleted_0", collected);
+    Player().SetCounter("LastTaskIndex_0", 4);
+    Player().SetPlayerData("active_tasks", std::string("[]"));
+    Restart();
+  };
+  resumeWithoutTasks(5);
+  EXPECT_THAT(ActiveIds(), ElementsAre());
+  EXPECT_TRUE(Ladder().IsLevelComplete());
+
+  resumeWithoutTasks(4);
+  EXPECT_THAT(ActiveIds(), ElementsAre(10, 11, 12));
+  EXPECT_EQ(Ladder().GetTasksCompletedInThisLevel(), 0);
+}
+
+TEST_F(TaskBarTest, GoesOnAfterAnUnreadableSaveAndAnUnknownId) {
+  SetConfig("progression", "[" + Level(0, "10, 11, 12, 99, 13, 14") + "]");
+  Begin();
+  Player().SetPlayerData("active_tasks", std::string("[{"));
+  Game.Log.Allow("*");
+  Restart();
+  EXPECT_THAT(ActiveIds(), ElementsAre(13, 14));
+}
+
+}  // namespace
+
+}  // namespace moonmill
