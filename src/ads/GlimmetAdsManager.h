@@ -8,6 +8,8 @@ namespace moonmill {
 class GlimmetAdsManager : public AdsManager {
  public:
   static inline engine::Event<> OnAboutToShowAd;
+
+  void SpendPockleAdsPotions(int amount);
 };
 
 }  // namespace moonmill

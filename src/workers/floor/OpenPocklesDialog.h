@@ -9,6 +9,8 @@ namespace moonmill {
 class OpenPocklesDialog : public ClickableSprite {
  public:
   std::string GeneratorName;
+
+  void DoClickAction() override;
 };
 
 }  // namespace moonmill

@@ -1,13 +1,16 @@
 #pragma once
 
-#include "engine/Kernel.h"
+#include "workers/badges/PockleBadgeHandler.h"
 
 namespace moonmill {
 
 // The badges of a machine.
-class WorkshopPockleNotificationHandler : public engine::Component {
+class WorkshopPockleNotificationHandler : public PockleBadgeHandler {
  public:
-  void Initialize(const std::string& generatorId);
+  void Initialize(const std::string& generatorId) { InitializeBadges(generatorId); }
+
+ private:
+  void Subscribe() override;
 };
 
 }  // namespace moonmill

@@ -1,0 +1,126 @@
+#include "workers/cards/PockleGridItem.h"
+
+#include "ads/GlimmetAdsManager.h"
+#include "core/format/FormatHelper.h"
+#include "core/helpers/LogHelper.h"
+#include "core/panels/PanelsEvents.h"
+#include "data/player/CurrencyKeys.h"
+#include "data/player/GlimmetPlayerManager.h"
+#include "data/player/PlayerEvents.h"
+#include "engine/ui/Localization.h"
+#include "shell/audio/AudioManager.h"
+#include "tutorials/highlights/TutorialHightlightItemGenerator.h"
+#include "workers/PockleDisplay.h"
+#include "workers/PocklesManager.h"
+
+namespace moonmill {
+
+void PockleGridItem::Fields(engine::Archive& archive) {
+  archive("PockleGridItemAnimator", PockleGridItemAnimator);
+  archive("Tutorials", Tutorials);
+  archive("PockleLevel", PockleLevel);
+  archive("RarityBackground", RarityBackground);
+  archive("PockleIcon", PockleIcon);
+  archive("LockedContent", LockedContent);
+  archive("UnlockedContent", UnlockedContent);
+  archive("CurrentBonus", CurrentBonus);
+  archive("NextBonus", NextBonus);
+  archive("NameLabel", NameLabel);
+  archive("UpgradePockleButton", UpgradePockleButton);
+  archive("UpgradeCost", UpgradeCost);
+  archive.Action("LevelUpWithAd", &PockleGridItem::LevelUpWithAd);
+  archive.Action("OnLevelUp", &PockleGridItem::OnLevelUp);
+  archive.Action("ChangeFirstValue", &PockleGridItem::ChangeFirstValue);
+  archive.Action("ChangeSecondValue", &PockleGridItem::ChangeSecondValue);
+}
+
+void PockleGridItem::OnEnable() {
+  PlayerEvents::OnCurrencyBalanceChanged.Add(this, &PockleGridItem::CurrencyChanged);
+  PanelsEvents::OnBack.Add(this, &PockleGridItem::ResetAnimations);
+}
+
+void PockleGridItem::OnDisable() {
+  PlayerEvents::OnCurrencyBalanceChanged.RemoveAll(this);
+  PanelsEvents::OnBack.RemoveAll(this);
+}
+
+void PockleGridItem::InitializePockleGridItem(const PocklePtr& pockle) {
+  _pockle = pockle;
+  for (const auto& highlight : Tutorials) highlight->InitializeTutorialHighlight(pockle->Id);
+  SetLevel();
+  PockleDisplay::LoadSprite(PockleIcon, engine::Format("item_icon_{0}", pockle->Id));
+  PockleDisplay::LoadSprite(RarityBackground, engine::Format("pockles_frame_{0}", pockle->Rarity));
+  ChangeFirstValue();
+  ChangeSecondValue();
+  NameLabel->SetText(engine::Localization::Get(pockle->Id));
+  SetUpgradeButton();
+}
+
+bool PockleGridItem::CanGrow() const { return _pockle && !PocklesManager::Instance->IsPockleAtMaxLevel(_pockle); }
+
+void PockleGridItem::LevelUpWithAd() {
+  if (!CanGrow()) return;
+  if (GlimmetPlayerManager::Instance->IsPlayerFreeOfAds()) {
+    _potionsToSpend = 0;
+    RewardedVideoClosed(true);
+    return;
+  }
+  // A request that found no video has left its subscription behind.
+  AdsManager::OnRewardedVideoClosed.RemoveAll(this);
+  AdsManager::OnRewardedVideoClosed.Add(this, &PockleGridItem::RewardedVideoClosed);
+  _potionsToSpend = PocklesManager::Instance->GetPockleUpgradeCost(_pockle)->Amount;
+  AdsManager::Instance->ShowRewardedVideo("upgrade_pockle");
+}
+
+void PockleGridItem::RewardedVideoClosed(bool rewarded) {
+  AdsManager::OnRewardedVideoClosed.RemoveAll(this);
+  if (!rewarded) return;
+  AdsManager::Instance.As<GlimmetAdsManager>()->SpendPockleAdsPotions(std::exchange(_potionsToSpend, 0));
+  CallAfter(0.15, &PockleGridItem::DoUpgradePockle);
+}
+
+void PockleGridItem::OnLevelUp() {
+  if (!CanGrow() || !_cost || !_cost->HasEnough()) return;
+  // A copy, since the change of balance replaces the shown price.
+  CurrencyCost(*_cost).DeductCost("pockle_upgrade", true);
+  DoUpgradePockle();
+}
+
+void PockleGridItem::DoUpgradePockle() {
+  if (!CanGrow()) return;
+  PocklesManager::Instance->LevelUpPockle(_pockle->Id, true, "ad");
+  SetUpgradeButton();
+  SetLevel();
+  PockleGridItemAnimator->Play("PockleUpgraded");
+  AudioManager::Instance->Play("upgrade_generator_02");
+}
+
+void PockleGridItem::CurrencyChanged(const std::string& key, int32_t /*delta*/) {
+  if (_pockle && key == CurrencyKeys::Upgrade) SetUpgradeButton();
+}
+
+void PockleGridItem::ResetAnimations() {
+  if (PockleGridItemAnimator->HasClip()) PockleGridItemAnimator->SetTrigger("ResetAnimations");
+}
+
+void PockleGridItem::SetLevel() {
+  const int32_t level = PocklesManager::Instance->GetPockleLevel(_pockle->Id);
+  PockleLevel->SetText(level == 0 ? engine::Localization::Get("PockleGridItem_Level0") : engine::Localization::Format("PockleGridItem_Level", level));
+  PockleDisplay::Show(LockedContent, level == 0);
+  PockleDisplay::Show(UnlockedContent, level > 0);
+}
+
+void PockleGridItem::SetUpgradeButton() {
+  if (!UpgradePockleButton) return;
+  _cost = PocklesManager::Instance->GetPockleUpgradeCost(_pockle);
+  UpgradePockleButton->Interactable = PocklesManager::Instance->CanUpgradePockle(_pockle);
+  UpgradeCost->SetText(FormatHelper::Instance->FormatCost(_cost.get()));
+}
+
+void PockleGridItem::ShowBonus(engine::Ref<engine::Label> label, int32_t levelsAhead) {
+  const auto pockles = PocklesManager::Instance;
+  const double bonus = pockles->GetPockleBonusForLevel(_pockle, pockles->GetPockleLevel(_pockle->Id) + levelsAhead);
+  label->SetText("x" + FormatHelper::Instance->FormatNumber(bonus));
+}
+
+}  // namespace moonmill
