@@ -2,6 +2,7 @@
 
 #include "core/panels/PanelsManager.h"
 #include "data/player/PlayerManager.h"
+#include "drive/WorkersState.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
@@ -79,7 +80,8 @@ const engine::OrderedMap<std::string, Value (*)()> GameFields{
     {"capacity", [] { return Value(BottleManagerSingleton::Instance->bottleManager->CurrentBottleSize()); }},
     {"frenzy", FrenzyPhase},
     {"camera", [] { return Value(engine::Camera::Main()->Object().Position().Y); }},
-    {"pockles", [] { return Value(); }},
+    {"pockles", PockleLevels},
+    {"machines", MachineStates},
 };
 
 }  // namespace

@@ -14,6 +14,8 @@ class PockleBadge : public engine::Component {
   // Negative when this one goes first, that is, has the higher priority.
   virtual int CompareTo(const PockleBadge& other) const { return other.GetPriority() - GetPriority(); }
   virtual void Initialize(const std::string& id) { _id = id; }
+  // The Pockle or the generator that the badge is about.
+  const std::string& Subject() const { return _id; }
   virtual bool Try() const = 0;
   virtual int GetPriority() const = 0;
 
@@ -23,7 +25,6 @@ class PockleBadge : public engine::Component {
   bool IsEnable() const { return Content && Content->ActiveSelf(); }
 
  protected:
-  // The Pockle or the generator that the badge is about.
   std::string _id;
 };
 

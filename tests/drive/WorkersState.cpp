@@ -1,0 +1,59 @@
+#include "drive/WorkersState.h"
+
+#include "engine/scene/Scenes.h"
+#include "factory/generators/GlimmetGeneratorManager.h"
+#include "factory/machines/GlimmetGenerator.h"
+#include "factory/machines/MachineAnimation.h"
+#include "workers/PocklesManager.h"
+#include "workers/floor/WorkshopPockleNotificationHandler.h"
+#include "workers/skills/ManagersSkillsManager.h"
+
+namespace drive {
+namespace {
+
+using engine::Value;
+using namespace moonmill;
+
+std::string SkinSeenAt(const std::string& generatorName) {
+  const auto machine = GlimmetGeneratorManager::Current()->GetInstantiatedGlimmetGenerator(generatorName);
+  if (!machine) return "";
+  const auto figure = machine->Object().GetInChildren<MachineAnimation>()->PockleSkeletonAnimation;
+  return figure->Object().ActiveInHierarchy() ? figure->Skin() : "";
+}
+
+std::string BadgeAt(const std::string& generatorName) {
+  for (const auto& handler : engine::Scenes::FindAll<WorkshopPockleNotificationHandler>()) {
+    for (const auto& badge : handler->Notifications) {
+      if (badge->Subject() == generatorName && badge->IsEnable()) return badge->Content->Name;
+    }
+  }
+  return "";
+}
+
+}  // namespace
+
+Value PockleLevels() {
+  Value levels = Value::Object();
+  for (const PocklePtr& pockle : PocklesManager::Instance->GetAllPockles())
+    levels[pockle->Id] = PocklesManager::Instance->GetPockleLevel(pockle->Id);
+  return levels;
+}
+
+Value MachineStates() {
+  const auto generators = GlimmetGeneratorManager::Current();
+  Value machines = Value::Object();
+  for (const auto& generator : generators->GetGenerators()) {
+    const std::string& name = generator->Name;
+    Value& machine = machines[name];
+    machine["worker"] = PocklesManager::Instance->GetPockleInGenerator(name);
+    machine["skin"] = SkinSeenAt(name);
+    machine["automated"] = generators->IsGeneratorAutomated(name);
+    machine["price"] =
+        generators->GetGeneratorProductionPerInterval(*generator, generators->GetGeneratorAmount(name));
+    machine["skill"] = ManagersSkillsManager::Instance->GetActiveSkillInGenerator(name) != nullptr;
+    machine["badge"] = BadgeAt(name);
+  }
+  return machines;
+}
+
+}  // namespace drive
