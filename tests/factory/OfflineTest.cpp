@@ -24,7 +24,7 @@ class OfflineTest : public EconomyTest {
 };
 
 TEST_F(OfflineTest, ProductionCountsWholeCyclesOfAutomatedMachines) {
-  BootAutomated(GameState::MAP);
+  BootAutomated(GameState::SHOP);
   State("generator_4").Amount = 2;
   double total = -1;
   OfflineManager::Instance->CalculateOfflineProduction(3600, total, 0.5f, false, false);
@@ -41,7 +41,7 @@ TEST_F(OfflineTest, ProductionCountsWholeCyclesOfAutomatedMachines) {
 }
 
 TEST_F(OfflineTest, LongAbsencesAddUpUntilTheDialogTakesThem) {
-  BootAutomated(GameState::MAP);
+  BootAutomated(GameState::SHOP);
   Game.Away(200);
   EXPECT_EQ(Waiting(), 20);
   EXPECT_EQ(Points(), 0);
@@ -69,7 +69,7 @@ TEST_F(OfflineTest, AbsenceBehindTheOpenDialogGetsADialogOfItsOwn) {
 }
 
 TEST_F(OfflineTest, ReturnSettlesOnlyAPauseThatWasCounted) {
-  BootAutomated(GameState::MAP);
+  BootAutomated(GameState::SHOP);
   Game.Away(30);
   int settlements = 0;
   OfflineManager::OnOfflineClaimed.Add(&Listener, [&] { ++settlements; });
@@ -87,7 +87,7 @@ TEST_F(OfflineTest, ReturnSettlesOnlyAPauseThatWasCounted) {
 }
 
 TEST_F(OfflineTest, SaveDuringLoadingDoesNotEraseTheAbsence) {
-  BootAutomated(GameState::MAP);
+  BootAutomated(GameState::SHOP);
   Game.Quit();
   Game.Clock().Advance(1000);
   Game.Start();
