@@ -121,7 +121,7 @@ TEST_P(InterruptedAdvanceTest, PaysOnceAndEmptiesTheFactory) {
   EXPECT_THAT(ActiveIds(), ElementsAre(20, 21, 22));
 }
 
-INSTANTIATE_TEST_SUITE_P(, InterruptedAdvanceTest, testing::Values(0, 20, 50, 70, 90, 110, 140));
+INSTANTIATE_TEST_SUITE_P(, InterruptedAdvanceTest, testing::Values(0, 20, 40, 50, 60, 65, 90));
 
 }  // namespace
 

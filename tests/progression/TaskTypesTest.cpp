@@ -10,6 +10,7 @@
 #include "factory/machines/GlimmetGenerator.h"
 #include "progression/LevelFixture.h"
 #include "progression/tasks/ITaskDescription.h"
+#include "shell/format/LocalizationExtension.h"
 #include "tutorials/TutorialsManager.h"
 #include "workers/PocklesManager.h"
 
@@ -172,6 +173,7 @@ TEST_F(ShippedLevelsTest, CanEachBeShownAndFinished) {
     for (const Milestone& milestone : level.Milestones) {
       required += milestone.TaskAmountRequirement;
       expectPays(milestone.Reward);
+      EXPECT_NE(LocalizationExtension::GetMilestoneLocalization(milestone.Reward.get()), "");
     }
     EXPECT_EQ(required, level.MinAmountTasksNeeded);
 
