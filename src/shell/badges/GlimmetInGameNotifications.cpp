@@ -84,7 +84,6 @@ engine::Routine GlimmetInGameNotifications::CheckWelcomeBack() {
 }
 
 void GlimmetInGameNotifications::CheckNextAppointmentTime() {
-  if (!MapAppointmentsManager::Instance) return;
   const double seconds = MapAppointmentsManager::Instance->GetTimeUntilNextAppointment();
   if (seconds <= 0) {
     SetDot(MAP_SCREEN_NOTIFICATION, true);

@@ -4,7 +4,6 @@
 #include "core/startup/DependencyManager.h"
 #include "data/loading/LoadingScreenManager.h"
 #include "progression/map/MapFlowManager.h"
-#include "shell/navigation/GameStateManager.h"
 
 namespace moonmill {
 
@@ -13,11 +12,7 @@ void HideLoadingScreen::OnEnable() { DependencyManager::OnEverythingLoaded.Add(t
 void HideLoadingScreen::OnDisable() { DependencyManager::OnEverythingLoaded.RemoveAll(this); }
 
 engine::Routine HideLoadingScreen::Hide() {
-  if (MapFlowManager::Instance) {
-    MapFlowManager::Instance->LoadingScreenHidden();
-  } else {
-    GameStateManager::Instance->ChangeGameState(GameState::WORKSHOP);
-  }
+  MapFlowManager::Instance->LoadingScreenHidden();
   co_await engine::EndOfFrame();
   LoadingScreenManager::Instance->ToggleBackground(false);
   AnalyticsManager::Instance->TrackCustomEvent("MMENU_SCREEN_SHOWN");

@@ -31,7 +31,7 @@ void DecorationNavigationButton::Refresh() {
 bool DecorationNavigationButton::IsSelected() const { return GameStateManager::Instance->CurrentGameState() == GameState::DECORATION; }
 
 bool DecorationNavigationButton::ShouldBeActive() const {
-  return GameStateManager::Instance->CurrentGameState() == GameState::MAP && ProgressionManager::Instance && ProgressionManager::Instance->GetCurrentProgressionLevelNumber() > 0;
+  return GameStateManager::Instance->CurrentGameState() == GameState::MAP && ProgressionManager::Instance->GetCurrentProgressionLevelNumber() > 0;
 }
 
 }  // namespace moonmill

@@ -20,13 +20,11 @@ void MapNavigationButton::OnClick() {
 
 void MapNavigationButton::Refresh() {
   Content->SetActive(ShouldBeActive());
-  LockedContent->SetActive(ProgressionManager::Instance && ProgressionManager::Instance->GetCurrentProgressionLevelNumber() == 0);
-  if (const auto map = MapDialog::Instance) {
-    if (IsSelected()) {
-      map->ShowMap();
-    } else if (GameStateManager::Instance->CurrentGameState() != GameState::DECORATION) {
-      map->HideMap();
-    }
+  LockedContent->SetActive(ProgressionManager::Instance->GetCurrentProgressionLevelNumber() == 0);
+  if (IsSelected()) {
+    MapDialog::Instance->ShowMap();
+  } else if (GameStateManager::Instance->CurrentGameState() != GameState::DECORATION) {
+    MapDialog::Instance->HideMap();
   }
   RebuildBar(IsSelected());
 }
@@ -34,7 +32,7 @@ void MapNavigationButton::Refresh() {
 bool MapNavigationButton::IsSelected() const { return GameStateManager::Instance->CurrentGameState() == GameState::MAP; }
 
 bool MapNavigationButton::ShouldBeActive() const {
-  return !TutorialsManager::Instance || TutorialsManager::Instance->IsStageCompleted("01_FTUE", 2);
+  return TutorialsManager::Instance->IsStageCompleted("01_FTUE", 2);
 }
 
 }  // namespace moonmill

@@ -13,12 +13,7 @@ void WorkshopNavigationButton::Fields(engine::Archive& archive) {
 }
 
 void WorkshopNavigationButton::OnClick() {
-  if (IsSelected()) return;
-  if (MapDialog::Instance) {
-    MapDialog::Instance->GoToLevel(false);
-  } else {
-    GameStateManager::Instance->ChangeGameState(GameState::WORKSHOP);
-  }
+  if (!IsSelected()) MapDialog::Instance->GoToLevel(false);
 }
 
 void WorkshopNavigationButton::Refresh() {
