@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "shell/navigation/GameStateManager.h"
-#include "tutorials/TutorialsEvents.h"
 #include "core/helpers/JsonHelper.h"
 #include "data/player/PlayerManager.h"
 #include "progression/ProgressionKeys.h"
@@ -11,12 +9,15 @@
 #include "progression/TutorialGate.h"
 #include "progression/taskbar/TaskGridItem.h"
 #include "progression/tasks/TasksManager.h"
+#include "shell/navigation/GameStateManager.h"
+#include "tutorials/TutorialsEvents.h"
 
 namespace moonmill {
 
 void TaskBarDialog::Fields(engine::Archive& archive) {
   LoadableSingleton::Fields(archive);
   archive("Content", Content);
+  archive("LevelBar", LevelBar);
   archive("TasksGridItems", TasksGridItems);
 }
 
@@ -39,6 +40,8 @@ void TaskBarDialog::StartLoading() {
 void TaskBarDialog::GameStateChanged() {
   Content->SetActive(TutorialGate::IsCompleted(TutorialGate::TaskBar) &&
                      GameStateManager::Instance->CurrentGameState() == GameState::WORKSHOP);
+  LevelBar->SetAlpha(Content->ActiveSelf() ? 1 : 0);
+  LevelBar->BlocksRaycasts = Content->ActiveSelf();
 }
 
 void TaskBarDialog::EnableTarget(const std::string& /*tutorialName*/) {
@@ -94,7 +97,8 @@ void TaskBarDialog::TaskCollected(const TaskPtr& task) {
 }
 
 void TaskBarDialog::UpdateTaskValues(const TaskPtr& previousTask, const TaskPtr& newTask) {
-  if (const auto cell = CellOf(previousTask->TaskId)) cell->ChangeTask(newTask, {this, &TaskBarDialog::SaveTaskOrder});
+  if (const auto cell = CellOf(previousTask->TaskId))
+    cell->ChangeTask(newTask, {this, &TaskBarDialog::SaveTaskOrder});
 }
 
 bool TaskBarDialog::IsTaskReadyToCollect(int taskId) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/startup/LoadableSingleton.h"
+#include "engine/ui/CanvasGroup.h"
 #include "progression/tasks/ITaskModel.h"
 
 namespace moonmill {
@@ -11,6 +12,8 @@ class TaskGridItem;
 class TaskBarDialog : public LoadableSingleton<TaskBarDialog> {
  public:
   engine::Ref<engine::SceneObject> Content;
+  // The level bar, which is seen only together with the tasks, but must stay active to hear its events.
+  engine::Ref<engine::CanvasGroup> LevelBar;
   // In screen order. A cell that gets no further task leaves the list.
   std::vector<engine::Ref<TaskGridItem>> TasksGridItems;
 
