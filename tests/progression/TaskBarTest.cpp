@@ -1,4 +1,5 @@
 #include "progression/LevelFixture.h"
+#include "workers/dialog/PocklesDialog.h"
 
 namespace moonmill {
 
@@ -33,6 +34,17 @@ TEST_F(TaskBarTest, ACollectedTaskPaysOnceAndItsCellKeepsItsPlace) {
   EXPECT_TRUE(TaskBarDialog::Instance->IsTaskReadyToCollect(12));
   EXPECT_TRUE(GlimmetTasksManager::Current()->IsTaskCompleted(10));
   EXPECT_FALSE(GlimmetTasksManager::Current()->IsTaskCompleted(11));
+}
+
+TEST_F(TaskBarTest, CollectingOverThePocklesDialogClosesItFirst) {
+  Begin();
+  Finish(10);
+  PocklesDialog::Show("generator_1");
+  Drive("wait 1\ntap Task1/Collect");
+  CloseReveal();
+  Game.RunSeconds(1);
+  EXPECT_FALSE(PanelManagerInstance::Instance->IsSomethingShowing());
+  EXPECT_EQ(Ladder().GetTasksCompletedInThisLevel(), 1);
 }
 
 TEST_F(TaskBarTest, RestartsTheTasksOfAnUnfinishedLevelOnly) {
