@@ -11,6 +11,7 @@
 #include "factory/generators/GeneratorManager.h"
 #include "factory/idle/ResourceManager.h"
 #include "progression/ProgressionManager.h"
+#include "progression/map/MapPanAndZoom.h"
 #include "shell/navigation/GameStateManager.h"
 #include "tutorials/TutorialsManager.h"
 
@@ -47,6 +48,16 @@ Value FrenzyPhase() {
   return Rage::Instance->ButtonFrenzy->ActiveSelf() ? "ready" : "filling";
 }
 
+// What the map's camera looks at.
+Value MapView() {
+  const auto camera = MapPanAndZoom::Instance->Camera;
+  Value view;
+  view["x"] = camera->Object().WorldPosition().X;
+  view["y"] = camera->Object().WorldPosition().Y;
+  view["zoom"] = camera->OrthographicSize;
+  return view;
+}
+
 // Each of these needs the factory scene, and is null until that has loaded.
 const engine::OrderedMap<std::string, Value (*)()> GameFields{
     {"level",
@@ -80,6 +91,7 @@ const engine::OrderedMap<std::string, Value (*)()> GameFields{
     {"capacity", [] { return Value(BottleManagerSingleton::Instance->bottleManager->CurrentBottleSize()); }},
     {"frenzy", FrenzyPhase},
     {"camera", [] { return Value(engine::Camera::Main()->Object().Position().Y); }},
+    {"map", MapView},
     {"pockles", PockleLevels},
     {"machines", MachineStates},
 };

@@ -65,12 +65,16 @@ ObjectRef ObjectPool::GetObjectForType(const std::string& objectName, ObjectRef 
 
   const ObjectRef instance = entry->Instances.front();
   entry->Instances.pop_front();
+  // It keeps its own scale, as a new instance does; otherwise a scaled canvas would grow it at every reuse.
+  const engine::Vec3 scale = instance->Scale();
   instance->SetParent(newParent);
+  instance->SetScale(scale);
   OnObjectInstantiated(*instance);
   return instance;
 }
 
-engine::Reply<ObjectRef> ObjectPool::GetObjectForTypeAsync(const std::string& objectName, ObjectRef newParent) {
+engine::Reply<ObjectRef> ObjectPool::GetObjectForTypeAsync(const std::string& objectName,
+                                                           ObjectRef newParent) {
   engine::Reply<ObjectRef> reply;
   ObjectPoolAsset* entry = _inited ? FindEntry(objectName) : nullptr;
   if (!entry || entry->HasSpare()) {
@@ -78,9 +82,9 @@ engine::Reply<ObjectRef> ObjectPool::GetObjectForTypeAsync(const std::string& ob
     return reply;
   }
   engine::Post({this, [this, reply, objectName, newParent, wantsParent = newParent != nullptr] {
-    const bool parentIsGone = wantsParent && !newParent;
-    reply.Deliver(parentIsGone ? ObjectRef() : MakeInstance(*FindEntry(objectName), newParent));
-  }});
+                  const bool parentIsGone = wantsParent && !newParent;
+                  reply.Deliver(parentIsGone ? ObjectRef() : MakeInstance(*FindEntry(objectName), newParent));
+                }});
   return reply;
 }
 

@@ -1,0 +1,115 @@
+#include "data/transactions/GlimmetItemTransaction.h"
+#include "factory/generators/GeneratorManager.h"
+#include "progression/MapFixture.h"
+#include "progression/decorations/DecorationGridItem.h"
+#include "progression/decorations/DecorationsDialog.h"
+#include "progression/decorations/DecorationsManager.h"
+
+namespace moonmill {
+namespace {
+
+class DecorationsTest : public MapFixture {
+ protected:
+  static double Production() {
+    const auto generators = GeneratorManager::Instance;
+    return generators->GetGeneratorProductionPerInterval(*generators->GetGenerators().front(), 1000);
+  }
+  static std::string Shown(const std::string& slot) {
+    return Named<MapDecoration>(slot)->DecorationRenderer->Sprite.Name();
+  }
+  static std::string Placed(const std::string& slot) {
+    return DecorationsManager::Instance->GetDecorationNameInIndex(slot);
+  }
+
+  static engine::Ref<DecorationGridItem> Card(const std::string& id) {
+    for (const auto& card : engine::Scenes::FindAll<DecorationGridItem>()) {
+      if (card->GetDecorationId() == id) return card;
+    }
+    return {};
+  }
+
+  void StartDecorating(std::initializer_list<const char*> owned) {
+    StartAtLevel(1);
+    for (const char* id : owned) GlimmetItemTransaction(id, 1, true).ApplyTransaction("Test", false);
+    Drive("wait 3\ntap DecorationTab\nwait 1");
+  }
+  void Edit(const std::string& slot) {
+    LookAt(slot);
+    Drive("tap " + slot + "_DecorationButton/Edit\nwait 1");
+  }
+  void ClosePicker() { Drive("tap BackDeco\nwait 1"); }
+};
+
+TEST_F(DecorationsTest, BonusesCountInReachedSlotsAndSurviveARestart) {
+  StartAtLevel(1);
+  const double bare = Production();
+  DecorationsManager::Instance->ChangeDecoration("b1_d0", "epic_01");
+  EXPECT_NEAR(Production() / bare, 1.25, 1e-3);
+  DecorationsManager::Instance->ChangeDecoration("b1_d0", "rare_01");
+  DecorationsManager::Instance->ChangeDecoration("b3_d0", "legendary_01");
+
+  Restart();
+  Game.RunFrames(2);
+  EXPECT_EQ(Shown("b1_d0"), "rare_01");
+  EXPECT_NEAR(Production() / bare, 1.1, 1e-3);
+
+  // That slot is not reached, so its bonus was never applied and must not be undone.
+  DecorationsManager::Instance->ChangeDecoration("b3_d0", "empty_slot");
+  EXPECT_NEAR(Production() / bare, 1.1, 1e-3);
+}
+
+TEST_F(DecorationsTest, ThePickerListsThePlacedThenTheOwnedByRarityAndTheLockedLast) {
+  StartDecorating({"rare_03", "epic_02"});
+  Edit("b2_d0");
+  EXPECT_FALSE(Card("rare_03"));
+
+  Edit("b1_d1");
+  std::string order;
+  for (const auto& card : engine::Scenes::FindAll<DecorationGridItem>())
+    order += card->GetDecorationId() + " ";
+  EXPECT_EQ(order,
+            "common_04 epic_02 rare_03 common_02 common_01 common_03 legendary_01 epic_01 epic_03 rare_01 "
+            "rare_02 rare_04 ");
+  EXPECT_TRUE(Card("common_04")->EquippedObject->ActiveSelf());
+  EXPECT_TRUE(Card("rare_01")->LockedObject->ActiveSelf());
+  EXPECT_FALSE(Card("rare_01")->ChangeObject->ActiveSelf());
+  EXPECT_EQ(Card("rare_03")->BonusLabel->Text(), "<sprite name=points>+10%");
+
+  EXPECT_TRUE(Card("rare_03")->NotificationDot->Notif->ActiveSelf());
+  ClosePicker();
+  Edit("b1_d1");
+  EXPECT_FALSE(Card("rare_03")->NotificationDot->Notif->ActiveSelf());
+  EXPECT_EQ(Card("rare_03")->Object().Scale().X, 1);
+}
+
+TEST_F(DecorationsTest, APreviewEndsWithThePicker) {
+  StartDecorating({});
+  const double before = Production();
+  Edit("b1_d1");
+  Card("legendary_01")->SelectDecoration();
+  Game.RunFrames(2);
+  EXPECT_EQ(Shown("b1_d1"), "legendary_01");
+  EXPECT_EQ(Production(), before);
+  ClosePicker();
+  EXPECT_EQ(Shown("b1_d1"), "common_04");
+}
+
+TEST_F(DecorationsTest, ARareDecorationMovesOnlyWhenConfirmed) {
+  StartDecorating({"epic_02"});
+  DecorationsManager::Instance->ChangeDecoration("b1_d0", "epic_02");
+  Edit("b1_d1");
+  Card("epic_02")->ChangeDecoration();
+  Drive("wait 1\nexpect /panel == \"ConfirmationDialog\"\nkey back\nwait 1");
+  EXPECT_EQ(Placed("b1_d1"), "common_04");
+
+  Card("epic_02")->ChangeDecoration();
+  Drive("wait 1\ntap GreenButtonSmartBack\nwait 1");
+  ClosePicker();
+  EXPECT_EQ(Placed("b1_d0"), "empty_slot");
+  EXPECT_EQ(Shown("b1_d0"), "empty_slot");
+  EXPECT_EQ(Placed("b1_d1"), "epic_02");
+  EXPECT_EQ(Shown("b1_d1"), "epic_02");
+}
+
+}  // namespace
+}  // namespace moonmill
