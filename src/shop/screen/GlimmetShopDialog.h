@@ -9,6 +9,9 @@ class GlimmetShopDialog : public Singleton<GlimmetShopDialog> {
  public:
   static inline engine::Event<> OnFreeItemReady;
   static inline engine::Event<> OnFreeItemNotReady;
+
+  // What sent the player to the shop.
+  std::string Origin;
 };
 
 }  // namespace moonmill
