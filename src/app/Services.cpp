@@ -1,6 +1,6 @@
 #include "app/Game.h"
 #include "engine/scene/Engine.h"
-#include "services/analytics/EventLog.h"
+#include "services/analytics/AnalyticsServices.h"
 #include "services/cloud/CloudServices.h"
 #include "services/notifications/DesktopNotifications.h"
 
@@ -10,7 +10,7 @@ void ProvideServices() {
   // Each is the local one: it does its job on this machine, with no account and no network.
   services::ProvideLocalCloud();
   engine::Provide<services::NotificationPlatform>(std::make_shared<services::DesktopNotifications>());
-  engine::Provide<services::EventLog>(std::make_shared<services::LocalEventLog>(engine::DataFolder() + "/analytics/events.json"));
+  services::ProvideLocalAnalytics();
 }
 
 }  // namespace moonmill

@@ -4,7 +4,7 @@
 
 namespace services {
 
-enum class Service { Cloud, Ads, Store };
+enum class Service { Cloud, Ads, Store, Analytics };
 
 enum class ServiceMode {
   Ok,

@@ -17,6 +17,7 @@ std::vector<std::string> SplitNonEmpty(std::string_view text, std::string_view s
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
 
 std::string Trim(std::string_view text, std::string_view characters = " \t\r\n\v\f");
+inline bool IsBlank(std::string_view text) { return Trim(text).empty(); }
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/base/OrderedMap.h"
+#include "engine/time/Reply.h"
+#include "services/analytics/Journal.h"
 
 namespace services {
 
@@ -21,8 +23,12 @@ struct LoggedEvent {
 // A client for analytics events with typed parameters.
 class EventLog {
  public:
+  static constexpr const char* Available = "Available";
+
   virtual ~EventLog() = default;
 
+  // Answers with the name of a status, which is `Available` when events can be logged.
+  virtual engine::Reply<std::string> CheckDependencies() = 0;
   // Off at first; events logged meanwhile are dropped.
   virtual void SetCollectionEnabled(bool enabled) = 0;
   virtual void SetUserId(const std::string& id) = 0;
@@ -30,25 +36,27 @@ class EventLog {
   virtual void LogEvent(LoggedEvent event) = 0;
 };
 
-// Keeps the newest events, and leaves them in a JSON file for a developer to read when the run ends.
+// Writes to a journal, and keeps the newest events at hand for tests.
 class LocalEventLog : public EventLog {
  public:
-  static constexpr size_t MostEvents = 1000;
+  static constexpr size_t MostEvents = 200;
 
-  explicit LocalEventLog(std::filesystem::path file) : _file(std::move(file)) {}
-  ~LocalEventLog() override;
+  explicit LocalEventLog(std::filesystem::path file) : _journal(std::move(file)) {}
 
   std::string UserId;
   engine::OrderedMap<std::string, std::string> UserProperties;
   std::deque<LoggedEvent> Events;
 
+  engine::Reply<std::string> CheckDependencies() override;
   void SetCollectionEnabled(bool enabled) override { _enabled = enabled; }
   void SetUserId(const std::string& id) override { UserId = id; }
-  void SetUserProperty(const std::string& name, const std::string& value) override { UserProperties[name] = value; }
+  void SetUserProperty(const std::string& name, const std::string& value) override {
+    UserProperties[name] = value;
+  }
   void LogEvent(LoggedEvent event) override;
 
  private:
-  std::filesystem::path _file;
+  Journal _journal;
   bool _enabled = false;
 };
 

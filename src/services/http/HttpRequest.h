@@ -15,6 +15,7 @@ struct HttpRequest {
   std::string Url;
   HttpFields Headers;
   std::string Body;
+  // 0 waits for ever.
   double TimeoutSeconds = 30;
   // The hexadecimal DER text of an RSA public key (modulus and exponent). When set, the address must be
   // https and the server must hold this key, on top of the ordinary verification.

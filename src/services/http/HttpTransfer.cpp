@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace services {
 namespace {
@@ -73,7 +74,7 @@ void HttpTransfer::Configure(const HttpRequest& request) {
   curl_easy_setopt(easy, CURLOPT_URL, request.Url.c_str());
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, pinned ? "https" : "http,https");
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(request.TimeoutSeconds * 1000)));
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(request.TimeoutSeconds * 1000)));
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, CollectBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &_response.Body);
   if (!request.AuthorityFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, request.AuthorityFile.c_str());

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+
+namespace services {
+
+class DatabaseError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// One SQLite file, which is opened, and given its schema, on first use.
+class Database {
+ public:
+  using Row = std::vector<std::string>;
+
+  Database(std::filesystem::path file, const char* schema) : _file(std::move(file)), _schema(schema) {}
+
+  // Values only ever travel as bound parameters. Throws `DatabaseError`.
+  std::vector<Row> Run(const char* sql, const std::vector<std::string_view>& parameters = {});
+  void Close() { _connection.reset(); }
+
+ private:
+  struct Closer {
+    void operator()(sqlite3* connection) const;
+  };
+
+  void Open();
+
+  std::filesystem::path _file;
+  const char* _schema;
+  std::unique_ptr<sqlite3, Closer> _connection;
+};
+
+}  // namespace services
