@@ -48,15 +48,17 @@ void Script::Run(std::istream& lines, const std::string& name) {
 void Script::RunLine(const std::string& line) {
   constexpr size_t Any = SIZE_MAX;
   static const std::map<std::string, Command> commands{
-      {"wait", {&Script::Wait, 1, Any}},     {"tap", {&Script::Tap, 1, Any}},
-      {"drag", {&Script::Drag, 4, 4}},       {"wheel", {&Script::Wheel, 1, 1}},
-      {"pinch", {&Script::Pinch, 4, 4}},     {"key", {&Script::PressKey, 1, 1}},
-      {"away", {&Script::Away, 1, 1}},       {"service", {&Script::Service, 2, 2}},
-      {"monkey", {&Script::Monkey, 1, 1}},   {"tappable", {&Script::Tappable, 0, 0}},
-      {"state", {&Script::State, 0, 0}},     {"expect", {&Script::Expect, 3, Any}},
-      {"allow", {&Script::Allow, 1, Any}},   {"shot", {&Script::Shot, 1, Any}},
-      {"quit", {&Script::Quit, 0, 0}},       {"kill", {&Script::Kill, 0, 0}},
-      {"config", {&Script::Config, 2, Any}}, {"restart", {&Script::Restart, 0, 1}}, {"repeat", {&Script::Repeat, 2, Any}}};
+      {"wait", {&Script::Wait, 1, Any}},       {"tap", {&Script::Tap, 1, Any}},
+      {"drag", {&Script::Drag, 4, 4}},         {"wheel", {&Script::Wheel, 1, 1}},
+      {"pinch", {&Script::Pinch, 4, 4}},       {"key", {&Script::PressKey, 1, 1}},
+      {"away", {&Script::Away, 1, 1}},         {"service", {&Script::Service, 2, 2}},
+      {"play", {&Script::Play, 1, Any}},       {"habit", {&Script::Habit, 2, 2}},
+      {"diary", {&Script::PrintDiary, 0, 0}},  {"monkey", {&Script::Monkey, 1, 1}},
+      {"tappable", {&Script::Tappable, 0, 0}}, {"state", {&Script::State, 0, 0}},
+      {"expect", {&Script::Expect, 3, Any}},   {"allow", {&Script::Allow, 1, Any}},
+      {"shot", {&Script::Shot, 1, Any}},       {"quit", {&Script::Quit, 0, 0}},
+      {"kill", {&Script::Kill, 0, 0}},         {"config", {&Script::Config, 2, Any}},
+      {"restart", {&Script::Restart, 0, 1}},   {"repeat", {&Script::Repeat, 2, Any}}};
 
   Words words = engine::SplitNonEmpty(line, " \t\r");
   if (words.empty() || words[0].starts_with('#')) return;
@@ -69,6 +71,12 @@ void Script::RunLine(const std::string& line) {
   (this->*command.Run)(words);
 }
 
+engine::Value Script::CurrentState() const {
+  engine::Value state = ReadState(_session);
+  state["diary"] = _bot.Journal.Summary();
+  return state;
+}
+
 Script::Goal Script::ReadGoal(const Words& words) {
   const size_t count = words.size();
   if (count < 6 || words[0] != "until" || words[count - 2] != "within")
@@ -79,17 +87,17 @@ Script::Goal Script::ReadGoal(const Words& words) {
 void Script::Wait(const Words& words) {
   if (words.size() == 1) return _session.RunSeconds(Duration(words[0]));
   const Goal goal = ReadGoal(words);
-  if (!_session.RunUntil([&] { return goal.Test.HoldsIn(ReadState(_session)); }, goal.WithinSeconds)) {
-    throw Failure("time ran out: " + goal.Test.Complaint(ReadState(_session)));
+  if (!_session.RunUntil([&] { return goal.Test.HoldsIn(CurrentState()); }, goal.WithinSeconds)) {
+    throw Failure("time ran out: " + goal.Test.Complaint(CurrentState()));
   }
 }
 
 void Script::TapUntil(const Words& target, const Goal& goal) {
-  const auto reached = [&] { return goal.Test.HoldsIn(ReadState(_session)); };
+  const auto reached = [&] { return goal.Test.HoldsIn(CurrentState()); };
   const double end = _session.PlayedSeconds() + goal.WithinSeconds;
   while (!reached()) {
     if (_session.PlayedSeconds() >= end)
-      throw Failure("time ran out: " + goal.Test.Complaint(ReadState(_session)));
+      throw Failure("time ran out: " + goal.Test.Complaint(CurrentState()));
     if (engine::ParseDouble(target[0]) || Finger::Find(engine::Join(target, " "))) Tap(target);
     _session.RunUntil(reached, 0.5);
   }
@@ -123,6 +131,25 @@ void Script::Service(const Words& words) { _session.SetService(words[0], words[1
 
 void Script::Config(const Words& words) { _session.SetConfig(words[0], Joined(words, 1, words.size())); }
 
+void Script::Play(const Words& words) {
+  if (words.size() == 1) {
+    _bot.PlayUntil([] { return false; }, Duration(words[0]));
+    return;
+  }
+  const Goal goal = ReadGoal(words);
+  if (!_bot.PlayUntil([&] { return goal.Test.HoldsIn(CurrentState()); }, goal.WithinSeconds)) {
+    _bot.Journal.Print(_output);
+    throw Failure("time ran out: " + goal.Test.Complaint(CurrentState()));
+  }
+}
+
+void Script::Habit(const Words& words) {
+  if (words[1] != "on" && words[1] != "off") throw Failure("a habit is on or off");
+  _bot.Style.Named(words[0]) = words[1] == "on";
+}
+
+void Script::PrintDiary(const Words&) { _bot.Journal.Print(_output); }
+
 void Script::Monkey(const Words& words) { RunMonkey(_session, _chance, engine::ToInt32(Number(words[0]))); }
 
 void Script::Tappable(const Words&) {
@@ -132,11 +159,11 @@ void Script::Tappable(const Words&) {
   }
 }
 
-void Script::State(const Words&) { _output << engine::WriteJson(ReadState(_session)) << std::endl; }
+void Script::State(const Words&) { _output << engine::WriteJson(CurrentState()) << std::endl; }
 
 void Script::Expect(const Words& words) {
   const Condition test(words[0], words[1], Joined(words, 2, words.size()));
-  const engine::Value state = ReadState(_session);
+  const engine::Value state = CurrentState();
   if (!test.HoldsIn(state)) throw Failure(test.Complaint(state));
 }
 

@@ -5,6 +5,7 @@
 
 #include "drive/Condition.h"
 #include "drive/Finger.h"
+#include "drive/bot/Bot.h"
 #include "engine/math/Random.h"
 
 namespace drive {
@@ -13,7 +14,7 @@ namespace drive {
 class Script {
  public:
   Script(Session& session, std::ostream& output)
-      : _session(session), _finger(session), _output(output), _chance(session.Seed()) {}
+      : _session(session), _finger(session), _bot(session), _output(output), _chance(session.Seed()) {}
 
   // Throws `Failure`, naming the line.
   void Run(std::istream& lines, const std::string& name);
@@ -30,6 +31,8 @@ class Script {
   };
 
   void RunLine(const std::string& line);
+  // The game's state, and the bot's `diary`.
+  engine::Value CurrentState() const;
   static Goal ReadGoal(const Words& words);
 
   void Wait(const Words& words);
@@ -42,6 +45,9 @@ class Script {
   void Away(const Words& words);
   void Service(const Words& words);
   void Config(const Words& words);
+  void Play(const Words& words);
+  void Habit(const Words& words);
+  void PrintDiary(const Words& words);
   void Monkey(const Words& words);
   void Tappable(const Words& words);
   void State(const Words& words);
@@ -55,6 +61,7 @@ class Script {
 
   Session& _session;
   Finger _finger;
+  Bot _bot;
   std::ostream& _output;
   engine::Random _chance;
 };

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "drive/bot/Diary.h"
+#include "drive/bot/FloorWork.h"
+
+namespace drive {
+
+// Plays as an attentive player who pays nothing. It reads the game to decide, acts only by gestures and
+// absences, and keeps no plan, so it can take over any game at any moment.
+class Bot {
+ public:
+  explicit Bot(Session& session)
+      : Journal(session), _session(session), _hand(session), _floor(_hand, Style) {}
+
+  // Whether the goal came true in time. It is asked between gestures.
+  bool PlayUntil(const std::function<bool()>& goal, double withinSeconds);
+
+  Habits Style;
+  Diary Journal;
+
+ private:
+  bool Act();
+  bool WorkTheFloor();
+  bool LeaveIfBored();
+
+  Session& _session;
+  Hand _hand;
+  FloorWork _floor;
+};
+
+}  // namespace drive

@@ -1,0 +1,69 @@
+#include "drive/bot/Diary.h"
+
+#include <fmt/format.h>
+
+#include "data/player/PlayerManager.h"
+#include "drive/bot/Budget.h"
+#include "progression/ProgressionManager.h"
+#include "progression/tasks/TasksManager.h"
+
+namespace drive {
+
+using namespace moonmill;
+
+void Diary::Update() {
+  const int level = ProgressionManager::Instance->GetCurrentProgressionLevelNumber();
+  const int collected = ProgressionManager::Instance->GetTasksCompletedInThisLevel();
+  const double now = _session.PlayedSeconds();
+  // The last level begins again under the same number.
+  if (_pages.empty() || level != _pages.back().Level || collected < _pages.back().Collected) {
+    _pages.push_back({.Level = level, .Start = _pages.empty() ? now : _pages.back().End});
+    _activeTasks.clear();
+    _lastNews = now;
+  }
+  _pages.back().End = now;
+  _pages.back().Collected = collected;
+
+  std::vector<int> active;
+  for (const TaskPtr& task : TasksManager::Instance->ActiveTasks()) active.push_back(task->TaskId);
+  for (const int id : std::exchange(_activeTasks, active)) {
+    if (std::ranges::find(active, id) == active.end()) Note(fmt::format("task {}", id));
+  }
+}
+
+void Diary::NoteAbsence() {
+  ++_pages.back().Absences;
+  Note("away");
+}
+
+void Diary::Note(const std::string& text) {
+  Page& page = _pages.back();
+  _lastNews = _session.PlayedSeconds();
+  page.Lines.push_back(fmt::format("{:5.1f} min  {:9} {:8.2g} a second, {} coins, {} gems",
+                                   (_lastNews - page.Start) / 60, text, Budget().Income(),
+                                   PlayerManager::Instance->GetCurrencyBalance("upgrade"),
+                                   PlayerManager::Instance->GetCurrencyBalance("hard")));
+}
+
+engine::Value Diary::Summary() const {
+  engine::Value summary;
+  summary["cleared"] = std::max(0, static_cast<int>(_pages.size()) - 1);
+  summary["levels"] = engine::Value::Object();
+  for (const Page& page : _pages) {
+    const std::string level = std::to_string(page.Level);
+    if (summary["levels"].Find(level)) continue;
+    summary["levels"][level]["minutes"] = (page.End - page.Start) / 60;
+    summary["levels"][level]["absences"] = page.Absences;
+  }
+  return summary;
+}
+
+void Diary::Print(std::ostream& output) const {
+  for (const Page& page : _pages) {
+    output << fmt::format("level {}: {:.1f} min, {} absences\n", page.Level, (page.End - page.Start) / 60,
+                          page.Absences);
+    for (const std::string& line : page.Lines) output << "  " << line << '\n';
+  }
+}
+
+}  // namespace drive
