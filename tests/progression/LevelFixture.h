@@ -11,34 +11,10 @@
 #include "progression/taskbar/TaskGridItem.h"
 #include "progression/tasks/GlimmetTasksManager.h"
 #include "shell/dialogs/PanelManagerInstance.h"
+#include "support/EventRecorder.h"
 #include "support/GameTest.h"
 
 namespace moonmill {
-
-// Keeps the custom events, each as "NAME value value".
-class EventRecorder : public IAnalyticsService {
- public:
-  std::vector<std::string> Events;
-
-  void TrackCustomEvent(const std::string& name, const AnalyticsParameters* data) override {
-    std::string line = name;
-    for (const auto& [key, value] : data ? *data : AnalyticsParameters()) line += " " + value.ToText();
-    Events.push_back(line);
-  }
-  void EventIgnored(const std::string& name, const AnalyticsParameters* data) override {
-    TrackCustomEvent(name, data);
-  }
-
-  void InitializeAnalytics(engine::Callback<> finished) override { finished(); }
-  void SetUserId(const std::string&) override {}
-  void TrackSessionStartEvent() override {}
-  void TrackSessionEndEvent() override {}
-  void TrackErrorEvent() override {}
-  void TrackTransactionEvent(const TransactionEventModel&) override {}
-  void TrackCustomProperty(const std::string&, const std::string&) override {}
-  void TrackIapPurchase(const BaseItemModel&, const RealMoneyCost&, const std::string&) override {}
-  void DispatchEvents() override {}
-};
 
 // The whole game on a ladder of two short levels, for a player who is past the tutorials. Tasks 10 to 14 and
 // 20 to 24 each want one frenzy and pay 1 coin; the milestones, after 2 and after 3 more, pay 100 and 1000
