@@ -120,8 +120,10 @@ TEST_F(Cards, TheDialogChangesTheWorkerAndItsBadgesFollow) {
 TEST_F(Cards, SettingAnIconUpAgainAddsNoSubscriptions) {
   const auto dialog = OpenDialog(First);
   const int subscriptions = engine::Subscribers::Total();
-  dialog->InitializePocklesDialog(Second);
+  dialog->InitializePocklesDialog(First);
   EXPECT_EQ(engine::Subscribers::Total(), subscriptions);
+
+  dialog->InitializePocklesDialog(Second);
   EXPECT_EQ(dialog->AutomatedLabel->Text(), "Not automated");
   EXPECT_EQ(Badge(dialog->PockleGridItems.at(0)), "");
 }

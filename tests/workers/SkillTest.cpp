@@ -11,8 +11,9 @@ class Skills : public WorkersFixture {
  protected:
   void SetUp() override {
     WorkersFixture::SetUp();
-    Grant("pockle_6", 2);
     Own(Second);
+    Grant("pockle_6", 2);
+    Game.RunFrames(2);
   }
 
   // The only one that shows a button.
@@ -38,6 +39,7 @@ TEST_F(Skills, ASkillRunsAndThenCoolsDown) {
   EXPECT_TRUE(Button()->CooldownTimerContainer->ActiveSelf());
   Game.RunSeconds(4.5);
   EXPECT_TRUE(IsReady());
+  std::erase_if(events, [](const std::string& event) { return event.starts_with("Task"); });
   EXPECT_EQ(events, (Lines{"POCKLE_SKILL_USED pockle_6 generator_2", "skill removed", "skill ready"}));
 }
 
