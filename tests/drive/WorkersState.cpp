@@ -5,6 +5,7 @@
 #include "factory/machines/GlimmetGenerator.h"
 #include "factory/machines/MachineAnimation.h"
 #include "workers/PocklesManager.h"
+#include "workers/floor/PockleSkillGameplay.h"
 #include "workers/floor/WorkshopPockleNotificationHandler.h"
 #include "workers/skills/ManagersSkillsManager.h"
 
@@ -21,13 +22,28 @@ std::string SkinSeenAt(const std::string& generatorName) {
   return figure->Object().ActiveInHierarchy() ? figure->Skin() : "";
 }
 
-std::string BadgeAt(const std::string& generatorName) {
+engine::Ref<WorkshopPockleNotificationHandler> BadgesOf(const std::string& generatorName) {
   for (const auto& handler : engine::Scenes::FindAll<WorkshopPockleNotificationHandler>()) {
-    for (const auto& badge : handler->Notifications) {
-      if (badge->Subject() == generatorName && badge->IsEnable()) return badge->Content->Name;
-    }
+    if (handler->Notifications.at(0)->Subject() == generatorName) return handler;
+  }
+  return {};
+}
+
+std::string BadgeAt(const std::string& generatorName) {
+  const auto handler = BadgesOf(generatorName);
+  if (!handler) return "";
+  for (const auto& badge : handler->Notifications) {
+    if (badge->IsEnable()) return badge->Content->Name;
   }
   return "";
+}
+
+std::string SkillButtonAt(const std::string& generatorName) {
+  const auto handler = BadgesOf(generatorName);
+  if (!handler) return "";
+  const auto button = handler->Object().GetInParents<PockleSkillGameplay>();
+  if (!button->SkillButton->ActiveSelf()) return "";
+  return button->SkillButtonBehaviour->Interactable ? "ready" : "waiting";
 }
 
 }  // namespace
@@ -51,6 +67,7 @@ Value MachineStates() {
     machine["price"] =
         generators->GetGeneratorProductionPerInterval(*generator, generators->GetGeneratorAmount(name));
     machine["skill"] = ManagersSkillsManager::Instance->GetActiveSkillInGenerator(name) != nullptr;
+    machine["button"] = SkillButtonAt(name);
     machine["badge"] = BadgeAt(name);
   }
   return machines;

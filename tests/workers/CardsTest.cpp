@@ -1,5 +1,5 @@
-#include "workers/WorkersFixture.h"
 #include "core/widgets/InGameNotificationManager.h"
+#include "workers/WorkersFixture.h"
 #include "workers/badges/NewPockleDotNotification.h"
 #include "workers/cards/ManagerSelection.h"
 #include "workers/cards/PockleBonusGridItem.h"
@@ -51,7 +51,8 @@ TEST_F(Cards, APromotionWaitsForItsCardsAndUsesThemUp) {
   Grant("pockle_1", 2);
   Lines& events = Record();
   card->UpgradeManager();
-  EXPECT_EQ(events, (Lines{"POCKLE_POCKLE_PROMOTED pockle_1 2", "bonus", "level", "POCKLE_POCKLE_UPGRADED pockle_1 3 panel", "rank"}));
+  EXPECT_EQ(events, (Lines{"POCKLE_POCKLE_PROMOTED pockle_1 2", "bonus", "level",
+                           "POCKLE_POCKLE_UPGRADED pockle_1 3 panel", "rank"}));
   EXPECT_EQ(Coins(), 670);
   EXPECT_EQ(dialog->SelectedPockleIconGridItem->CardsAmount->Text(), "1/4");
   EXPECT_EQ(dialog->SelectedPockleIconGridItem->PockleSkeleton->Skin(), "rank_2");
@@ -121,6 +122,7 @@ TEST_F(Cards, SettingAnIconUpAgainAddsNoSubscriptions) {
   const auto dialog = OpenDialog(First);
   const int subscriptions = engine::Subscribers::Total();
   dialog->InitializePocklesDialog(First);
+  Game.RunFrames(2);
   EXPECT_EQ(engine::Subscribers::Total(), subscriptions);
 
   dialog->InitializePocklesDialog(Second);
