@@ -6,13 +6,8 @@
 namespace moonmill {
 
 void TutorialStage::OnEnable() {
-  TutorialsEvents::OnCompleteStage.Add(this, &TutorialStage::CompleteStage);
-  TutorialsEvents::OnSkipTutorial.Add(this, &TutorialStage::SkipTutorial);
-}
-
-void TutorialStage::OnDisable() {
-  TutorialsEvents::OnCompleteStage.RemoveAll(this);
-  TutorialsEvents::OnSkipTutorial.RemoveAll(this);
+  _whileEnabled.Add(TutorialsEvents::OnCompleteStage, this, &TutorialStage::CompleteStage);
+  _whileEnabled.Add(TutorialsEvents::OnSkipTutorial, this, &TutorialStage::SkipTutorial);
 }
 
 void TutorialStage::Setup(const TutorialStageModel& model, const engine::Ref<TutorialTrigger>& trigger) {

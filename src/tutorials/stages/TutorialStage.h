@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Kernel.h"
+#include "tutorials/Subscriptions.h"
 #include "tutorials/TutorialStageModel.h"
 
 namespace moonmill {
@@ -21,10 +22,24 @@ class TutorialStage : public engine::Component {
   virtual void HandleTutorialSkipped();
 
  protected:
+  // The id of the panel manager in front of the dialogs.
+  static constexpr int FrontLayer = 1;
+
   // Overrides call these first.
   void OnEnable() override;
-  void OnDisable() override;
+  void OnDisable() override { _whileEnabled.Clear(this); }
 
+  // Until the stage is disabled, that event completes it: always, or when its arguments match.
+  template <class Event>
+  void CompleteOn(Event& event) { _whileEnabled.Add(event, this, &TutorialStage::HandleStageCompletion); }
+  template <class... Args, class Test>
+  void CompleteWhen(engine::Event<Args...>& event, Test matches) {
+    _whileEnabled.Add(event, this, [this, matches](const Args&... args) {
+      if (matches(args...)) HandleStageCompletion();
+    });
+  }
+
+  Subscriptions _whileEnabled;
   std::optional<TutorialStageModel> _model;
   engine::Ref<TutorialTrigger> _trigger;
 

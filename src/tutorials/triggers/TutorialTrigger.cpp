@@ -33,6 +33,10 @@ void TutorialTrigger::OnDisable() {
   TutorialsEvents::OnTutorialCompleted.Remove(this, &TutorialTrigger::SomeTutorialCompleted);
 }
 
+bool TutorialTrigger::WantsTaps() const {
+  return std::ranges::count(TriggerModels, TutorialTriggerType::OnClick, &TutorialTriggerModel::TriggerType) > 0;
+}
+
 void TutorialTrigger::OnColliderRelease() {
   if (std::exchange(_mouseIn, false)) FireAll(TutorialTriggerType::OnClick);
 }

@@ -20,6 +20,7 @@ class TutorialTrigger : public engine::Component, public engine::PointerHandler,
 
   void OnPointerClick(const engine::PointerEvent&) override { FireAll(TutorialTriggerType::OnClick); }
   void OnPointerEnter(const engine::PointerEvent&) override { FireAll(TutorialTriggerType::OnEnter); }
+  bool WantsTaps() const override;
   void OnColliderPress() override { _mouseIn = true; }
   void OnColliderRelease() override;
   void OnColliderEnter() override;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "factory/machines/GlimmetMachinesManager.h"
+#include "shell/audio/AudioManager.h"
+#include "tutorials/stages/TutorialStageWithPointerGameplay.h"
+
+namespace moonmill {
+
+// Waits for so many pieces to be pushed out of a machine by hand.
+class TutorialTapGenerator : public TutorialStageWithPointerGameplay {
+ public:
+  std::string GeneratorName;
+  int AmountTaps = 0;
+
+  void Fields(engine::Archive& archive) override {
+    TutorialStageWithPointerGameplay::Fields(archive);
+    archive("GeneratorName", GeneratorName);
+    archive("AmountTaps", AmountTaps);
+  }
+
+ private:
+  void OnEnable() override {
+    TutorialStageWithPointerGameplay::OnEnable();
+    _whileEnabled.Add(GlimmetMachinesManager::OnManualGenerationPressed, this, &TutorialTapGenerator::Pressed);
+  }
+
+  void Pressed(const std::string& name) {
+    if (name != GeneratorName) return;
+    AudioManager::Instance->Play("manual_button");
+    if (++_taps >= AmountTaps) HandleStageCompletion();
+  }
+
+  int _taps = 0;
+};
+
+}  // namespace moonmill

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/panels/PanelsEvents.h"
+#include "engine/ui/Label.h"
+#include "tutorials/tips/QuickTipsDialog.h"
+
+namespace moonmill {
+
+// A tip that is a panel of its own: it is given its text, and closes itself.
+class QuickTipsDialogPanel : public QuickTipsDialog {
+ public:
+  engine::Ref<engine::Label> Msg;
+  int PanelId = 0;
+
+  void Fields(engine::Archive& archive) override {
+    QuickTipsDialog::Fields(archive);
+    archive("Msg", Msg);
+  }
+
+  virtual void InitializeQuickTips(const std::string& text, engine::Callback<> callback, int panelId) {
+    Msg->SetText(text);
+    PanelId = panelId;
+    QuickTipsDialog::InitializeQuickTips(std::move(callback));
+  }
+
+ private:
+  void Dismissed() override {
+    QuickTipsDialog::Dismissed();
+    PanelsEvents::Back(PanelId);
+  }
+};
+
+}  // namespace moonmill
