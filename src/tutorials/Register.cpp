@@ -42,6 +42,7 @@
 #include "tutorials/stages/floor/CollectStages.h"
 #include "tutorials/stages/floor/FrenzyStages.h"
 #include "tutorials/stages/floor/TutorialAutomateGenerator.h"
+#include "tutorials/stages/floor/TutorialResetScroll.h"
 #include "tutorials/stages/floor/TutorialTapGenerator.h"
 #include "tutorials/stages/floor/TutorialUnlockFirstGenerator.h"
 #include "tutorials/stages/floor/TutorialUnlockGenerator.h"
@@ -66,17 +67,32 @@ namespace moonmill {
 
 void RegisterTutorialsTypes(engine::Types& types) {
   types.Components<EnableIfTutorialIsOver, TutorialHelper, TutorialManager, TutorialsManager>();
-  types.Components<TutorialTrigger_01, TutorialTrigger_02, TutorialTrigger_03, TutorialTrigger_04, TutorialTrigger_05, TutorialTrigger_06, TutorialTrigger_07, TutorialTrigger_08, TutorialTrigger_09, TutorialTrigger_10>();
-  types.Components<TutorialCharacterSpine, TutorialCharacterManager, TutorialDialog, TutorialStageWithCharacter>();
+  types.Components<TutorialTrigger_01, TutorialTrigger_02, TutorialTrigger_03, TutorialTrigger_04,
+                   TutorialTrigger_05, TutorialTrigger_06, TutorialTrigger_07, TutorialTrigger_08,
+                   TutorialTrigger_09, TutorialTrigger_10>();
+  types.Components<TutorialCharacterSpine, TutorialCharacterManager, TutorialDialog,
+                   TutorialStageWithCharacter>();
   types.Components<ComicDialog>();
-  types.Components<TutorialHighlightAdButton, TutorialHighlightDecorationEdit, TutorialHighlightMapCollect, HighlightUI, OpenPocklesDialogTutorial, TutorialArrow, TutorialHighlightItem, TutorialHighlightTask, TutorialHightlightItemGenerator, TutorialHightlightItemTask, TutorialHightlightManualButton>();
+  types.Components<TutorialHighlightAdButton, TutorialHighlightDecorationEdit, TutorialHighlightMapCollect,
+                   HighlightUI, OpenPocklesDialogTutorial, TutorialArrow, TutorialHighlightItem,
+                   TutorialHighlightTask, TutorialHightlightItemGenerator, TutorialHightlightItemTask,
+                   TutorialHightlightManualButton>();
   types.Components<NarratorDialog, TriggerDialogs, TutorialStageWithNarrators, TutorialStage_07_00>();
-  types.Components<TutorialStage, TutorialStageWithHighlight, TutorialStageWithPointer, TutorialStageWithPointerGameplay, TutorialStageWithPointerMap>();
+  types.Components<TutorialStage, TutorialStageWithHighlight, TutorialStageWithPointer,
+                   TutorialStageWithPointerGameplay, TutorialStageWithPointerMap>();
   types.Components<TutorialShowShop, TutorialWatchAdBonus, TutorialWatchAdNonGameplay>();
-  types.Components<TutorialCollectTask, TutorialCollectMilestone, TutorialTapBottle, TutorialTapRage, TutorialAutomateGenerator, TutorialTapGenerator, TutorialUnlockFirstGenerator, TutorialUnlockGenerator, TutorialUpgradeGenerator, TutorialUpgradePockle>();
-  types.Components<TutorialCollectMapAppointment, TutorialCollectMapAppointmentWait, TutorialSelectEditBuilding, TutorialChangeBuilding, TutorialDeselectEditBuilding, TutorialStageMapIntro>();
-  types.Components<TutorialOpenPanel, TutorialOpenPanelGameplay, TutorialClosePanel, TutorialShowShopTab, TutorialShowDecorate, TutorialShowMap, TutorialClickMapBuilding, TutorialCompleteAfterSeconds, TutorialPressButton, TutorialPurchaseDecorationsLootbox>();
-  types.Components<CoinsReminder, QuickTipsDialog, QuickTipsDialogPanel, TutorialQuicktips, Tutorial_05_05, TutorialTaskReminder>();
+  types.Components<TutorialCollectTask, TutorialCollectMilestone, TutorialTapBottle, TutorialTapRage,
+                   TutorialAutomateGenerator, TutorialTapGenerator, TutorialResetScroll,
+                   TutorialUnlockFirstGenerator, TutorialUnlockGenerator, TutorialUpgradeGenerator,
+                   TutorialUpgradePockle>();
+  types.Components<TutorialCollectMapAppointment, TutorialCollectMapAppointmentWait,
+                   TutorialSelectEditBuilding, TutorialChangeBuilding, TutorialDeselectEditBuilding,
+                   TutorialStageMapIntro>();
+  types.Components<TutorialOpenPanel, TutorialOpenPanelGameplay, TutorialClosePanel, TutorialShowShopTab,
+                   TutorialShowDecorate, TutorialShowMap, TutorialClickMapBuilding,
+                   TutorialCompleteAfterSeconds, TutorialPressButton, TutorialPurchaseDecorationsLootbox>();
+  types.Components<CoinsReminder, QuickTipsDialog, QuickTipsDialogPanel, TutorialQuicktips, Tutorial_05_05,
+                   TutorialTaskReminder>();
   types.Components<TutorialTrigger>();
   types.Kinds<NarratorConfig, NarratorConfig, ShowSpider, HideSpider>();
 }

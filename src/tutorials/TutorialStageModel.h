@@ -14,7 +14,7 @@ struct TutorialStageModel {
   int OverridenPanelManagerId = 0;
 
   void Fields(engine::Archive& archive) {
-    archive("Name", Name);
+    archive.Asset<engine::Prefab>("Name", Name);
     archive("IsMilestone", IsMilestone);
     archive("UseOverlay", UseOverlay);
     archive("OverridePanelManagerId", OverridePanelManagerId);

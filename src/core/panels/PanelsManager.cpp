@@ -39,7 +39,8 @@ bool CheckPanelGameObject(const PanelModel& panel) {
 
 void TrackPanel(const std::string& action, const PanelConfigModel& config) {
   if (!config.SendAnalyticsEvent) return;
-  AnalyticsManager::Instance->TrackUIInteractionEvent(action, DunmoreSceneManager::GetActiveScene(), config.PanelName, "Panel");
+  AnalyticsManager::Instance->TrackUIInteractionEvent(action, DunmoreSceneManager::GetActiveScene(),
+                                                      config.PanelName, "Panel");
 }
 
 }  // namespace
@@ -136,6 +137,7 @@ engine::Routine PanelsManager::ServeOnceHidden(QueuedPanel request, PanelBehavio
 
 engine::Routine PanelsManager::Serve(QueuedPanel request, PanelBehavior behavior) {
   const std::string& name = request.PanelName;
+  const auto serving = _serving.Hold();
   BusyMark::Token queueTurn;
   if (!FindPanel(name)) {
     if (behavior == PanelBehavior::Queue) {
@@ -152,7 +154,8 @@ engine::Routine PanelsManager::Serve(QueuedPanel request, PanelBehavior behavior
   const PanelPtr panel = FindPanel(name);
   co_await HidePrevious(behavior, panel);
   if (IsSamePanel(name) && panel->PanelGO && panel->PanelGO->Object().ActiveSelf()) co_return;
-  if (panel->PanelGO && !std::exchange(panel->Revealed, true)) panel->PanelGO->Object().SetScale(engine::Vec3::All(1));
+  if (panel->PanelGO && !std::exchange(panel->Revealed, true))
+    panel->PanelGO->Object().SetScale(engine::Vec3::All(1));
   request.PreAction(panel->PanelGO);
   co_await Show(panel);
   if (!IsSamePanel(name)) _panelStack.push_back(panel);
@@ -176,7 +179,8 @@ engine::Routine PanelsManager::Make(std::string panelName) {
   }
   if (!instance) {
     LogHelper::LogError(engine::Format(
-        "PanelsManager :: The panel you want to instanciate ({0}) couldn't be instantiated or doesn't exist", panelName));
+        "PanelsManager :: The panel you want to instanciate ({0}) couldn't be instantiated or doesn't exist",
+        panelName));
     co_return;
   }
 
@@ -190,7 +194,8 @@ engine::Routine PanelsManager::Make(std::string panelName) {
 }
 
 engine::Routine PanelsManager::HidePrevious(PanelBehavior behavior, PanelPtr nextPanel) {
-  if (_panelStack.empty() || behavior == PanelBehavior::KeepActive || behavior == PanelBehavior::Queue) co_return;
+  if (_panelStack.empty() || behavior == PanelBehavior::KeepActive || behavior == PanelBehavior::Queue)
+    co_return;
   const PanelPtr previous = _panelStack.back();
   if (behavior == PanelBehavior::RemoveFromStack) _panelStack.pop_back();
   if (behavior == PanelBehavior::ClearStack) {

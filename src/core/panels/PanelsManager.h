@@ -30,6 +30,8 @@ class PanelsManager : public engine::Component {
   // The top of the stack, or null.
   std::shared_ptr<const PanelModel> GetActivePanel() const;
   bool IsSamePanel(const std::string& panelName) const;
+  // A panel has been asked for and is not on the stack yet.
+  bool IsServing() const { return static_cast<bool>(_serving); }
   // While this is so, a Back is dropped.
   bool IsHiding() const { return static_cast<bool>(_panelHiding); }
 
@@ -81,6 +83,7 @@ class PanelsManager : public engine::Component {
   std::vector<PanelPtr> _panelStack;
   std::deque<QueuedPanel> _panelsQueued;
   engine::OrderedMap<std::string, BusyMark> _panelsUnderWay;
+  BusyMark _serving;
   BusyMark _panelHiding;
   BusyMark _isQueueAsyncLoading;
   engine::Ref<Overlay> _overlay;

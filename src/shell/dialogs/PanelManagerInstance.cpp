@@ -20,12 +20,16 @@ void PanelManagerInstance::ShowWhenNothingShowing(engine::Callback<> callback, i
 }
 
 bool PanelManagerInstance::IsSomethingShowing() const {
-  return MainPanelManager->GetActivePanel() || TutorialPanelManager_Front->GetActivePanel() || TutorialPanelManager_Back->GetActivePanel();
+  // One tutorial stage gives way to the next with a moment between them, which is no opening for a dialog.
+  if (TutorialPanelManager_Front->IsServing() || TutorialPanelManager_Back->IsServing()) return true;
+  return MainPanelManager->GetActivePanel() || TutorialPanelManager_Front->GetActivePanel() ||
+         TutorialPanelManager_Back->GetActivePanel();
 }
 
 void PanelManagerInstance::OnEnable() {
   PanelsEvents::OnPanelHidden.Add(this, &PanelManagerInstance::OnPanelHidden);
-  PockleUnlockedGeneratorAnimation::OnAnimationComplete.Add(this, &PanelManagerInstance::OnPockleUnlockAnimationComplete);
+  PockleUnlockedGeneratorAnimation::OnAnimationComplete.Add(
+      this, &PanelManagerInstance::OnPockleUnlockAnimationComplete);
 }
 
 void PanelManagerInstance::OnDisable() {

@@ -12,6 +12,7 @@ class GlimmetShopDialog : public Singleton<GlimmetShopDialog> {
 
   // What sent the player to the shop.
   std::string Origin;
+  void ScrollToSection(const std::string& sectionId, const std::string& origin);
 };
 
 }  // namespace moonmill

@@ -1,6 +1,5 @@
 #include "tutorials/highlights/OpenPocklesDialogTutorial.h"
 
-#include "core/panels/PanelsEvents.h"
 #include "tutorials/TutorialsEvents.h"
 #include "workers/dialog/PocklesDialog.h"
 
@@ -21,9 +20,7 @@ void OpenPocklesDialogTutorial::OnDisable() { TutorialsEvents::OnStageStarted.Re
 
 void OpenPocklesDialogTutorial::Tap() {
   TapImage->SetActive(false);
-  PanelsEvents::ShowPanel("PocklesDialog", PanelBehavior::KeepInStack, [](PanelGameObject* panel) {
-    panel->Object().Get<PocklesDialog>()->InitializePocklesDialog("generator_2");
-  });
+  PocklesDialog::Show("generator_2");
 }
 
 }  // namespace moonmill

@@ -5,9 +5,9 @@
 
 namespace moonmill {
 
-// Does nothing when no active object has that name.
+// Does nothing when no object has that name. The map need not be showing.
 inline void CenterMapOn(std::string_view objectName, float seconds) {
-  if (const auto target = engine::Scenes::Find(objectName)) {
+  if (const auto target = engine::Scenes::Top().FindBelow(objectName)) {
     MapPanAndZoom::Instance->CenterOnPosition(target->WorldPosition(), seconds, 0, engine::Ease::Linear);
   }
 }

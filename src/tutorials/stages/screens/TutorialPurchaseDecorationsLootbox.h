@@ -12,7 +12,7 @@ class TutorialPurchaseDecorationsLootbox : public TutorialStageWithPointer {
   void OnEnable() override {
     TutorialStageWithPointer::OnEnable();
     CompleteWhen(PlayerManager::OnItemsAdded, [](const PlayerItemList& items) {
-      return std::ranges::any_of(items, [](const PlayerItemModel& item) { return item.ItemName == "rare_02"; });
+      return std::ranges::any_of(items, [](const PlayerItemModel& item) { return item.Name == "rare_02"; });
     });
     GlimmetShopDialog::Instance->ScrollToSection("daily", "ftue_decorations");
   }
