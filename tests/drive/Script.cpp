@@ -1,5 +1,6 @@
 #include "drive/Script.h"
 
+#include "drive/Guide.h"
 #include "drive/Monkey.h"
 #include "drive/State.h"
 #include "engine/serial/NumberText.h"
@@ -48,17 +49,18 @@ void Script::Run(std::istream& lines, const std::string& name) {
 void Script::RunLine(const std::string& line) {
   constexpr size_t Any = SIZE_MAX;
   static const std::map<std::string, Command> commands{
-      {"wait", {&Script::Wait, 1, Any}},       {"tap", {&Script::Tap, 1, Any}},
-      {"drag", {&Script::Drag, 4, 4}},         {"wheel", {&Script::Wheel, 1, 1}},
-      {"pinch", {&Script::Pinch, 4, 4}},       {"key", {&Script::PressKey, 1, 1}},
-      {"away", {&Script::Away, 1, 1}},         {"service", {&Script::Service, 2, 2}},
-      {"play", {&Script::Play, 1, Any}},       {"habit", {&Script::Habit, 2, 2}},
-      {"diary", {&Script::PrintDiary, 0, 0}},  {"monkey", {&Script::Monkey, 1, 1}},
-      {"tappable", {&Script::Tappable, 0, 0}}, {"state", {&Script::State, 0, 0}},
-      {"expect", {&Script::Expect, 3, Any}},   {"allow", {&Script::Allow, 1, Any}},
-      {"shot", {&Script::Shot, 1, Any}},       {"quit", {&Script::Quit, 0, 0}},
-      {"kill", {&Script::Kill, 0, 0}},         {"config", {&Script::Config, 2, Any}},
-      {"restart", {&Script::Restart, 0, 1}},   {"repeat", {&Script::Repeat, 2, Any}}};
+      {"follow", {&Script::Follow, 6, Any}}, {"wait", {&Script::Wait, 1, Any}},
+      {"tap", {&Script::Tap, 1, Any}},       {"drag", {&Script::Drag, 4, 4}},
+      {"wheel", {&Script::Wheel, 1, 1}},     {"pinch", {&Script::Pinch, 4, 4}},
+      {"key", {&Script::PressKey, 1, 1}},    {"away", {&Script::Away, 1, 1}},
+      {"service", {&Script::Service, 2, 2}}, {"play", {&Script::Play, 1, Any}},
+      {"habit", {&Script::Habit, 2, 2}},     {"diary", {&Script::PrintDiary, 0, 0}},
+      {"monkey", {&Script::Monkey, 1, 1}},   {"tappable", {&Script::Tappable, 0, 0}},
+      {"state", {&Script::State, 0, 0}},     {"expect", {&Script::Expect, 3, Any}},
+      {"allow", {&Script::Allow, 1, Any}},   {"shot", {&Script::Shot, 1, Any}},
+      {"quit", {&Script::Quit, 0, 0}},       {"kill", {&Script::Kill, 0, 0}},
+      {"config", {&Script::Config, 2, Any}}, {"restart", {&Script::Restart, 0, 1}},
+      {"repeat", {&Script::Repeat, 2, Any}}};
 
   Words words = engine::SplitNonEmpty(line, " \t\r");
   if (words.empty() || words[0].starts_with('#')) return;
@@ -109,6 +111,18 @@ void Script::Tap(const Words& words) {
   }
   if (words.size() == 2 && engine::ParseDouble(words[0])) return _finger.Tap(Point(words[0], words[1]));
   _finger.Tap(engine::Join(words, " "));
+}
+
+void Script::Follow(const Words& words) {
+  const Goal goal = ReadGoal(words);
+  const auto reached = [&] { return goal.Test.HoldsIn(ReadState(_session)); };
+  const double end = _session.PlayedSeconds() + goal.WithinSeconds;
+  while (!reached()) {
+    if (_session.PlayedSeconds() >= end)
+      throw Failure("time ran out: " + goal.Test.Complaint(ReadState(_session)));
+    if (const std::optional<engine::Vec2> point = GuidedTap()) _finger.Tap(*point);
+    _session.RunUntil(reached, 0.25);
+  }
 }
 
 void Script::Drag(const Words& words) { _finger.Drag(Point(words[0], words[1]), Point(words[2], words[3])); }

@@ -38,6 +38,7 @@ class Script {
   void Wait(const Words& words);
   void Tap(const Words& words);
   void TapUntil(const Words& target, const Goal& goal);
+  void Follow(const Words& words);
   void Drag(const Words& words);
   void Wheel(const Words& words);
   void Pinch(const Words& words);
