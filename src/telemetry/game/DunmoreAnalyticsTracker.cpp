@@ -21,7 +21,8 @@ void DunmoreUserData::SessionInit() {
 void DunmoreUserData::Populate(AnalyticsParameters& properties) const {
   Add(properties, "environment", engine::ToValue(Environment));
   Add(properties, "dunmore_sdk_version", engine::ToValue(SdkVersion));
-  if (const auto ladder = ProgressionManager::Instance; ladder && ladder->IsLoaded) {
+  if (const auto ladder = ProgressionManager::Instance;
+      ladder && ladder->IsLoaded && ladder->GetCurrentProgressionModel()) {
     const auto needed = static_cast<float>(ladder->GetCurrentProgressionModel()->MinAmountTasksNeeded);
     Add(properties, "current_level", ladder->GetCurrentProgressionLevelNumber());
     Add(properties, "current_level_progression",
