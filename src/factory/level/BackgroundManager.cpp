@@ -27,8 +27,14 @@ void BackgroundManager::StartLoading() {
                                                        Tile->Sprite = sprite;
                                                        Tile->SetSize({Tile->Size().X, TileHeight});
                                                      }});
+  if (level) Recolour("backdrop_" + level->Layout);
   InstantiateProps(id);
   FinishedLoading(true);
+}
+
+void BackgroundManager::Recolour(const std::string& materialName) {
+  if (!engine::Material::Exists(materialName)) return;
+  Background->Material = Floor->Material = Tile->Material = engine::Material(materialName);
 }
 
 void BackgroundManager::InstantiateProps(const std::string& backgroundId) {

@@ -17,6 +17,10 @@ class BackgroundManager : public ILoadable {
   void StartLoading() override;
 
   void InstantiateProps(const std::string& backgroundId);
+
+ private:
+  // Levels that share a backdrop see it in different colours, where there is such a material.
+  void Recolour(const std::string& materialName);
 };
 
 }  // namespace moonmill
