@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Cast.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
@@ -164,7 +165,7 @@ class SceneObject final : public Owner {
 
   template <class T>
   Ref<T> At(int index) const {
-    T* found = dynamic_cast<T*>(_components[index].get());
+    T* found = Cast<T>(*_components[index]);
     return found ? Ref<T>(found, LifeOf(index)) : Ref<T>();
   }
   template <class T>

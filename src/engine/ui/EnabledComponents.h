@@ -10,7 +10,7 @@ void ForEachEnabled(const SceneObject& object, Visit&& visit) {
   for (int index = 0; index < object.ComponentCount(); ++index) {
     Component& component = object.ComponentAt(index);
     if (!component.Enabled()) continue;
-    if (T* wanted = dynamic_cast<T*>(&component)) visit(*wanted);
+    if (T* wanted = Cast<T>(component)) visit(*wanted);
   }
 }
 
