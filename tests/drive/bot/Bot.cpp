@@ -2,6 +2,7 @@
 
 #include "drive/bot/Budget.h"
 #include "drive/bot/Dialogs.h"
+#include "drive/bot/MapErrands.h"
 #include "shell/navigation/GameStateManager.h"
 
 namespace drive {
@@ -9,10 +10,11 @@ namespace {
 
 using namespace moonmill;
 
+constexpr double LongestMapVisitSeconds = 60;
 constexpr double AbsenceSeconds = 8 * 3600;
 // The bot gives a task this long before it judges the wait, and leaves if that is too long; it never stays
 // for longer than its patience without finishing one.
-constexpr double TrialSeconds = 120;
+constexpr double TrialSeconds = 90;
 constexpr double TooLongAWaitSeconds = 600;
 constexpr double PatienceSeconds = 420;
 
@@ -31,14 +33,26 @@ bool Bot::PlayUntil(const std::function<bool()>& goal, double withinSeconds) {
 
 bool Bot::Act() {
   if (FollowTutorial(_hand) || AnswerDialog(_hand, Style)) return true;
-  if (GameStateManager::Instance->CurrentGameState() == GameState::WORKSHOP) return WorkTheFloor();
-  return _hand.Tap("BackDeco") || _hand.Tap("CloseDeco/Done") || _hand.Tap("WorkshopTab");
+  const GameState screen = GameStateManager::Instance->CurrentGameState();
+  if (screen == GameState::WORKSHOP) return WorkTheFloor();
+  const bool mayStay = screen != GameState::SHOP && _session.PlayedSeconds() < _leftFloorAt + LongestMapVisitSeconds;
+  return (mayStay && RunMapErrand(_hand, Style)) || LeaveScreen();
 }
 
 bool Bot::WorkTheFloor() {
-  return _floor.CollectRewards() || _floor.Buy() || _floor.OpenPockles() || _floor.UseSkill() ||
-         _floor.StartFrenzy() || LeaveIfBored() || _floor.PushPiece() || _floor.TapBottle();
+  _leftFloorAt = _session.PlayedSeconds();
+  return _floor.CollectRewards() || _floor.Buy() || _floor.OpenPockles() || _floor.UseSkill() || _floor.StartFrenzy() ||
+         VisitMap() || LeaveIfBored() || _floor.PushPiece() || _floor.TapBottle();
 }
+
+bool Bot::VisitMap() {
+  if (_session.PlayedSeconds() < _nextMapVisit) return false;
+  const bool left = HasMapErrand(Style) && _hand.Tap("MapTab");
+  _nextMapVisit = _session.PlayedSeconds() + (left ? 2 * LongestMapVisitSeconds : 5);
+  return left;
+}
+
+bool Bot::LeaveScreen() { return _hand.Tap("BackDeco") || _hand.Tap("CloseDeco/Done") || _hand.Tap("WorkshopTab"); }
 
 bool Bot::LeaveIfBored() {
   const double waited = Journal.SecondsWithoutNews();

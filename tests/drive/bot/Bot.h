@@ -21,11 +21,16 @@ class Bot {
  private:
   bool Act();
   bool WorkTheFloor();
+  bool VisitMap();
+  bool LeaveScreen();
   bool LeaveIfBored();
 
   Session& _session;
   Hand _hand;
   FloorWork _floor;
+  // When the floor was last seen, and when the map may next be visited; in seconds of play.
+  double _leftFloorAt = 0;
+  double _nextMapVisit = 0;
 };
 
 }  // namespace drive

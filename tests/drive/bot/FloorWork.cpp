@@ -49,7 +49,7 @@ bool FloorWork::Reach(const engine::SceneObject& button, float screenHeight) {
   if (Scroll::Instance->IsLocked() || std::abs(offset) < engine::Screen::Height() / 20) return false;
   const float before = CameraHeight();
   // At the very edge, where the press does not count as a tap on the bottle.
-  _hand.DragBy({0, offset}, 0.005f);
+  _hand.DragBy({0, offset}, {0.005f, 0.5f});
   return CameraHeight() != before;
 }
 

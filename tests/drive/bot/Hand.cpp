@@ -11,6 +11,10 @@ const std::vector<Target>& Hand::InReach() {
   return *_inReach;
 }
 
+bool Hand::CanTap(std::string_view name) {
+  return std::ranges::any_of(InReach(), [&](const Target& target) { return target.Is(name); });
+}
+
 bool Hand::TapFirst(const Filter& matches) {
   const auto found = std::ranges::find_if(
       InReach(), [&](const Target& target) { return !target.Covered && matches(target); });
@@ -32,10 +36,10 @@ void Hand::TapAt(Vec2 point) {
   Rest();
 }
 
-void Hand::DragBy(Vec2 pixels, float fromWidthFraction) {
+void Hand::DragBy(Vec2 pixels, Vec2 centre) {
   const Vec2 size = engine::Screen::Size(), most = size / 3;
   const Vec2 move{std::clamp(pixels.X, -most.X, most.X), std::clamp(pixels.Y, -most.Y, most.Y)};
-  const Vec2 middle = size * Vec2{fromWidthFraction, 0.5f};
+  const Vec2 middle = size * centre;
   _finger.Drag(middle - move / 2, middle + move / 2);
   Rest(0.1);
 }

@@ -13,6 +13,7 @@ class Hand {
 
   // What is in reach, from front to back; as of the last gesture or rest.
   const std::vector<Target>& InReach();
+  bool CanTap(std::string_view name);
   void LookAgain() { _inReach.reset(); }
 
   // These three tap the first match that is in reach, and say whether there was one.
@@ -21,8 +22,8 @@ class Hand {
   bool TapWithin(const engine::SceneObject& object);
 
   void TapAt(engine::Vec2 point);
-  // From the middle of the screen, by at most a third of it.
-  void DragBy(engine::Vec2 pixels, float fromWidthFraction = 0.5f);
+  // By at most a third of the screen, through a `centre` given in fractions of it.
+  void DragBy(engine::Vec2 pixels, engine::Vec2 centre = {0.5f, 0.5f});
   void Back();
   void Rest(double seconds = SecondsBetweenGestures);
 
