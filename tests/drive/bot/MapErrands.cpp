@@ -4,6 +4,7 @@
 #include "progression/ProgressionManager.h"
 #include "progression/TutorialGate.h"
 #include "progression/appointments/CollectMapAppointmentButton.h"
+#include "progression/appointments/MapAppointmentsManager.h"
 #include "progression/decorations/BuildingDecorationButton.h"
 #include "progression/decorations/DecorationGridItem.h"
 #include "progression/decorations/DecorationsManager.h"
