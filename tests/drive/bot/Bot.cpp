@@ -33,16 +33,18 @@ bool Bot::PlayUntil(const std::function<bool()>& goal, double withinSeconds) {
 
 bool Bot::Act() {
   if (FollowTutorial(_hand) || AnswerDialog(_hand, Style)) return true;
+  if (IsTutorialShowing()) return false;
   const GameState screen = GameStateManager::Instance->CurrentGameState();
   if (screen == GameState::WORKSHOP) return WorkTheFloor();
-  const bool mayStay = screen != GameState::SHOP && _session.PlayedSeconds() < _leftFloorAt + LongestMapVisitSeconds;
+  const bool mayStay =
+      screen != GameState::SHOP && _session.PlayedSeconds() < _leftFloorAt + LongestMapVisitSeconds;
   return (mayStay && RunMapErrand(_hand, Style)) || LeaveScreen();
 }
 
 bool Bot::WorkTheFloor() {
   _leftFloorAt = _session.PlayedSeconds();
-  return _floor.CollectRewards() || _floor.Buy() || _floor.OpenPockles() || _floor.UseSkill() || _floor.StartFrenzy() ||
-         VisitMap() || LeaveIfBored() || _floor.PushPiece() || _floor.TapBottle();
+  return _floor.CollectRewards() || _floor.Buy() || _floor.OpenPockles() || _floor.UseSkill() ||
+         _floor.StartFrenzy() || VisitMap() || LeaveIfBored() || _floor.PushPiece() || _floor.TapBottle();
 }
 
 bool Bot::VisitMap() {
@@ -52,7 +54,9 @@ bool Bot::VisitMap() {
   return left;
 }
 
-bool Bot::LeaveScreen() { return _hand.Tap("BackDeco") || _hand.Tap("CloseDeco/Done") || _hand.Tap("WorkshopTab"); }
+bool Bot::LeaveScreen() {
+  return _hand.Tap("BackDeco") || _hand.Tap("CloseDeco/Done") || _hand.Tap("WorkshopTab");
+}
 
 bool Bot::LeaveIfBored() {
   const double waited = Journal.SecondsWithoutNews();

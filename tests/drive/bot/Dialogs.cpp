@@ -1,6 +1,7 @@
 #include "drive/bot/Dialogs.h"
 
 #include "core/panels/PanelsManager.h"
+#include "drive/Guide.h"
 #include "drive/bot/Training.h"
 #include "engine/scene/Scenes.h"
 #include "tutorials/stages/TutorialStage.h"
@@ -34,9 +35,12 @@ std::vector<std::string> OpenDialogs() {
 
 }  // namespace
 
+bool IsTutorialShowing() { return static_cast<bool>(engine::Scenes::FindFirst<TutorialStage>()); }
+
 bool FollowTutorial(Hand& hand) {
-  return std::ranges::any_of(engine::Scenes::FindAll<TutorialStage>(),
-                             [&](const auto& stage) { return hand.TapWithin(stage->Object()); });
+  const std::optional<engine::Vec2> point = IsTutorialShowing() ? GuidedTap() : std::nullopt;
+  if (point) hand.TapAt(*point);
+  return point.has_value();
 }
 
 bool AnswerDialog(Hand& hand, const Habits& habits) {
@@ -49,7 +53,7 @@ bool AnswerDialog(Hand& hand, const Habits& habits) {
     if (std::ranges::none_of(answers->second, [&](const std::string& button) { return hand.Tap(button); }))
       hand.Rest();
   } else if (!hand.Tap("Close") && !hand.Tap("Continue")) {
-    hand.Back();
+    IsTutorialShowing() ? hand.Rest() : hand.Back();
   }
   return true;
 }

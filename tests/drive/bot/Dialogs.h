@@ -5,7 +5,9 @@
 
 namespace drive {
 
-// Taps what a tutorial has lifted or points at; false while none asks for anything.
+bool IsTutorialShowing();
+
+// Taps what a tutorial points at; false while none asks for anything.
 bool FollowTutorial(Hand& hand);
 
 // Takes what an open dialog gives for nothing, or else leaves it; false while none is open.

@@ -43,9 +43,9 @@ bool Matters(const Panel& panel) { return Budget::IncomeOf(panel->GeneratorName(
 
 }  // namespace
 
-bool FloorWork::Reach(const engine::SceneObject& button, float screenHeight) {
+bool FloorWork::Reach(const engine::SceneObject& button) {
   if (_hand.TapWithin(button)) return true;
-  const float offset = engine::Screen::Height() * 0.45f - screenHeight;
+  const float offset = engine::Screen::Height() * 0.45f - ScreenPointOf(button).Y;
   if (Scroll::Instance->IsLocked() || std::abs(offset) < engine::Screen::Height() / 20) return false;
   const float before = CameraHeight();
   // At the very edge, where the press does not count as a tap on the bottle.
@@ -68,8 +68,7 @@ bool FloorWork::Buy() {
   for (const Panel& panel : MachinePanels()) {
     if (panel->GeneratorName() != *machine) continue;
     const bool owned = GeneratorManager::Instance->GetGeneratorAmount(*machine) > 0;
-    return ReachControl(
-        (owned ? panel->WorkshopGeneratorGridItem->PurchaseButton : panel->UnlockButton)->Object());
+    return Reach((owned ? panel->WorkshopGeneratorGridItem->PurchaseButton : panel->UnlockButton)->Object());
   }
   return false;
 }
@@ -78,7 +77,7 @@ bool FloorWork::OpenPockles() {
   const std::optional<Training> training = ChooseTraining(_habits);
   if (!training || !TutorialGate::IsCompleted("04_Pockles")) return false;
   for (const auto& door : engine::Scenes::FindAll<OpenPocklesDialog>()) {
-    if (door->GeneratorName == training->Machine) return ReachInWorld(door->Object());
+    if (door->GeneratorName == training->Machine) return Reach(door->Object());
   }
   return false;
 }
@@ -87,7 +86,7 @@ bool FloorWork::StartFrenzy() {
   const auto meter = Rage::Instance;
   if (!_habits.Frenzy && !AnyTaskOpen<FrenzyTaskModel>()) return false;
   return meter->ButtonFrenzy->ActiveSelf() && !meter->IsRage() && meter->CanGoRage() &&
-         ReachInWorld(meter->Object());
+         Reach(meter->Object());
 }
 
 bool FloorWork::UseSkill() {
@@ -97,7 +96,7 @@ bool FloorWork::UseSkill() {
     const bool ready = skill->SkillButton->ActiveInHierarchy() &&
                        !skill->CooldownTimerContainer->ActiveSelf() &&
                        !ManagersSkillsManager::Instance->GetActiveSkillInGenerator(panel->GeneratorName());
-    if (ready && Matters(panel)) return ReachControl(skill->SkillButtonBehaviour->Object());
+    if (ready && Matters(panel)) return Reach(skill->SkillButtonBehaviour->Object());
   }
   return false;
 }
@@ -109,7 +108,7 @@ bool FloorWork::PushPiece() {
     const std::string& machine = panel->GeneratorName();
     if (generators->IsGeneratorAutomated(machine) || !generators->HasGeneratorDropInQueue(machine)) continue;
     const engine::SceneObject& button = panel->CollectManualButton->Object();
-    if (Matters(panel) ? ReachControl(button) : _hand.TapWithin(button)) return true;
+    if (Matters(panel) ? Reach(button) : _hand.TapWithin(button)) return true;
   }
   return false;
 }

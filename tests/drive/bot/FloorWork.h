@@ -19,10 +19,8 @@ class FloorWork {
   bool TapBottle();
 
  private:
-  // Taps a button that moves with the floor, or else scrolls towards the height at which it is seen.
-  bool Reach(const engine::SceneObject& button, float screenHeight);
-  bool ReachControl(const engine::SceneObject& button) { return Reach(button, button.WorldPosition().Y); }
-  bool ReachInWorld(const engine::SceneObject& object) { return Reach(object, ScreenPointOf(object).Y); }
+  // Taps a button that moves with the floor, or else scrolls towards it.
+  bool Reach(const engine::SceneObject& button);
 
   Hand& _hand;
   const Habits& _habits;
