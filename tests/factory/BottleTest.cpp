@@ -95,6 +95,30 @@ TEST_F(BottleTest, AMissingLayoutFailsTheStep) {
   EXPECT_FALSE(LevelCreator::Instance->IsLoaded);
 }
 
+TEST_F(BottleTest, AHiddenBottleAppearsWithItsMachineAndCountsOnItsOwn) {
+  Game.AtEveryStart([] {
+    engine::Assets::Override("settings/layouts/level_0.json", R"({
+      "Generators": [{"AssetName": "Machine_1", "Position": [-4, 6]}, {"AssetName": "Machine_2", "Position": [4, 8]},
+                     {"AssetName": "Machine_3", "Position": [-4, 11], "BottleIndex": 1}, {"AssetName": "Machine_4"}],
+      "Bottles": [{"AssetName": "factory/SideBottle", "Index": 1},
+                  {"AssetName": "Bottle_0", "ShouldAlwaysShow": true}]})");
+  });
+  Reload();
+  const auto side = LevelCreator::Instance->GetBottleManagerForIndex(1);
+  EXPECT_EQ(side->PreviousBottle, Bottle());
+  EXPECT_FALSE(side->Object().ActiveSelf());
+
+  Generators()->UnlockGenerator("generator_2", true);
+  EXPECT_TRUE(side->Object().ActiveSelf());
+  EXPECT_FLOAT_EQ(side->Object().Get<Bottleneck>()->neckWidth, 0.7f);
+
+  Generators()->UnlockGenerator("generator_3", true);
+  WaitForPiece("generator_3");
+  EXPECT_TRUE(GlimmetMachinesManager::Instance->DropGlimmetFromManualMachine("generator_3"));
+  EXPECT_EQ(side->CurrentAmountDropsInBottle(), 1);
+  EXPECT_EQ(InBottle(), 0);
+}
+
 TEST_F(BottleTest, AGateClosesOnceAfterItsFirstPress) {
   EnterLevel(3);
   const auto gate = engine::Scenes::FindFirst<Gate>();

@@ -54,6 +54,15 @@ TEST_F(FloorViewTest, ADragThatBeginsOnAButtonBuysNothing) {
   EXPECT_EQ(Points(), before);
 }
 
+TEST_F(FloorViewTest, AMachineOpensItsDialogAtATapButNotAtADrag) {
+  Own(4);
+  Drive(R"(drag 70 430 70 470
+           wait 1
+           expect /panel == ""
+           tap 70 470
+           wait until /panel == "PocklesDialog" within 1)");
+}
+
 TEST_F(FloorViewTest, FloatingValuesKeepToTheirLimit) {
   const auto floating = FloatingGlimmetManager::Instance;
   floating->MaxAmount = 3;

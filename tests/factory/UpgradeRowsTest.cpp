@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include "EconomyTest.h"
+#include "core/analytics/AnalyticsManager.h"
 #include "core/modifiers/GameplayModifiersManager.h"
 #include "core/modifiers/GeneratorMultipliers.h"
 #include "factory/upgrades/GlimmetGeneratorGridItem.h"
@@ -7,6 +10,7 @@
 #include "factory/upgrades/WorkshopGeneratorGridItem.h"
 #include "factory/widgets/GeneratorDialog.h"
 #include "shell/navigation/GameStateManager.h"
+#include "support/EventRecorder.h"
 
 namespace moonmill {
 namespace {
@@ -69,6 +73,17 @@ TEST_F(UpgradeRowsTest, DialogListsTheNextLockedMachineAtItsUnlockPrice) {
   EXPECT_EQ(rows[1]->LevelLabel->Text(), "LVL 1");
   EXPECT_EQ(rows[0]->Object().Parent()->GetAllInChildren<GlimmetGeneratorGridItem>().size(), 3u);
   EXPECT_EQ(rows[1]->GeneratorIcon->Object().Scale().X, -1);
+}
+
+TEST_F(UpgradeRowsTest, APurchaseReportsWhereItWasMade) {
+  const auto analytics = std::make_shared<EventRecorder>();
+  AnalyticsManager::Instance->AnalyticsServices.push_back(analytics);
+  SetPoints(170);
+  Scenes::FindFirst<WorkshopGeneratorGridItem>()->PurchaseButton->Click();
+  OpenDialog()[0]->BuyButton->Click();
+  std::erase_if(analytics->Events, [](const std::string& event) { return !event.starts_with("GENERATOR_"); });
+  EXPECT_THAT(analytics->Events, testing::ElementsAre("GENERATOR_GENERATOR_UPGRADED generator_1 2 gameplay 1",
+                                                      "GENERATOR_GENERATOR_UPGRADED generator_1 3 panel"));
 }
 
 TEST_F(UpgradeRowsTest, ReadyMadeRowFollowsTheBuyAmountAndNeverOffersPastTheMaximum) {
