@@ -38,6 +38,7 @@ void LoadingScreenManager::ToggleBackground(bool visible) {
   Progress->UpdateValues(0.0f, 1.0f, false, false, 0);
   if (std::exchange(_firstHide, false)) {
     const auto seconds = static_cast<float>(engine::Time::RealSeconds());
+    engine::LogInfo("Ready to play");
     AnalyticsManager::Instance->TrackCustomEvent("TimeUntilLoadingHidden", {{"Time", seconds}});
   }
 }

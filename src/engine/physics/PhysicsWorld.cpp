@@ -6,9 +6,6 @@
 namespace engine {
 namespace {
 
-constexpr int VelocityIterations = 8;
-constexpr int PositionIterations = 3;
-
 // A collider of several parts may touch another in more than one contact.
 bool TouchAlready(b2Contact& contact, const ColliderProxy& first, const ColliderProxy& second) {
   for (b2ContactEdge* edge = contact.GetFixtureA()->GetBody()->GetContactList(); edge; edge = edge->next) {

@@ -18,6 +18,9 @@ struct PhysicsSettings {
 // Steps Box2D and tells the listeners what happened. No game code runs while Box2D does.
 class PhysicsWorld : public System, private b2ContactListener, private b2ContactFilter {
  public:
+  static constexpr int VelocityIterations = 8;
+  static constexpr int PositionIterations = 3;
+
   PhysicsWorld();
 
   b2Body* Add(Body& body, const b2BodyDef& definition);
@@ -25,6 +28,7 @@ class PhysicsWorld : public System, private b2ContactListener, private b2Contact
   void Add(Collider& collider);
   void Remove(Collider& collider);
   std::vector<Ref<Collider>> Colliders() const;
+  const b2World& World() const { return _world; }
 
   void Run(Phase phase) override;
 

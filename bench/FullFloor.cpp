@@ -1,0 +1,69 @@
+#include "FullFloor.h"
+
+#include <ctime>
+
+#include "data/player/PlayerManager.h"
+#include "factory/bottles/BottleManager.h"
+#include "factory/bottles/BottleManagerSingleton.h"
+#include "factory/generators/GeneratorManager.h"
+#include "factory/idle/IdleUserManager.h"
+#include "factory/idle/IdleUserModel.h"
+#include "factory/machines/Drop.h"
+#include "progression/ProgressionKeys.h"
+#include "shell/navigation/GameStateManager.h"
+
+namespace bench {
+namespace {
+
+using namespace moonmill;
+
+constexpr int LastLevel = 9;
+constexpr int UnitsOfEachMachine = 150;
+// Left empty, so that the machines get their turn.
+constexpr int PlacesForMachines = 2;
+constexpr int SettlingFrames = 600;
+
+BottleManager& Bottle() { return *BottleManagerSingleton::Instance->bottleManager; }
+
+}  // namespace
+
+// On the real date, so that the game itself can go on from the save.
+FullFloor::FullFloor(const std::string& dataFolder)
+    : Game({.DataFolder = dataFolder,
+            .Now = static_cast<double>(std::time(nullptr) - 60),
+            .SkipTutorials = true}) {
+  WaitUntilLoaded();
+  PlayerManager::Instance->SetCounter(ProgressionKeys::CurrentLevel, LastLevel);
+  PlayerManager::Instance->SetCounter(ProgressionKeys::TasksCompletedEver, 1);
+  Restart();
+  for (const auto& generator : GeneratorManager::Instance->GetGenerators()) {
+    const auto state = IdleUserManager::Instance->GetGeneratorFromUser(generator->Name);
+    state->Amount = UnitsOfEachMachine;
+    state->WaitForCollection = false;
+  }
+  Restart();
+  Bottle().SetBottleCapacity(Pieces);
+  for (int frame = 0; frame < SettlingFrames; ++frame) Frame();
+}
+
+void FullFloor::Frame() {
+  if (PiecesInBottle() < Pieces - PlacesForMachines)
+    Bottle().AddGlimmetToBottle(Drop::DefaultName, 1, 1, "Bench");
+  Game.RunFrames();
+}
+
+int FullFloor::PiecesInBottle() const { return Bottle().CurrentAmountDropsInBottle(); }
+
+void FullFloor::WaitUntilLoaded() {
+  if (!Game.RunUntil([this] { return Game.Loaded(); }, 30)) throw drive::Failure("the game did not load");
+}
+
+void FullFloor::Restart() {
+  Game.Quit();
+  Game.Start();
+  WaitUntilLoaded();
+  GameStateManager::Instance->ChangeGameState(GameState::WORKSHOP);
+  Game.RunSeconds(1);
+}
+
+}  // namespace bench

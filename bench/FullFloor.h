@@ -1,0 +1,27 @@
+#pragma once
+
+#include "drive/Session.h"
+
+namespace bench {
+
+// The real game on its busiest floor: the last level, with all eight machines automated and the bottle kept
+// full.
+class FullFloor {
+ public:
+  // Half as many again as the largest bottle holds.
+  static constexpr int Pieces = 150;
+
+  explicit FullFloor(const std::string& dataFolder);
+
+  // Makes up for what was eaten, and runs one frame without drawing.
+  void Frame();
+  int PiecesInBottle() const;
+
+  drive::Session Game;
+
+ private:
+  void WaitUntilLoaded();
+  void Restart();
+};
+
+}  // namespace bench

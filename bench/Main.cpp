@@ -1,0 +1,87 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "BareBottle.h"
+#include "FullFloor.h"
+#include "engine/base/Log.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/FrameBuilder.h"
+#include "factory/offline/OfflineManager.h"
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+// A minute of play, so that every run covers the same saves, shakes and arches.
+constexpr int Frames = 3600;
+
+struct FreshFloor : support::TemporaryFolder, bench::FullFloor {
+  FreshFloor() : FullFloor(Path()) {}
+};
+
+void BareStep(benchmark::State& state) {
+  const FreshFloor floor;
+  bench::BareBottle bottle;
+  for (auto _ : state) bottle.Step();
+  state.counters["pieces"] = bottle.Pieces();
+}
+
+void FactoryFrame(benchmark::State& state) {
+  FreshFloor floor;
+  for (auto _ : state) floor.Frame();
+  state.counters["pieces"] = floor.PiecesInBottle();
+}
+
+// The game moves on between the lists, so that texts change and have to be laid out again.
+void DrawList(benchmark::State& state) {
+  FreshFloor floor;
+  engine::FrameBuilder builder;
+  engine::DrawList list;
+  builder.Build(list);
+  size_t mostCalls = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    floor.Frame();
+    state.ResumeTiming();
+    builder.Build(list);
+    mostCalls = std::max(mostCalls, list.Commands().size());
+  }
+  state.counters["calls"] = static_cast<double>(mostCalls);
+  state.counters["vertices"] = static_cast<double>(list.Vertices().size());
+}
+
+void SettleAbsences(benchmark::State& state, int64_t seconds) {
+  const FreshFloor floor;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        moonmill::OfflineManager::Instance->CalculateOfflineGeneration(seconds, false, true));
+  }
+}
+
+void OfflineMinute(benchmark::State& state) { SettleAbsences(state, 60); }
+void OfflineYear(benchmark::State& state) { SettleAbsences(state, int64_t{365} * 24 * 3600); }
+
+BENCHMARK(BareStep)->Iterations(Frames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FactoryFrame)->Iterations(Frames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrawList)->Iterations(Frames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OfflineMinute)->Iterations(Frames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OfflineYear)->Iterations(Frames)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+// `--save-floor DIR` leaves the measured floor in a data folder, for the game or the driver to open.
+int main(int argc, char** argv) try {
+  engine::SetTerminalLogLevel(engine::LogLevel::Warning);
+  if (argc == 3 && std::string_view(argv[1]) == "--save-floor") {
+    bench::FullFloor(argv[2]).Game.Quit();
+    return EXIT_SUCCESS;
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
+  benchmark::RunSpecifiedBenchmarks();
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "moonmill-bench: %s\n", error.what());
+  return EXIT_FAILURE;
+}
