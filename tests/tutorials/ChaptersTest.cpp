@@ -45,7 +45,7 @@ TEST_F(ChaptersTest, WithoutTheIntroLaterLevelsGetNoGift) {
   Drive("wait 1\nexpect /panel == \"01_01\"");
   ExpectOneGift();
   ProgressionManager::Instance->AdvanceNextProgressionLevel();
-  Drive("wait 1\nwait until /loaded == true within 10\nexpect /level == 1\nexpect /generators/generator_1 < 10");
+  Drive("wait until /screen == \"MAP\" within 20\nexpect /level == 1\nexpect /generators/generator_1 < 10");
 }
 
 TEST_F(ChaptersTest, SkippingEverythingLeavesNoPanelBehind) {

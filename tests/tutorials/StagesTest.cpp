@@ -1,5 +1,6 @@
 #include "ads/stack/AdBonusManager.h"
 #include "core/panels/PanelsEvents.h"
+#include "engine/ui/Image.h"
 #include "factory/generators/GeneratorManager.h"
 #include "factory/machines/GlimmetMachinesManager.h"
 #include "progression/ProgressionManager.h"
