@@ -1,13 +1,29 @@
 #pragma once
 
-#include "engine/Kernel.h"
+#include "core/layout/HorizontalLayoutGroup.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "workers/cards/PockleGridItem.h"
 
 namespace moonmill {
 
-// Offers a Pockle level for a video.
+// Offers a Pockle level for a video. Its button also runs `LevelUpWithAd` of the card, which plays and pays.
 class UpgradePockleAdDialog : public engine::Component {
  public:
+  engine::Ref<engine::Button> UpgradeButton;
+  engine::Ref<engine::Label> AdButtonLabel;
+  engine::Ref<engine::Button> AdsFreeButton;
+  engine::Ref<moonmill::PockleGridItem> PockleGridItem;
+  engine::Ref<HorizontalLayoutGroup> ButtonsHLG;
+
+  void Fields(engine::Archive& archive) override;
+
   void InitializeUpgradePockleAd(const std::string& pockleId);
+  void WatchAd();
+  void AdsFreeButtonPressed();
+
+ private:
+  std::string _pockleId;
 };
 
 }  // namespace moonmill
