@@ -41,6 +41,15 @@ TEST_F(PoolTest, HandsOutSparesOldestFirstAndThenMakesMore) {
   EXPECT_FALSE(Pool->PoolObject(user));
 }
 
+TEST_F(PoolTest, StillReportsToALoaderThatComesAfterAnEarlyRequest) {
+  Pool->GetObjectForType("Spark");
+  RunFrames();
+  Pool->OnFinishedLoading.Add(&Listener, [this] { Heard.emplace_back("loaded"); });
+  Load();
+  EXPECT_THAT(Heard, ElementsAre("loaded"));
+  EXPECT_EQ(Pool->Object().ChildCount(), 2);
+}
+
 TEST_F(PoolTest, MakesAnAwaitedInstanceLaterAndTakesACanvasBackDisabled) {
   Load();
   const auto user = engine::SceneObject::Create("User");

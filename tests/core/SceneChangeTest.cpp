@@ -61,7 +61,7 @@ TEST_F(SceneChangeTest, TheSpriteLoaderRequestsItsListAndSucceedsWithoutOne) {
   EXPECT_EQ(Log.Count("Failed to load SpriteLoader for scene"), 1);
 
   ExpectError("Failed to load addressable: no_such_sprite");
-  engine::Assets::Override("atlases/extra.png", "");
+  engine::Assets::Override("atlases/extra_0.png", "");
   engine::Assets::Override("texts/SpriteLoader_.txt", "extra,SpriteAtlas\nui_white\nno_such_sprite");
   loader->StartLoading();
   RunFrames(3);

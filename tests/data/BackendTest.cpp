@@ -83,5 +83,15 @@ TEST_F(BackendTest, AnErrorIsReportedWithTheFirstPlayerIdAndTheLinesBeforeIt) {
   EXPECT_FALSE(report.Get("StackTrace").Items().empty());
 }
 
+TEST_F(BackendTest, AnExceptionThatTheEngineCatchesIsReported) {
+  Boot();
+  ExpectError("the millstone cracked");
+  engine::Post({&Listener, [] { throw std::runtime_error("the millstone cracked"); }});
+  RunFrames(2);
+
+  const auto file = *std::filesystem::directory_iterator(DataFolder.Path() / "cloud/crash-reports");
+  EXPECT_TRUE(engine::Contains(engine::ReadFile(file).Bytes, "the millstone cracked"));
+}
+
 }  // namespace
 }  // namespace moonmill

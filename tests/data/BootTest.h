@@ -63,6 +63,8 @@ class BootTest : public support::EngineTest {
   static void Prepare() {
     StartGame();
     engine::Assets::Override("scenes/Factory.json", R"({"Children": []})");
+    engine::Assets::Override("prefabs/boot/Logos.json",
+                             R"({"Components": [{"$type": "CompanyLogoManager"}]})");
     engine::Value sdk = engine::ParseJson(engine::Assets::Read("settings/Sdk.json").value());
     sdk["DebugSdkEvents"] = true;
     engine::Assets::Override("settings/Sdk.json", engine::WriteJson(sdk));

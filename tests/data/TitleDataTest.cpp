@@ -120,7 +120,8 @@ TEST_F(TitleDataTest, AnEventRenamesDocumentsOnlyWhileItIsPlayed) {
   Boot();
   const auto events = LimitedTimeEventsManager::Instance;
   events->ActiveEvent = engine::FromJson<std::shared_ptr<LimitedTimeEventModel>>(
-      R"({"Name": "E1", "Configurations": {"shop": "shop_winter"}})");
+      R"({"Name": "E1", "Configurations": {"shop": "shop_winter"},
+          "Prerequisites": [{"$type": "TimePrereq", "Date": "2999-01-01", "Comparison": "gt"}]})");
   EXPECT_EQ(events->GetConfigurationMapping("shop", true), "shop");
   Spawn(R"({"Prefab": "scene/Core"})");
   GameModeManager::ChangeToLimitedTimeEvent("");

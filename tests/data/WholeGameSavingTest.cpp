@@ -1,3 +1,4 @@
+#include "core/startup/DependencyManager.h"
 #include "data/player/PlayerManager.h"
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Files.h"
@@ -24,6 +25,24 @@ TEST_F(WholeGameSavingTest, ProgressSurvivesQuitsKillsAndTheLossOfTheSaveFile) {
   Game.Start();
   Boot();
   Drive("expect /hard >= 2000");
+}
+
+TEST_F(WholeGameSavingTest, AFactoryThatStopsHalfLoadedLeavesTheSaveAlone) {
+  Boot();
+  Game.Quit();
+  const auto saved = [this] { return engine::ReadFile(DataFolder.Path() / "player").Bytes; };
+  const std::string before = saved();
+  Game.Start();
+  DependencyManager::OnSomethingFinished.Add(&Listener, [](const std::string& id) {
+    if (id != "IdleUserManager") return;
+    for (const auto& step : DependencyManager::Instance->ThingsToLoad) step->Dependencies = {"Nothing"};
+  });
+  Drive(R"(allow Loading has stalled
+           wait 35
+           expect /scene == "Factory"
+           away 5)");
+  Game.Quit();
+  EXPECT_EQ(saved(), before);
 }
 
 TEST_F(WholeGameSavingTest, ATooOldVersionCanOnlyGoToTheStore) {

@@ -129,12 +129,19 @@ def shop():
     return flat(SCREEN, fade_down("#3A2C6E", "#2C2160", "#1F1948")) + planks + faded(0.17, shelves) + halo(0, -800, 900, "#E0A23B", 0.22)
 
 
+def makers_mark():
+    return (halo(0, 0, 256, PLUM.base, 0.6) + solid(cog(12, 190, 162), BRASS, outline=12, depth=2)
+            + flat(oval(0, 0, 128), DUSK.dark, 10) + at(-6, 4, 1.05, solid(CRESCENT, SUN))
+            + twinkle(50, -38, 30, GLOW.light) + twinkle(82, 4, 14, LAMP))
+
+
 def awning():
     stripes = "".join(solid(f"M{x}-100h120V10a60 56 0 0 1-120 0Z", PAPER if i % 2 else ROSE, depth=1.2) for i, x in enumerate(range(-540, 540, 120)))
     return faded(0.35, flat("M-540-80H540V26" + "a60 56 0 0 1-120 0" * 9 + "Z", INK)) + stripes + solid(box(-560, -96, 1120, 44), BRASS, depth=0.8)
 
 
 sprite("logo", 1000, 340, at(-12, 8, 0.95, logo()), scale=0.8)
+sprite("makers_mark", 520, 520, makers_mark(), scale=0.7)
 sprite("backdrop_loading", 1080, 2520, loading(), scale=0.5)
 sprite("backdrop_level_won", 1080, 2520, level_won(), scale=0.28)
 sprite("backdrop_shop", 1080, 2520, shop(), scale=0.2)

@@ -35,6 +35,8 @@ void ObjectPool::OnStart() {
 }
 
 void ObjectPool::StartLoading() {
+  // An early request loads the pool ahead of its turn, and the loader would then wait for ever.
+  if (_inited) return FinishedLoading(true);
   if (std::exchange(_initing, true)) return;
   engine::Post({this, &ObjectPool::MakeInitialInstances});
 }

@@ -26,7 +26,7 @@ struct ObjectPoolAsset {
 class ObjectPool : public ILoadable {
  public:
   std::vector<ObjectPoolAsset> ObjectPoolAssets;
-  // Off for a pool in a loader's list: one that has finished never reports again.
+  // Off for a pool that should wait for its turn in a loader's list.
   bool InitializeOnStart = true;
 
   void Fields(engine::Archive& archive) override;
@@ -54,7 +54,8 @@ class ObjectPool : public ILoadable {
  private:
   ObjectPoolAsset* FindEntry(const std::string& name);
   void MakeInitialInstances();
-  engine::Ref<engine::SceneObject> MakeInstance(const ObjectPoolAsset& entry, engine::Ref<engine::SceneObject> parent);
+  engine::Ref<engine::SceneObject> MakeInstance(const ObjectPoolAsset& entry,
+                                                engine::Ref<engine::SceneObject> parent);
 
   bool _inited = false;
   bool _initing = false;

@@ -2,8 +2,7 @@
 
 #include "core/helpers/LogHelper.h"
 #include "core/scenes/DunmoreSceneManager.h"
-#include "core/scenes/SpriteAtlas.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/text/Strings.h"
 
 namespace moonmill::sdk {
@@ -26,7 +25,7 @@ void SpriteLoader::RequestSprites(const std::string& listName) {
   for (const std::string& line : engine::Split(*list, '\n')) {
     const auto pieces = engine::Split(line, ',');
     if (pieces.size() > 1 && pieces[1] == "SpriteAtlas") {
-      DunmoreSceneManager::LoadAddressable<SpriteAtlas>(pieces[0], 0);
+      DunmoreSceneManager::LoadAddressable<engine::SpriteAtlas>(pieces[0], 0);
     } else {
       DunmoreSceneManager::LoadAddressable<engine::Sprite>(line, 0);
     }

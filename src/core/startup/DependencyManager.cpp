@@ -49,7 +49,8 @@ void DependencyManager::Check(std::vector<std::string>& problems) {
   }
   for (const auto& thing : all) {
     for (const std::string& id : thing->Dependencies) {
-      if (!Holds(ids, id)) problems.push_back(thing->Object().Name + " waits for " + id + ", which never loads");
+      if (!Holds(ids, id))
+        problems.push_back(thing->Object().Name + " waits for " + id + ", which never loads");
     }
   }
 }
@@ -115,6 +116,7 @@ void DependencyManager::SomethingFinished(const std::string& id) {
   thing->OnFinishedLoading.Remove(this, &DependencyManager::SomethingFinished);
   if (!thing->IsLoaded) {
     _silentSeconds.reset();
+    _halted = true;
     engine::LogError("Loading has stopped: " + id + " failed");
     OnSomethingFailed.Raise(id);
     return;
@@ -142,7 +144,8 @@ void DependencyManager::QueueTriggers(const ILoadable& thing) {
 void DependencyManager::CheckIfFinished() {
   if (!ThingsToLoad.empty() || _changingScene) return;
   _silentSeconds.reset();
-  if (AnalyticsManager::Instance) AnalyticsManager::Instance->TrackDependencyLoadEvent(LoadTime(), _currentScene);
+  if (AnalyticsManager::Instance)
+    AnalyticsManager::Instance->TrackDependencyLoadEvent(LoadTime(), _currentScene);
   _changingScene = true;
   if (!SceneToLoad.empty()) DunmoreSceneManager::LoadScene(SceneToLoad, false);
   OnEverythingLoaded.Raise();
@@ -156,6 +159,7 @@ void DependencyManager::ReportStall() {
   const ILoadable& thing = running != ThingsToLoad.end() ? **running : *ThingsToLoad.at(0);
   const std::string why = thing.IsLoading ? engine::Format("has not reported for {0} seconds", StallSeconds)
                                           : "waits for " + engine::Join(thing.Dependencies, ", ");
+  _halted = true;
   engine::LogError("Loading has stalled: " + thing.Id + " " + why);
   OnSomethingStalled.Raise(thing.Id);
 }

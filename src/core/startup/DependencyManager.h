@@ -31,6 +31,9 @@ class DependencyManager : public Singleton<DependencyManager> {
   void StartLoading();
   // From 0 to 1.
   float PercentageLoaded() const { return _percentageLoaded; }
+  bool IsFinished() const { return _changingScene; }
+  // From the report of a failure or a stall until the load finishes, if it ever does.
+  bool IsHalted() const { return _halted && !IsFinished(); }
 
  private:
   void OnStart() override;
@@ -50,6 +53,7 @@ class DependencyManager : public Singleton<DependencyManager> {
   int _thingsLoading = 0;
   int _thingsToLoad = 0;
   bool _changingScene = false;
+  bool _halted = false;
   double _initialTime = 0;
   std::string _currentScene;
   std::vector<std::string> _alreadyChecked;

@@ -118,7 +118,8 @@ class PlayerManager : public Singleton<PlayerManager> {
   void SetSaveMethod(engine::Callback<> method) { _saveMethod = std::move(method); }
   // Saves now, and starts the period again.
   void SaveLocalFile();
-  // Saves to the file and to the cloud. Before the local load it does nothing and does not call back.
+  // Saves to the file and to the cloud. Before the local load it does nothing and does not call back;
+  // after a load has failed or stalled it leaves both as they are, and reports false.
   void SavePlayerData(engine::Callback<bool> callback = {});
   // Deletes the cloud's copy; every later save of this run writes a blank player.
   void DeletePlayerData(engine::Callback<> callback = {});
@@ -147,6 +148,7 @@ class PlayerManager : public Singleton<PlayerManager> {
   void LoadLocalFileInternal();
   void LoadLocalFileFromJson(const std::string& json);
   void ArmPeriodicSave();
+  void SaveUnlessLoading();
   void ResetLocalFile();
   void SyncLocalFiles();
 

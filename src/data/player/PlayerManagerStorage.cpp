@@ -2,6 +2,7 @@
 
 #include "core/helpers/JsonHelper.h"
 #include "core/helpers/LogHelper.h"
+#include "core/startup/DependencyManager.h"
 #include "data/player/PlayerManager.h"
 #include "data/saving/FirebaseFirestorePlayerService.h"
 #include "data/saving/ProgressFileHelper.h"
@@ -119,6 +120,7 @@ void PlayerManager::SavePlayerData(engine::Callback<bool> callback) {
     ResetLocalFile();
     return callback(true);
   }
+  if (DependencyManager::Instance && DependencyManager::Instance->IsHalted()) return callback(false);
   SaveLocalFile();
   PlayerService().SetPlayerData(Player, std::move(callback));
 }
@@ -148,7 +150,14 @@ void PlayerManager::OnQuit() {
 
 void PlayerManager::ArmPeriodicSave() {
   _periodicSave.Cancel();
-  if (_isLoaded) _periodicSave = CallAfter(_secondsToSaveLocal, &PlayerManager::SaveLocalFile);
+  if (_isLoaded) _periodicSave = CallAfter(_secondsToSaveLocal, &PlayerManager::SaveUnlessLoading);
+}
+
+// A scene that is half loaded would save half a game, and end an absence that it has not paid for.
+void PlayerManager::SaveUnlessLoading() {
+  const bool loading = DependencyManager::Instance && !DependencyManager::Instance->IsFinished();
+  if (loading && !_playerDataDeleted) return ArmPeriodicSave();
+  SaveLocalFile();
 }
 
 void PlayerManager::PersistInFile() {

@@ -2,8 +2,8 @@
 
 #include "core/helpers/LogHelper.h"
 #include "core/scenes/DunmoreSceneManager.h"
-#include "core/scenes/SpriteAtlas.h"
 #include "engine/assets/Assets.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/text/Strings.h"
 
 namespace moonmill {
@@ -23,7 +23,7 @@ void SpriteLoader::RequestAtlases(const std::string& listName) {
     return;
   }
   for (const std::string& key : engine::SplitNonEmpty(*list, "\r\n"))
-    DunmoreSceneManager::LoadAddressable<SpriteAtlas>(key, 0);
+    DunmoreSceneManager::LoadAddressable<engine::SpriteAtlas>(key, 0);
   AddToSpriteList();
 }
 

@@ -1,6 +1,7 @@
 #include "shell/navigation/NavigationHud.h"
 
 #include "core/helpers/LogHelper.h"
+#include "core/startup/DependencyManager.h"
 #include "engine/base/Names.h"
 #include "engine/text/Strings.h"
 #include "shell/navigation/GameStateManager.h"
@@ -10,7 +11,6 @@
 namespace moonmill {
 
 namespace {
-
 
 bool IsExactly(const NavigationButton& button, const std::type_info& type) { return typeid(button) == type; }
 
@@ -33,13 +33,17 @@ bool NavigationHud::IsButtonOfTypeActive(const std::type_info& buttonType) const
   for (const auto& button : NavigationButtons) {
     if (IsExactly(*button, buttonType)) return button->IsContentActive();
   }
-  LogHelper::LogWarning(engine::Format("Button of type '{0}' not found to check if is active in the hierarchy", engine::TypeName(buttonType)));
+  LogHelper::LogWarning(engine::Format(
+      "Button of type '{0}' not found to check if is active in the hierarchy", engine::TypeName(buttonType)));
   return false;
 }
 
 void NavigationHud::OnEnable() {
   GameStateManager::OnGameStateChanged.Add(this, &NavigationHud::ForceRefreshHud);
-  TutorialsEvents::OnTutorialCompleted.Add(this, &NavigationHud::ForceRefreshHud);
+  TutorialsEvents::OnTutorialCompleted.Add(this, [this] {
+    // A save upgrade skips tutorials in mid-load, when a refresh would open a map that is not ready.
+    if (DependencyManager::Instance->IsFinished()) ForceRefreshHud();
+  });
 }
 
 void NavigationHud::OnDisable() {
