@@ -13,8 +13,12 @@ void Graduate() {
   for (const char* seen : {"DialogSequence_01", "DialogSequence_02", "DialogSequence_03", "QuickTip_4_Shown", "CoinsReminder_Shown"}) {
     PlayerManager::Instance->SetFlag(seen, true);
   }
-  // The second story brings on the starter pack's popup.
-  PlayerManager::Instance->SetCounter("starter_pack_PopupShownAmount", 1);
+}
+
+void MarkPackOffersSeen() {
+  for (const char* counter : {"starter_pack_PopupShownAmount", "epic_manager_PopupShownAmount"}) {
+    moonmill::PlayerManager::Instance->SetCounter(counter, 1);
+  }
 }
 
 }  // namespace drive

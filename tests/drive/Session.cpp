@@ -33,6 +33,7 @@ Session::Session(SessionOptions options) : _options(std::move(options)), _lock(_
       this, [this] { _loaded = engine::Scenes::Active() != "Boot"; });
   moonmill::DependencyManager::OnSomethingFinished.Add(this, [this](const std::string& id) {
     if (_options.SkipTutorials && id == "TutorialsManager") Graduate();
+    if (_options.SkipTutorials && !_options.KeepOffers && id == "TutorialsManager") MarkPackOffersSeen();
     if (_options.SkipTutorials && !_options.KeepCalendar && id == "GlimmetCalendarManager")
       moonmill::CalendarManager::Instance->SetNoCalendar();
   });

@@ -29,6 +29,8 @@ struct SessionOptions {
   bool SkipTutorials = false;
   // Such a player has no daily calendar, which would cover the factory at every start, unless this is set.
   bool KeepCalendar = false;
+  // Nor do the starter pack and the epic Pockle offer themselves, unless this is set.
+  bool KeepOffers = false;
 };
 
 // The real game on a virtual clock, with no display, across any number of restarts.

@@ -82,6 +82,8 @@ item("item_icon_starter_pack ShopIcon_starter_pack", at(0, -14, 0.84, GOLDEN_GOB
      at(54, 70, 1, heap(coin(), (2, 1), 0.28)))
 item("item_icon_epic_manager ShopIcon_epic_manager", halo(0, 0, 100, ORCHID.base), pockle(12), SPARKLES)
 item("item_icon_special_pack_1 ShopIcon_special_pack_1", at(0, -18, 0.8, gift(SKY, ROSE)), at(-52, 54, 0.44, cards()), at(56, 58, 0.42, gem()))
+for rarity, tone in RARITIES.items():
+    icon(f"item_icon_card_{rarity} item_icon_chance_{rarity}", 128, at(0, 0, 1.15, card(tone), turn=-6), scale=0.75)
 
 for step, tone in enumerate((GLOW, GREEN, SKY, ORCHID, ROSE, SUN), 1):
     icon(f"AdBonusRewardGridItem_{step}", 144, at(0, 0, 0.76 + step * 0.04, potion(tone), at(0, 40, 0.36, bolt(WHITE))), scale=0.75)

@@ -4,6 +4,19 @@
 
 namespace moonmill {
 
+// One section of the shop screen.
+struct ShopSectionModel {
+  std::string Id;
+  std::string PrefabName;
+  CustomData Data;
+
+  void Fields(engine::Archive& archive) {
+    archive("Id", Id);
+    archive("PrefabName", PrefabName);
+    archive("Data", Data);
+  }
+};
+
 // One card of the shop.
 class ShopItemModel {
  public:
@@ -20,6 +33,17 @@ class ShopItemModel {
     archive("SectionId", SectionId);
     archive("PrefabName", PrefabName);
     archive("Data", Data);
+  }
+};
+
+// The document "shop". Both lists are in screen order.
+struct ShopModel {
+  std::vector<ShopSectionModel> ShopSections;
+  std::vector<ShopItemModel> ShopItems;
+
+  void Fields(engine::Archive& archive) {
+    archive("ShopSections", ShopSections);
+    archive("ShopItems", ShopItems);
   }
 };
 

@@ -1,17 +1,26 @@
 #pragma once
 
-#include "engine/Kernel.h"
+#include "engine/skeleton/Skeleton.h"
+#include "shop/offers/OneTimeOfferDialog.h"
 
 namespace moonmill {
 
-// A panel that sells one item for real money.
-class MapOfferDialog : public engine::Component {
+// The panel of the map's offer, of ad removal and of the epic Pockle.
+class MapOfferDialog : public OneTimeOfferDialog {
  public:
   // When the reveal of a purchase made here is over.
   static inline engine::Event<> OnPurchaseSuccessCallback;
 
+  engine::Ref<engine::Skeleton> Animation;
+
+  void Fields(engine::Archive& archive) override;
   // Its opener calls this just before it shows, having set the origin on the panel's card.
   void Initialize();
+
+ private:
+  int32_t ReportedPrice() const override;
+  void RevealPurchase(const std::string& itemName, const TransactionResultModel& result) override;
+  void RevealCompleted();
 };
 
 }  // namespace moonmill

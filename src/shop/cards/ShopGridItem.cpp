@@ -1,0 +1,99 @@
+#include "shop/cards/ShopGridItem.h"
+
+#include "core/format/FormatHelper.h"
+#include "core/helpers/LogHelper.h"
+#include "core/helpers/TimeHelper.h"
+#include "data/costs/ICost.h"
+#include "data/items/ItemModels.h"
+#include "data/items/ItemsManager.h"
+#include "data/player/PlayerManager.h"
+#include "engine/ui/Localization.h"
+#include "shop/cards/ShopParts.h"
+#include "shop/catalogue/ShopManager.h"
+
+namespace moonmill {
+
+namespace {
+
+// A timer that each purchase starts. It only shows, and never stops the next one.
+constexpr const char* OnActionTimer = "OnAction";
+
+}  // namespace
+
+void ShopGridItem::Fields(engine::Archive& archive) {
+  archive("AnalyticsOrigin", AnalyticsOrigin);
+  archive("NumberFormatterName", NumberFormatterName);
+  archive("TitleLabel", TitleLabel);
+  archive("AmountLabel", AmountLabel);
+  archive("CostLabel", CostLabel);
+  archive("BuyButton", BuyButton);
+  archive("ItemImage", ItemImage);
+  archive("Timer", Timer);
+  archive("TimerLabel", TimerLabel);
+  archive.Action("Purchase", &ShopGridItem::Purchase);
+}
+
+void ShopGridItem::InitializeShopGridItem(const ShopItemModel& itemModel) {
+  _shopItemModel = itemModel;
+  _baseItemModel = ItemsManager::Instance->GetItem(itemModel.ItemName);
+
+  const FormatHelper& format = *FormatHelper::Instance;
+  if (TitleLabel) TitleLabel->SetText(engine::Localization::Get(engine::Format("ShopItemTitle_{0}", itemModel.Id)));
+  const auto bundle = std::dynamic_pointer_cast<BundleItemModel>(_baseItemModel);
+  if (AmountLabel && bundle && !bundle->Items.empty() && bundle->Items.front()) {
+    const std::string amount = format.FormatNumber(bundle->Items.front()->Amount, NumberFormatterName);
+    AmountLabel->SetText(engine::Localization::Format("ShopItemAmount", amount));
+  }
+  if (CostLabel && _baseItemModel) CostLabel->SetText(format.FormatCost(_baseItemModel->Cost));
+  ShopParts::LoadSprite(ItemImage, engine::Format("ShopIcon_{0}", itemModel.Id));
+  InitializeTimer();
+}
+
+void ShopGridItem::InitializeTimer() {
+  if (Timer) Timer->SetActive(false);
+  const auto duration = ShopParts::ReadDuration(_shopItemModel.Data);
+  _timerType = duration ? _shopItemModel.Data.GetOr("TimerType").ToText() : "";
+  if (_timerType != OnActionTimer) return;
+  const int64_t started = PlayerManager::Instance->GetTimer(_shopItemModel.Id);
+  if (started == 0) return;
+  const int64_t remaining = TimeHelper::GetTimeRemainingUntilEvent(engine::AddClamped(started, int64_t{*duration}));
+  if (remaining <= 0) return TimerEnded();
+  ShowTimer(remaining);
+}
+
+void ShopGridItem::ShowTimer(int64_t timeRemaining) {
+  if (Timer) Timer->SetActive(true);
+  if (TimerLabel) TimerLabel->StartTimer(timeRemaining, {this, &ShopGridItem::TimerEnded});
+}
+
+void ShopGridItem::Purchase() {
+  // An unknown item goes on to the manager, which reports it.
+  const std::shared_ptr<ICost> cost = _baseItemModel ? _baseItemModel->Cost : nullptr;
+  if (!cost) return DoPurchase();
+  if (!cost->HasEnough()) return ShowNotEnoughCurrency();
+  if (cost->IsIAP()) return DoPurchase();
+  ShowConfirmationPopup();
+}
+
+void ShopGridItem::ShowNotEnoughCurrency() {
+  LogHelper::LogWarning("Not enough currrency to purchase " + _shopItemModel.ItemName);
+}
+
+void ShopGridItem::Buy(const ShopItemModel& item, const std::string& origin) {
+  ShopManager::Instance->PurchaseShopItem(
+      item, origin, {this, [this, item](const TransactionResultModel& result) { PurchaseSucceeded(item, result); }},
+      {this, [this, item](const std::string& error) { PurchaseFailed(item, error); }});
+  if (_timerType == OnActionTimer) PlayerManager::Instance->SetTimer(_shopItemModel.Id, TimeHelper::GetTimeInServer());
+}
+
+void ShopGridItem::PurchaseSucceeded(const ShopItemModel& item, const TransactionResultModel& result) {
+  LogHelper::LogSdk("Successfully purchased shop item: " + result.ToString());
+  SuccessfulPurchase(item, result);
+}
+
+void ShopGridItem::PurchaseFailed(const ShopItemModel& item, const std::string& error) {
+  LogHelper::LogSdk(engine::Format("Error {0} when trying to purchase {1}", error, item.Id));
+  UnsuccessfulPurchase(item, error);
+}
+
+}  // namespace moonmill

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/layout/LayoutGroup.h"
+#include "shop/sections/ShopDotButton.h"
+#include "shop/sections/ShopSection.h"
+
+namespace moonmill {
+
+// Pages through its cards, by arrows or on its own.
+class CarouselShopSection : public ShopSection {
+ public:
+  bool AutoScroll = true;
+  float AutoScrollSecondsStill = 0;
+  // The pause after the player has turned a page.
+  float AutoScrollSecondsToResume = 0;
+  engine::Prefab DotNavigationButtonPrefab;
+  engine::Ref<LayoutGroup> DotNavigationButtonLayout;
+  engine::Ref<ScrollableAreaHandler> ScrollableArea;
+
+  void Fields(engine::Archive& archive) override;
+  void Initialize(const ShopSectionModel& sectionModel, engine::Ref<ObjectPool> pool) override;
+  void ScrollNext();
+  void ScrollPrevious();
+
+ private:
+  void OnEnable() override { RestartAutoScroll(AutoScrollSecondsStill); }
+  void OnDisable() override { CancelCalls(&CarouselShopSection::DoScrollNext); }
+  void RestartAutoScroll(float firstAfter);
+  void DoScrollNext() { TurnPages(1); }
+  void DoScrollPrevious() { TurnPages(-1); }
+  void TurnPages(int step);
+  void UpdateDots();
+
+  std::vector<engine::Ref<ShopDotButton>> _dots;
+  int _index = 0;
+};
+
+}  // namespace moonmill

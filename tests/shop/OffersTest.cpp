@@ -1,0 +1,79 @@
+#include "ShopFixture.h"
+#include "core/panels/PanelGameObject.h"
+#include "shop/offers/MapOfferDialog.h"
+#include "shop/offers/OfferPopupDialog.h"
+#include "shop/offers/OfferPopupsManager.h"
+#include "shop/offers/OffersManager.h"
+
+namespace moonmill {
+namespace {
+
+using OffersTest = ShopFixture;
+
+constexpr const char* TwoOffers = R"({"Offers": [
+  {"Id": "first", "PrefabName": "HelpDialog", "ShowMode": {"ShowPopup": ["workshop"], "ShowFeatured": ["stall"]},
+   "Cost": {"$type": "CurrencyCost", "CurrencyKey": "hard", "Amount": 10},
+   "Reward": {"$type": "CurrencyTransaction", "CurrencyKey": "upgrade", "Amount": 5}},
+  {"Id": "second", "PrefabName": "HelpDialog", "ShowMode": {"ShowPopup": ["workshop"]}}]})";
+
+TEST_F(OffersTest, EachCheckOfAnAreaShowsItsFirstOffer) {
+  SetConfig("offers", TwoOffers);
+  Enter();
+  Drive("expect /panel == \"HelpDialog\"");
+  OfferPopupsManager::OnCheckOfferPopups.Raise("Workshop", true);
+  OfferPopupsManager::OnCheckOfferPopups.Raise("workshop", true);
+  EXPECT_EQ(Counter("first_PopupShownAmount"), 2);
+  EXPECT_EQ(Counter("second_PopupShownAmount"), 0);
+}
+
+TEST_F(OffersTest, APopupGrantsOnlyWhatIsPaidFor) {
+  SetConfig("offers", TwoOffers);
+  Enter();
+  const int32_t coins = Balance("upgrade");
+  PlayerManager::Instance->ChangeCurrency("hard", 15 - Balance("hard"));
+  const auto popup = engine::SceneObject::Create("Popup")->Add<OfferPopupDialog>();
+  popup->PreShowPopupOffer(OffersManager::Instance->AvailableOffers.front(), "test");
+  popup->TryToPurchase();
+  popup->TryToPurchase();
+  EXPECT_EQ(Balance("hard"), 5);
+  EXPECT_EQ(Balance("upgrade"), coins + 5);
+}
+
+TEST_F(OffersTest, AnOfferPanelKnowsItsPriceAtItsFirstOpeningAndSellsOnce) {
+  Enter();
+  const auto log = LogEvents();
+  const auto open = [this] {
+    PanelsEvents::ShowPanel("NoAdsOfferDialog", PanelBehavior::KeepActive, [](PanelGameObject* panel) {
+      panel->Object().Get<ShopGridItem>()->AnalyticsOrigin = "test";
+      panel->Object().Get<MapOfferDialog>()->Initialize();
+    });
+    Game.RunSeconds(1);
+  };
+  open();
+  EXPECT_EQ(Text("NoAdsOfferDialog/BuyOffer/Label"), "$4.99");
+  Drive("tap BuyOffer\nwait 0.3\ntap StoreBuy");
+  CloseReveal();
+  EXPECT_THAT(log->Events, testing::IsSupersetOf({"OFFER_OFFER_SHOWN no_ads 499 test", "OFFER_OFFER_PRESSED no_ads 499 test"}));
+
+  Game.RunSeconds(1);
+  open();
+  EXPECT_EQ(Text("NoAdsOfferDialog/BuyOffer/Label"), "Bought");
+  EXPECT_FALSE(Find("NoAdsOfferDialog/BuyOffer").Get<engine::Button>()->Interactable);
+}
+
+TEST_F(OffersTest, TheStarterPackSurfacesOnceAfterAReveal) {
+  EnterShop();
+  PlayerManager::Instance->SetCounter("starter_pack_PopupShownAmount", 0);
+  Drive("tap free_gift/Buy");
+  CloseReveal();
+  Drive("wait until /panel == \"StarterPackDialog\" within 3\nkey back\nwait 1\ntap BuyOffer\nwait 0.3\ntap StoreBuy");
+  CloseReveal();
+  Drive("wait 2\nexpect /panel == \"\"");
+  EXPECT_EQ(Counter("starter_pack_PopupShownAmount"), 1);
+  EXPECT_TRUE(PlayerManager::Instance->HasItem("skin_golden_gobbert"));
+  EXPECT_FALSE(PlayerManager::Instance->HasItem("skin_2x"));
+  EXPECT_GT(Find("StarterPackDialog").Get<PanelGameObject>()->InDuration, 0);
+}
+
+}  // namespace
+}  // namespace moonmill

@@ -1,0 +1,171 @@
+#include "ShopFixture.h"
+#include "data/costs/CurrencyCost.h"
+#include "data/items/ItemsManager.h"
+
+#include "shop/catalogue/ShopEvents.h"
+#include "shop/screen/GlimmetShopDialog.h"
+#include "shop/sections/CarouselShopSection.h"
+
+namespace moonmill {
+namespace {
+
+using testing::ElementsAre;
+
+class ShopTest : public ShopFixture {
+ public:
+  static void SetPrice(const std::string& item, int32_t gems) {
+    ItemsManager::Instance->GetItem(item)->Cost = std::make_shared<CurrencyCost>("hard", gems);
+  }
+
+  // Enters a shop whose only section has this timer, at 08:00.
+  void EnterWithTimer(const std::string& data) {
+    SetShop("", data);
+    ShopSection::OnShopSectionRefreshed.Add(&Listener, [this] { ++Refreshes; });
+    EnterShop();
+  }
+
+  static int64_t SectionTimeLeft() { return Find("SectionTimer").Get<TimerLabel>()->TimeLeft(); }
+
+  int Refreshes = 0;
+};
+
+TEST_F(ShopTest, TwoTapsOnTheConfirmationBuyOnce) {
+  EnterShop(500);
+  SetPrice("special_pack_1", 80);
+  SetPrice("shop_lootbox_scripted1", 80);
+  Drive("tap special_pack_1/Buy\nwait 1");
+  const auto button = Find("ConfirmationDialog/GreenButton").Get<engine::Button>();
+  button->OnClick.Raise();
+  button->OnClick.Raise();
+  CloseReveal();
+  EXPECT_EQ(Balance("hard"), 420);
+  EXPECT_EQ(Counter("special_pack_1_purchased_amount"), 1);
+}
+
+TEST_F(ShopTest, APurchaseThatCannotBePaidFailsAndGivesNothing) {
+  EnterShop(0);
+  for (const char* id : {"time_warp_1", "special_pack_1"}) {
+    std::string failure;
+    Card(id).UnsuccessfulPurchase = {&Listener, [&](const ShopItemModel&, const std::string& error) { failure = error; }};
+    Card(id).DoPurchase();
+    Drive("wait 1\nexpect /panel == \"\"");
+    EXPECT_EQ(failure, "not_enough") << id;
+  }
+  EXPECT_EQ(Counter("special_pack_1_purchased_amount"), 0);
+
+  // The top bar follows the balance again.
+  PlayerManager::Instance->ChangeCurrency("hard", 7);
+  Game.RunSeconds(1);
+  EXPECT_EQ(Text("HardBalance/Label"), "7");
+}
+
+TEST_F(ShopTest, ThePocklePackScriptsItsFirstFifthAndSixthPurchases) {
+  EnterShop(100000);
+  std::vector<std::string> bought;
+  Card("special_pack_1").SuccessfulPurchase = {&Listener, [&](const ShopItemModel& item, const TransactionResultModel&) { bought.push_back(item.ItemName); }};
+  for (int count = 0; count < 7; ++count) Card("special_pack_1").DoPurchase();
+  EXPECT_THAT(bought, ElementsAre("shop_lootbox_scripted1", "special_pack_1", "special_pack_1", "special_pack_1", "shop_lootbox_scripted2", "shop_lootbox_scripted3", "special_pack_1"));
+}
+
+TEST_F(ShopTest, TheDecorationBoxSellsOutAndThenPaysOnlyGems) {
+  EnterShop(100000);
+  for (int count = 0; count < 12; ++count) {
+    ASSERT_TRUE(Shown("Sections/decoration_pack_1/Buy"));
+    Card("decoration_pack_1").DoPurchase();
+    CloseReveal();
+  }
+  EXPECT_FALSE(Shown("Sections/decoration_pack_1/Buy"));
+  EXPECT_TRUE(Shown("Sections/decoration_pack_1/SoldOut"));
+
+  Card("decoration_pack_1").DoPurchase();
+  CloseReveal();
+  EXPECT_EQ(PlayerManager::Instance->GetPlayerItemsByClass("Decoration").size(), 12u);
+}
+
+TEST_F(ShopTest, RealMoneyIsRecordedAfterTheGrantAndNeverAfterACancel) {
+  EnterShop();
+  std::vector<std::string> steps;
+  const auto note = [&](std::string step) { return [&steps, step] { steps.push_back(step + std::to_string(Counter("Purchased_starter_pack"))); }; };
+  ShopEvents::OnStartPurchase.Add(&Listener, note("start "));
+  ShopManager::OnPurchaseFail.Add(&Listener, note("fail "));
+  ShopManager::OnPurchaseSuccess.Add(&Listener, note("success "));
+  ShopEvents::OnPurchaseCompleted.Add(&Listener, note("completed "));
+  EXPECT_EQ(Text("Sections/starter_pack/Buy/Label"), "$2.99");
+
+  Drive("tap starter_pack/Buy\nwait 0.3\ntap StoreCancel\nwait 0.5\ntap starter_pack/Buy\nwait 0.3\ntap StoreBuy");
+  CloseReveal();
+  EXPECT_THAT(steps, ElementsAre("start 0", "fail 0", "start 0", "success 0", "completed 1"));
+  EXPECT_EQ(Counter("RealMoneySpent"), 299);
+  EXPECT_TRUE(PlayerManager::Instance->GetFlag("IsSpender"));
+  EXPECT_FALSE(Shown("Sections/starter_pack"));
+}
+
+TEST_F(ShopTest, TheGiftComesBackAtMidnight) {
+  EnterShop();
+  bool ready = true;
+  GlimmetShopDialog::OnFreeItemReady.Add(&Listener, [&] { ready = true; });
+  GlimmetShopDialog::OnFreeItemNotReady.Add(&Listener, [&] { ready = false; });
+  PlayerManager::Instance->AddTimeTravel(16 * 3600 - 40);
+  Drive("tap free_gift/Buy\nwait 1");
+  EXPECT_FALSE(ready);
+  EXPECT_FALSE(Shown("Sections/free_gift/Buy"));
+  EXPECT_TRUE(Shown("Sections/free_gift/Timer"));
+
+  Game.RunSeconds(40);
+  EXPECT_TRUE(ready);
+  EXPECT_TRUE(Shown("Sections/free_gift/Buy"));
+}
+
+TEST_F(ShopTest, APeriodRefreshesAtFirstSightAndWhenItIsOver) {
+  EnterWithTimer(R"({"TimerType": "OnTriggered", "Duration": "10"})");
+  EXPECT_EQ(Refreshes, 1);
+  Game.RunSeconds(11);
+  EXPECT_EQ(Refreshes, 2);
+}
+
+TEST_F(ShopTest, APeriodOfNoLengthStartsNoCountdown) {
+  EnterWithTimer(R"({"TimerType": "OnTriggered", "Duration": "soon"})");
+  Game.RunSeconds(3);
+  EXPECT_EQ(Refreshes, 1);
+  EXPECT_FALSE(Shown("SectionTimer"));
+}
+
+TEST_F(ShopTest, DayTimesCountDownToTheNextOneRoundMidnight) {
+  EnterWithTimer(R"({"TimerType": "OnDayTime", "Times": ["21:00", "07:00"]})");
+  EXPECT_NEAR(SectionTimeLeft(), 13 * 3600, 10);
+  PlayerManager::Instance->AddTimeTravel(14 * 3600);
+  Game.RunSeconds(3);
+  EXPECT_EQ(Refreshes, 1);
+  EXPECT_NEAR(SectionTimeLeft(), 9 * 3600, 15);
+}
+
+TEST_F(ShopTest, ACarouselTurnsItsPagesAndPausesAfterAnArrow) {
+  const std::string card = R"({"Id": "free_gift", "ItemName": "free_gift", "SectionId": "daily", "PrefabName": "Page"})";
+  SetShop(card + "," + card + "," + card);
+  EnterShop();
+  MakePrefab("Page", R"({"Components": [{"$type": "ShopGridItem"}, {"$type": "ScrollableArea"}, {"$type": "LayoutElement", "PreferredWidth": 100}]})");
+  MakePrefab("PageDot", R"({"Components": [{"$type": "ShopDotButton", "ActiveDot": "On", "InactiveDot": "Off"}], "Children": [{"Name": "On"}, {"Name": "Off"}]})");
+  const auto carousel = engine::Instantiate(MakePrefab("Carousel", R"({
+    "Components": [{"$type": "CarouselShopSection", "AutoScrollSecondsStill": 2, "AutoScrollSecondsToResume": 5,
+      "DotNavigationButtonPrefab": "PageDot", "DotNavigationButtonLayout": "Dots", "ScrollableArea": "Strip"}],
+    "Children": [{"Name": "Dots", "Components": [{"$type": "HorizontalLayoutGroup"}]},
+      {"Name": "Strip", "Components": [{"$type": "ScrollableAreaHandler"}]}]})"))->Get<CarouselShopSection>();
+  const auto pool = Find("ShopPool").Get<ObjectPool>();
+  pool->AddPrefabToPool(engine::Prefab("Page"));
+  carousel->Initialize({.Id = "daily"}, pool);
+
+  std::string pages;
+  const auto look = [&](double after) {
+    Game.RunSeconds(after);
+    for (const auto& dot : Find("Carousel/Dots").Children()) {
+      if (dot->Find("On")->ActiveSelf()) pages += std::to_string(dot->SiblingIndex());
+    }
+  };
+  for (const double after : {1, 2, 2, 2}) look(after);
+  carousel->ScrollPrevious();
+  for (const double after : {4, 2}) look(after);
+  EXPECT_EQ(pages, "012020");
+}
+
+}  // namespace
+}  // namespace moonmill
