@@ -10,6 +10,7 @@
 #include "factory/level/LevelCreator.h"
 #include "progression/ProgressionKeys.h"
 #include "progression/TutorialGate.h"
+#include "shell/navigation/GameStateManager.h"
 #include "tutorials/TutorialsManager.h"
 
 namespace moonmill {
@@ -82,6 +83,8 @@ bool Rage::CanGoRage() const {
 }
 
 void Rage::OnColliderPress() {
+  // The shop only covers the floor, and a press on a card would reach the meter behind it.
+  if (GameStateManager::Instance->CurrentGameState() == GameState::SHOP) return;
   if (ButtonFrenzy->ActiveSelf() && CanGoRage()) GoRage();
 }
 
