@@ -53,8 +53,11 @@ void DrawList(benchmark::State& state) {
 }
 
 void SettleAbsences(benchmark::State& state, int64_t seconds) {
-  const FreshFloor floor;
+  FreshFloor floor;
   for (auto _ : state) {
+    state.PauseTiming();
+    floor.Frame();
+    state.ResumeTiming();
     benchmark::DoNotOptimize(
         moonmill::OfflineManager::Instance->CalculateOfflineGeneration(seconds, false, true));
   }

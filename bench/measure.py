@@ -12,6 +12,7 @@ import time
 from pathlib import Path
 
 PIPES = {"stdin": subprocess.PIPE, "stdout": subprocess.PIPE, "text": True}
+TAP_MILL_TAB = "mousemove 200 910 mousedown 1 sleep 0.2 mouseup 1"
 ADVANCE = Path(__file__).with_name("advance.drive").read_text()
 
 
@@ -78,7 +79,9 @@ class Measurements:
                     self.wait_for_new_picture()
                     print(f"{name}: first screen after {time.monotonic() - started:.2f} s "
                           f"({cpu_seconds(game, True):.2f} s of the main thread's CPU)")
-                    time.sleep(10)
+                    time.sleep(2)
+                    subprocess.run(["xdotool", *TAP_MILL_TAB.split()], check=True)
+                    time.sleep(15)
                     print(f"  {resident_mib(game) - bare_mib:.0f} MiB above the bare window, "
                           f"{resident_mib(game, 'VmHWM') - bare_mib:.0f} at the peak")
 
@@ -125,6 +128,7 @@ class Measurements:
 
     def hours(self):
         with self.driver(True) as run:
+            run("on the floor", "tap WorkshopTab until /screen == \"WORKSHOP\" within 30")
             for hour in range(1, 9):
                 run(f"hour {hour}", "wait 3600")
 
@@ -134,6 +138,8 @@ def main():
     parser.add_argument("what", nargs="+", choices=["window", "frames", "levels", "hours"])
     parser.add_argument("--build", type=Path, default=Path(__file__).parent.parent / "build/release")
     options = parser.parse_args()
+    # A sound device that plays to nowhere, so that the music counts on any machine.
+    os.environ["ALSOFT_DRIVERS"] = "null"
     with tempfile.TemporaryDirectory() as scratch:
         for what in options.what:
             getattr(Measurements(options.build, Path(scratch)), what)()

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
@@ -23,7 +25,8 @@ std::string DefaultDataFolder() {
   const char* data = std::getenv("XDG_DATA_HOME");
   if (data && data[0] == '/') return std::string(data) + "/moonmill";
   const char* home = std::getenv("HOME");
-  if (!home || !home[0]) throw std::runtime_error("There is no home folder for the saves. Name one with --data-dir.");
+  if (!home || !home[0])
+    throw std::runtime_error("There is no home folder for the saves. Name one with --data-dir.");
   return std::string(home) + "/.local/share/moonmill";
 }
 
@@ -31,10 +34,17 @@ std::string DefaultDataFolder() {
 std::string FindContent() {
   const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
   for (const auto& candidate : {folder / "content", folder.parent_path() / "share/moonmill"}) {
-    if (engine::FileExists(candidate / "scenes/Boot.json") && engine::FileExists(candidate / "sprites.json")) return candidate;
+    if (engine::FileExists(candidate / "scenes/Boot.json") && engine::FileExists(candidate / "sprites.json"))
+      return candidate;
   }
   throw std::runtime_error("The game's content is missing from " + (folder / "content").string() +
                            ". Build it with ./play, or install the game again.");
+}
+
+// Left alone, the allocator learns from the first decoded picture to keep blocks of that size for good.
+void GiveLargeBlocksBack() {
+  mallopt(M_MMAP_THRESHOLD, 512 << 10);
+  mallopt(M_TRIM_THRESHOLD, 2 << 20);
 }
 
 // Nothing on disk changes until everything that could stop the game from starting has been tried.
@@ -42,7 +52,8 @@ void Play(const Arguments& arguments) {
   const std::optional<engine::Vec2> size = engine::ParseScreenSize(arguments.Size);
   if (!size) throw std::runtime_error("--size takes a width and a height from 180 to 8192, such as 540x960.");
   const std::string content = FindContent();
-  const std::string data = std::filesystem::absolute(arguments.DataFolder.empty() ? DefaultDataFolder() : arguments.DataFolder);
+  const std::string data =
+      std::filesystem::absolute(arguments.DataFolder.empty() ? DefaultDataFolder() : arguments.DataFolder);
   engine::Window window("Moonmill", *size);
   const engine::DataFolderLock lock(data);
 
@@ -54,7 +65,8 @@ void Play(const Arguments& arguments) {
                          .Version = moonmill::GameVersion(),
                          .HasWindow = true,
                          .HasSound = true});
-  moonmill::StartGame(arguments.Environment == "dev" ? moonmill::Environment::Development : moonmill::Environment::Production);
+  moonmill::StartGame(arguments.Environment == "dev" ? moonmill::Environment::Development
+                                                     : moonmill::Environment::Production);
   window.Run(engine);
   engine.Quit();
 }
@@ -74,6 +86,7 @@ int main(int argc, char** argv) try {
     return std::string("moonmill: ") + error.what() + ". See moonmill --help.\n";
   });
   CLI11_PARSE(app, argc, argv);
+  GiveLargeBlocksBack();
   Play(arguments);
 } catch (const std::exception& error) {
   std::fprintf(stderr, "moonmill: %s\n", error.what());

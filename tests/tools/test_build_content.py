@@ -83,13 +83,19 @@ class BuildContentTest(unittest.TestCase):
         self.assertTrue((self.out / "icon.png").is_file())
 
     def test_packed_sprites_keep_their_own_pixels_and_borders(self):
-        count = 40
+        count = 50
         self.build({"art/ui/many.svg": sheet(*(
-            block(f"s{n}", 60 + n * 137 % 700, 60 + n * 251 % 600, f"rgb({n},9,9)") for n in range(count)))})
+            block(f"s{n}", 250 + n * 137 % 110, 250 + n * 251 % 110, f"rgb({n},9,9)") for n in range(count)))})
         sprites = self.read_json("sprites.json")
         self.assertEqual({entry["Atlas"] for entry in sprites.values()}, {"ui_0.png", "ui_1.png"})
         for n in range(count):
             self.assertEqual(self.colours(sprites[f"s{n}"], margin=2), {(n, 9, 9, 255)})
+
+    def test_other_sheets_and_large_sprites_have_their_own_textures(self):
+        self.build({"art/ui/a.svg": sheet(block("one"), block("two"), block("large", 400, 400)),
+                    "art/ui/b.svg": sheet(block("other"))})
+        self.assertEqual({name: entry["Atlas"] for name, entry in self.read_json("sprites.json").items()},
+                         {"one": "ui_0.png", "two": "ui_0.png", "other": "ui_1.png", "large": "ui_2.png"})
 
     def test_clear_pixels_take_the_colour_next_to_them(self):
         self.build({"art/ui/a.svg": sheet(block("dot").replace("0 0 8 8", "0 0 16 16"))})

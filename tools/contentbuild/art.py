@@ -47,7 +47,7 @@ def build(source_dir, files, cache):
 
 
 def _read_groups(art_dir, files, pool):
-    """Sprites by their top folder: things that are drawn together share textures."""
+    """Sprites by their top folder, which names their atlases."""
     style = read_text(art_dir / "style.css") if art_dir / "style.css" in files else ""
     sheets = [path for path in files if path.suffix in (".svg", ".py")]
     groups = defaultdict(list)

@@ -1,16 +1,18 @@
 """Lays sprites out on textures and paints those textures."""
 
 import io
+from collections import defaultdict
 from dataclasses import dataclass
 
 import numpy as np
 from PIL import Image
 
 from .errors import ContentError
-from .packing import pack
+from .packing import extent, pack
 
 MAX_SIDE = 2048
 BORDER = 2
+LARGE_PIXELS = 2**17
 
 
 @dataclass(frozen=True)
@@ -22,22 +24,21 @@ class Atlas:
 
 
 def plan_atlases(group, sprites):
-    """Shared pages first; a sprite that repeats, or has no room for a border, is a texture of its own."""
-    padded, alone = {}, []
+    """Each sheet has its own pages, and a sprite that repeats or is large has its own texture, so that a screen
+    loads little that it does not show."""
+    sheets, alone = defaultdict(dict), []
     for sprite in sprites:
         width, height = sprite.raster_size
         if max(width, height) > MAX_SIDE:
             raise ContentError(sprite.source, f"\"{sprite.names[0]}\" is {width} x {height} pixels, over "
                                               f"the limit of {MAX_SIDE}; lower its data-scale")
-        if sprite.repeat or max(width, height) + 2 * BORDER > MAX_SIDE:
+        if sprite.repeat or width * height > LARGE_PIXELS or max(width, height) + 2 * BORDER > MAX_SIDE:
             alone.append(sprite)
         else:
-            padded[sprite] = (width + 2 * BORDER, height + 2 * BORDER)
+            sheets[sprite.source][sprite] = (width + 2 * BORDER, height + 2 * BORDER)
 
-    layouts = []
-    for page in pack(padded, MAX_SIDE):
-        size = (max(box.right for box in page.values()), max(box.bottom for box in page.values()))
-        layouts.append((size, BORDER, [(sprite, box.left + BORDER, box.top + BORDER) for sprite, box in page.items()]))
+    layouts = [(extent(page), BORDER, [(sprite, box.left + BORDER, box.top + BORDER) for sprite, box in page.items()])
+               for padded in sheets.values() for page in pack(padded, MAX_SIDE)]
     layouts += [(sprite.raster_size, 0, [(sprite, 0, 0)]) for sprite in alone]
     return [Atlas(f"{group}_{index}.png", *layout) for index, layout in enumerate(layouts)]
 

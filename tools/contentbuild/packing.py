@@ -1,5 +1,6 @@
-"""Fits rectangles on as few square pages as it can, by tracking each page's largest free areas."""
+"""Fits rectangles on pages of little area, by tracking each page's largest free areas."""
 
+import math
 from collections import namedtuple
 
 Box = namedtuple("Box", "left top right bottom")
@@ -7,18 +8,28 @@ Box = namedtuple("Box", "left top right bottom")
 
 def pack(sizes, side):
     """Takes {key: (width, height)}, none larger than a page, and gives one {key: Box} for each page."""
+    widest = max(width for width, _ in sizes.values())
+    tries = [_pack_at(sizes, width, side) for width in range(side, widest - 1, -side // 8)]
+    return min(tries, key=lambda pages: (len(pages), sum(math.prod(extent(page)) for page in pages)))
+
+
+def extent(page):
+    return max(box.right for box in page.values()), max(box.bottom for box in page.values())
+
+
+def _pack_at(sizes, width, height):
     pages = []
     for key, size in sorted(sizes.items(), key=lambda item: (-item[1][1], -item[1][0])):
         if not any(page.add(key, *size) for page in pages):
-            pages.append(_Page(side))
+            pages.append(_Page(width, height))
             pages[-1].add(key, *size)
     return [page.boxes for page in pages]
 
 
 class _Page:
-    def __init__(self, side):
+    def __init__(self, width, height):
         self.boxes = {}
-        self._free = [Box(0, 0, side, side)]
+        self._free = [Box(0, 0, width, height)]
 
     def add(self, key, width, height):
         fitting = [area for area in self._free

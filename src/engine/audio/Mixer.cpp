@@ -1,6 +1,7 @@
 #include "engine/audio/Mixer.h"
 
-#include <SDL2/SDL_audio.h>
+#include <array>
+#include <fstream>
 
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
@@ -11,20 +12,35 @@ namespace {
 
 std::string SoundPath(const std::string& name) { return "sounds/" + name + ".wav"; }
 
+// The 44 bytes that the content build writes before the samples.
+struct WavHeader {
+  std::array<char, 22> Opening;
+  uint16_t Channels;
+  uint32_t Rate;
+  uint32_t BytesPerSecond;
+  uint16_t BytesPerFrame;
+  uint16_t Bits;
+  std::array<char, 4> Chunk;
+  uint32_t Bytes;
+
+  bool Playable() const {
+    return Chunk == std::array{'d', 'a', 't', 'a'} && Bits == 16 && Channels <= 2 && BytesPerSecond > 0;
+  }
+};
+
+// With no device only the length matters, and the samples stay on the disk.
 Mixer::Samples ReadSamples(const std::string& name, AudioDevice* device) {
-  SDL_AudioSpec format{};
-  Uint8* bytes = nullptr;
-  Uint32 size = 0;
-  const std::string file = Assets::Locate(SoundPath(name));
-  const bool read = !file.empty() && SDL_LoadWAV(file.c_str(), &format, &bytes, &size);
-  const std::unique_ptr<Uint8, void (*)(Uint8*)> owned(bytes, SDL_FreeWAV);
-  if (!read || format.format != AUDIO_S16 || format.channels > 2) {
+  std::ifstream file(Assets::Locate(SoundPath(name)), std::ios::binary);
+  WavHeader header{};
+  file.read(reinterpret_cast<char*>(&header), sizeof header);
+  std::vector<uint8_t> samples(device && header.Playable() ? header.Bytes : 0);
+  file.read(reinterpret_cast<char*>(samples.data()), std::ssize(samples));
+  if (!file || !header.Playable()) {
     LogError("The sound '" + name + "' is missing, or is not a 16-bit WAV file");
     return {};
   }
-  const double bytesPerSecond = 2.0 * format.channels * format.freq;
-  return {static_cast<float>(size / bytesPerSecond),
-          device ? device->NewBuffer({bytes, size}, format.channels, format.freq) : 0};
+  return {static_cast<float>(static_cast<double>(header.Bytes) / header.BytesPerSecond),
+          device ? device->NewBuffer(samples, header.Channels, static_cast<int>(header.Rate)) : 0};
 }
 
 }  // namespace

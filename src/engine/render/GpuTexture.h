@@ -10,6 +10,9 @@ namespace engine {
 // The GL copy of a texture, with premultiplied alpha.
 class GpuTexture {
  public:
+  // In the renderer's count of frames.
+  int64_t LastDrawn = 0;
+
   GpuTexture();
   ~GpuTexture();
   GpuTexture(const GpuTexture&) = delete;

@@ -15,6 +15,9 @@
 namespace engine {
 namespace {
 
+// How long a software driver keeps a texture that is not drawn.
+constexpr int64_t UnseenFramesKept = 1200;
+
 const void* BufferOffset(size_t bytes) {
   return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL asks for it.
 }
@@ -55,7 +58,7 @@ void Renderer::RequestContextAttributes() {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
-Renderer::Renderer() {
+Renderer::Renderer() : _software(IsSoftwareDriver()) {
   // Not left to the first load, which happens on several threads at once.
   IMG_Init(IMG_INIT_PNG);
   glGenVertexArrays(1, &_vertexArray);
@@ -71,7 +74,7 @@ Renderer::Renderer() {
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   // A software driver pays for every bound texture at every pixel, and little for a draw call.
-  if (IsSoftwareDriver()) _frame.TextureSlots = 1;
+  if (_software) _frame.TextureSlots = 1;
 }
 
 Renderer::~Renderer() {
@@ -82,7 +85,7 @@ Renderer::~Renderer() {
 
 void Renderer::PreloadAtlases() {
   // A software driver keeps textures in the game's own memory, so there only those that are seen are held.
-  if (IsSoftwareDriver()) return;
+  if (_software) return;
   _atlases = Sprite::Atlases();
   for (const auto& atlas : _atlases) _textures[atlas->Key].Prefetch(*atlas);
 }
@@ -93,10 +96,18 @@ void Renderer::UploadOnePreloaded() {
   }
 }
 
+void Renderer::ReleaseUnseen() {
+  std::erase_if(_textures, [this](const auto& entry) {
+    return _framesDrawn - entry.second.LastDrawn > UnseenFramesKept;
+  });
+}
+
 void Renderer::DrawFrame(const PixelRect& viewport) {
   UploadOnePreloaded();
   _builder.Build(_frame);
   Draw(_frame, viewport);
+  ++_framesDrawn;
+  if (_software) ReleaseUnseen();
 }
 
 void Renderer::Draw(const DrawList& list, const PixelRect& viewport) {
@@ -129,6 +140,7 @@ void Renderer::Execute(const DrawCommand& command, Vec2 screenSize) {
     glActiveTexture(GL_TEXTURE0 + slot);
     GpuTexture& texture = _textures[command.Textures[slot]->Key];
     texture.Bind(*command.Textures[slot]);
+    texture.LastDrawn = _framesDrawn;
     texelSizes[slot][0] = 1 / static_cast<float>(texture.Width());
     texelSizes[slot][1] = 1 / static_cast<float>(texture.Height());
   }

@@ -41,9 +41,12 @@ class Renderer {
 
  private:
   void UploadOnePreloaded();
+  void ReleaseUnseen();
   void Execute(const DrawCommand& command, Vec2 screenSize);
   void ApplyClip(const PixelRect& clip, Vec2 screenSize) const;
 
+  bool _software;
+  int64_t _framesDrawn = 0;
   unsigned _vertexArray = 0;
   unsigned _vertexBuffer = 0;
   unsigned _indexBuffer = 0;
