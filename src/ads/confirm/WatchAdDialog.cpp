@@ -24,9 +24,14 @@ void WatchAdDialog::Fields(engine::Archive& archive) {
 
 void WatchAdDialog::OnEnable() {
   AdsManager::OnRewardedVideoLoaded.Add(this, &WatchAdDialog::RefreshAdStatus);
+  // Ad removal may have been bought in a panel above.
+  PanelsEvents::OnPanelShown.Add(this, &WatchAdDialog::RefreshButtons);
 }
 
-void WatchAdDialog::OnDisable() { AdsManager::OnRewardedVideoLoaded.RemoveAll(this); }
+void WatchAdDialog::OnDisable() {
+  AdsManager::OnRewardedVideoLoaded.RemoveAll(this);
+  PanelsEvents::OnPanelShown.RemoveAll(this);
+}
 
 void WatchAdDialog::InitializeWatchAdDialog(const std::string& banner, const std::string& placement,
                                             const IAdBonus& bonus, engine::Callback<> watchedCallback,
@@ -39,8 +44,12 @@ void WatchAdDialog::InitializeWatchAdDialog(const std::string& banner, const std
   RewardAmountLabel->SetText("<size=75%>" + engine::Localization::Get("WatchAdDialog_Message") +
                              " </size><size=140%><sprite name=" + bonus.GetIconName() + "></size>" +
                              AdhocAdManager::Instance->TryGetCurrentAdBonusRewardText());
-  AdDialogButtons::DressWatchButton(AdButton, AdButtonLabel, "WatchAdDialog_AdsButton");
   RefreshAdStatus();
+  RefreshButtons();
+}
+
+void WatchAdDialog::RefreshButtons() {
+  AdDialogButtons::DressWatchButton(AdButton, AdButtonLabel, "WatchAdDialog_AdsButton");
   AdDialogButtons::RefreshNoAdsButton(AdsFreeButton);
   ButtonsHLG->Rebuild();
 }

@@ -29,6 +29,7 @@ class WatchAdDialog : public engine::Component {
  private:
   void OnEnable() override;
   void OnDisable() override;
+  void RefreshButtons();
   void RefreshAdStatus();
   void RewardedVideoClosed(bool result);
 

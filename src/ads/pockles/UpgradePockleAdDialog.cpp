@@ -2,6 +2,7 @@
 
 #include "ads/confirm/AdDialogButtons.h"
 #include "core/analytics/AnalyticsManager.h"
+#include "core/panels/PanelsEvents.h"
 #include "data/player/GlimmetPlayerManager.h"
 #include "workers/PocklesManager.h"
 
@@ -17,10 +18,21 @@ void UpgradePockleAdDialog::Fields(engine::Archive& archive) {
   archive.Action("AdsFreeButtonPressed", &UpgradePockleAdDialog::AdsFreeButtonPressed);
 }
 
+// Ad removal may have been bought in a panel above.
+void UpgradePockleAdDialog::OnEnable() {
+  PanelsEvents::OnPanelShown.Add(this, &UpgradePockleAdDialog::RefreshButtons);
+}
+
+void UpgradePockleAdDialog::OnDisable() { PanelsEvents::OnPanelShown.RemoveAll(this); }
+
 void UpgradePockleAdDialog::InitializeUpgradePockleAd(const std::string& pockleId) {
   _pockleId = pockleId;
   UpgradeButton->Interactable = true;
   PockleGridItem->InitializePockleGridItem(PocklesManager::Instance->GetPockleModel(pockleId));
+  RefreshButtons();
+}
+
+void UpgradePockleAdDialog::RefreshButtons() {
   AdDialogButtons::RefreshNoAdsButton(AdsFreeButton);
   AdDialogButtons::DressWatchButton(UpgradeButton, AdButtonLabel, "UpgradePockleAdDialog_AdsButton");
   ButtonsHLG->Rebuild();

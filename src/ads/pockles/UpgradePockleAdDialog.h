@@ -23,6 +23,10 @@ class UpgradePockleAdDialog : public engine::Component {
   void AdsFreeButtonPressed();
 
  private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void RefreshButtons();
+
   std::string _pockleId;
 };
 

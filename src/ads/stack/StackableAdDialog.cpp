@@ -4,6 +4,7 @@
 #include "ads/stack/GlimmetAdBonusManager.h"
 #include "core/format/FormatHelper.h"
 #include "core/helpers/LogHelper.h"
+#include "core/panels/PanelsEvents.h"
 #include "engine/ui/Localization.h"
 
 namespace moonmill {
@@ -25,12 +26,15 @@ void StackableAdDialog::Fields(engine::Archive& archive) {
   archive("ProgressLabels", ProgressLabels);
   archive("DialogTween", DialogTween);
   archive("AdsFreeButton", AdsFreeButton);
+  archive("ButtonsHLG", ButtonsHLG);
   archive.Action("AdsFreeButtonPressed", &StackableAdDialog::AdsFreeButtonPressed);
 }
 
 void StackableAdDialog::OnEnable() {
   AdBonusManager::OnAdStacked.Add(this, &StackableAdDialog::RefreshStack);
   GlimmetAdBonusManager::OnStackReset.Add(this, &StackableAdDialog::RefreshStack);
+  // Ad removal may have been bought in a panel above.
+  PanelsEvents::OnPanelShown.Add(this, &StackableAdDialog::RefreshStack);
   // Coming back from a reveal does not initialise the dialog again.
   if (Dialog != engine::Ref(this)) return;
   RefreshStack();
@@ -41,6 +45,7 @@ void StackableAdDialog::OnEnable() {
 void StackableAdDialog::OnDisable() {
   AdBonusManager::OnAdStacked.RemoveAll(this);
   GlimmetAdBonusManager::OnStackReset.RemoveAll(this);
+  PanelsEvents::OnPanelShown.RemoveAll(this);
   CancelCalls(&StackableAdDialog::RefreshContent);
 }
 
@@ -87,6 +92,7 @@ void StackableAdDialog::RefreshStack() {
   SetRewardLabels();
   SetCompleteTag();
   AdDialogButtons::RefreshNoAdsButton(AdsFreeButton);
+  if (ButtonsHLG) ButtonsHLG->Rebuild();
 }
 
 void StackableAdDialog::SetProgressionBar(bool animate) {

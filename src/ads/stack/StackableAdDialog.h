@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ads/stack/AdBonusRewardGridItem.h"
+#include "core/layout/HorizontalLayoutGroup.h"
 #include "core/panels/PanelGameObject.h"
 #include "core/widgets/ProgressBar.h"
 #include "engine/ui/Button.h"
@@ -35,6 +36,7 @@ class StackableAdDialog : public engine::Component {
   std::vector<engine::Ref<engine::Label>> ProgressLabels;
   engine::Ref<PanelGameObject> DialogTween;
   engine::Ref<engine::Button> AdsFreeButton;
+  engine::Ref<HorizontalLayoutGroup> ButtonsHLG;
 
   void Fields(engine::Archive& archive) override;
 

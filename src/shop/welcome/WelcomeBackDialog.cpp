@@ -1,16 +1,13 @@
 #include "shop/welcome/WelcomeBackDialog.h"
 
 #include "ads/AdsManager.h"
+#include "ads/confirm/AdDialogButtons.h"
 #include "core/format/FormatHelper.h"
 #include "data/player/GlimmetPlayerManager.h"
-#include "data/sprites/SpriteManager.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Localization.h"
 #include "factory/idle/ResourceManager.h"
 #include "factory/offline/OfflineManager.h"
 #include "shell/hud/TopHud.h"
-#include "shop/cards/ShopGridItem.h"
-#include "shop/offers/MapOfferDialog.h"
 #include "shop/offers/OfferPopupsManager.h"
 #include "shop/reveal/GlimmetRevealPanel.h"
 
@@ -49,23 +46,12 @@ void WelcomeBackDialog::InitializeWelcomeBack(double amountGenerated, double awa
 
   AdButton->Object().Parent()->SetActive(true);
   RefreshAdButton();
-  AdsFreeButton->Object().Parent()->SetActive(!GlimmetPlayerManager::Instance->IsPlayerFreeOfAds());
+  AdDialogButtons::RefreshNoAdsButton(AdsFreeButton);
   ButtonsHLG->Rebuild();
 }
 
 void WelcomeBackDialog::RefreshAdButton() {
-  const bool freeOfAds = GlimmetPlayerManager::Instance->IsPlayerFreeOfAds();
-  AdButtonLabel->SetText(
-      engine::Localization::Get(freeOfAds ? "WatchAdButton_Free" : "WelcomeBackDialog_AdsButton"));
-  if (freeOfAds) {
-    SpriteManager::Instance->GetMappedSprite("upgrade_green_button",
-                                             {this, [this](const engine::Sprite& sprite) {
-                                                AdButton->Object().Get<engine::Image>()->Sprite = sprite;
-                                              }});
-    SpriteManager::Instance->GetMappedSprite(
-        "upgrade_green_button_pressed",
-        {this, [this](const engine::Sprite& sprite) { AdButton->PressedSprite = sprite; }});
-  }
+  AdDialogButtons::DressWatchButton(AdButton, AdButtonLabel, "WelcomeBackDialog_AdsButton");
   RefreshAdStatus();
 }
 
@@ -79,8 +65,6 @@ void WelcomeBackDialog::RefreshAdStatus() {
 void WelcomeBackDialog::WatchAdButtonPressed() {
   if (!_payoutDue) return;
   if (GlimmetPlayerManager::Instance->IsPlayerFreeOfAds()) return VideoClosed(true);
-  // A video that failed to start never reports its close.
-  AdsManager::OnRewardedVideoClosed.RemoveAll(this);
   AdsManager::OnRewardedVideoClosed.Add(this, &WelcomeBackDialog::VideoClosed);
   AdsManager::Instance->ShowRewardedVideo("WelcomeBack");
 }
@@ -111,11 +95,6 @@ void WelcomeBackDialog::RefreshOffers() {
   OfferPopupsManager::OnCheckOfferPopups.Raise("workshop", true);
 }
 
-void WelcomeBackDialog::AdsFreeButtonPressed() {
-  PanelsEvents::ShowPanel("NoAdsOfferDialog", PanelBehavior::KeepActive, [](PanelGameObject* panel) {
-    if (const auto card = panel->Object().Get<ShopGridItem>()) card->AnalyticsOrigin = "panel_welcomeback_ad";
-    if (const auto offer = panel->Object().Get<MapOfferDialog>()) offer->Initialize();
-  });
-}
+void WelcomeBackDialog::AdsFreeButtonPressed() { AdDialogButtons::OfferAdRemoval("panel_welcomeback_ad"); }
 
 }  // namespace moonmill

@@ -56,7 +56,9 @@ void PockleGridItem::InitializePockleGridItem(const PocklePtr& pockle) {
   SetUpgradeButton();
 }
 
-bool PockleGridItem::CanGrow() const { return _pockle && !PocklesManager::Instance->IsPockleAtMaxLevel(_pockle); }
+bool PockleGridItem::CanGrow() const {
+  return _pockle && !PocklesManager::Instance->IsPockleAtMaxLevel(_pockle);
+}
 
 void PockleGridItem::LevelUpWithAd() {
   if (!CanGrow()) return;
@@ -65,8 +67,6 @@ void PockleGridItem::LevelUpWithAd() {
     RewardedVideoClosed(true);
     return;
   }
-  // A request that found no video has left its subscription behind.
-  AdsManager::OnRewardedVideoClosed.RemoveAll(this);
   AdsManager::OnRewardedVideoClosed.Add(this, &PockleGridItem::RewardedVideoClosed);
   _potionsToSpend = PocklesManager::Instance->GetPockleUpgradeCost(_pockle)->Amount;
   AdsManager::Instance->ShowRewardedVideo("upgrade_pockle");
@@ -105,7 +105,8 @@ void PockleGridItem::ResetAnimations() {
 
 void PockleGridItem::SetLevel() {
   const int32_t level = PocklesManager::Instance->GetPockleLevel(_pockle->Id);
-  PockleLevel->SetText(level == 0 ? engine::Localization::Get("PockleGridItem_Level0") : engine::Localization::Format("PockleGridItem_Level", level));
+  PockleLevel->SetText(level == 0 ? engine::Localization::Get("PockleGridItem_Level0")
+                                  : engine::Localization::Format("PockleGridItem_Level", level));
   PockleDisplay::Show(LockedContent, level == 0);
   PockleDisplay::Show(UnlockedContent, level > 0);
 }
@@ -119,7 +120,8 @@ void PockleGridItem::SetUpgradeButton() {
 
 void PockleGridItem::ShowBonus(engine::Ref<engine::Label> label, int32_t levelsAhead) {
   const auto pockles = PocklesManager::Instance;
-  const double bonus = pockles->GetPockleBonusForLevel(_pockle, pockles->GetPockleLevel(_pockle->Id) + levelsAhead);
+  const double bonus =
+      pockles->GetPockleBonusForLevel(_pockle, pockles->GetPockleLevel(_pockle->Id) + levelsAhead);
   label->SetText("x" + FormatHelper::Instance->FormatNumber(bonus));
 }
 
