@@ -106,6 +106,8 @@ class LevelFixture : public support::GameTest {
   }
 
   void FinishAndCollect(int taskId) {
+    // The dialog queue does not hear a request that comes on the heels of a hide.
+    Game.RunSeconds(0.5);
     Finish(taskId);
     CellOf(taskId)->Collect();
     CloseReveal();
