@@ -19,7 +19,9 @@ class ChaptersTest : public support::GameTest {
 
   static TutorialsManager& Tutorials() { return *TutorialsManager::Instance; }
   void ExpectOneGift() {
-    Drive("follow until /stage == \"01_01\" within 90\nwait 1\nexpect /generators/generator_1 == 10\nexpect /pockles/pockle_1 == 2");
+    Drive(
+        "follow until /stage == \"01_01\" within 90\nwait 1\nexpect /generators/generator_1 == 10\nexpect "
+        "/pockles/pockle_1 == 2");
     EXPECT_EQ(PlayerManager::Instance->GetItemBalance("pockle_1"), 1);
   }
   static void SkipAllBut(const std::string& kept) {
@@ -88,8 +90,10 @@ TEST_P(RestartAtEveryStageTest, ThereIsAlwaysAWayOn) {
   const auto unfinished = [&] {
     std::string ids;
     for (const TutorialHandler& tutorial : Tutorials().Tutorials) {
-      const bool needsMilestones = tutorial.TutorialId == "09_TaskProgression" || tutorial.TutorialId == "10_Offline";
-      if (!tutorial.IsCompleted() && (!needsMilestones || journey.Milestones == std::string("1"))) ids += " " + tutorial.TutorialId;
+      const bool needsMilestones =
+          tutorial.TutorialId == "09_TaskProgression" || tutorial.TutorialId == "10_Offline";
+      if (!tutorial.IsCompleted() && (!needsMilestones || journey.Milestones == std::string("1")))
+        ids += " " + tutorial.TutorialId;
     }
     return ids;
   };
@@ -100,7 +104,8 @@ TEST_P(RestartAtEveryStageTest, ThereIsAlwaysAWayOn) {
   drive::Bot bot(Game);
   while (!unfinished().empty()) {
     ASSERT_TRUE(bot.PlayUntil([&] { return Game.Loaded() && (atANewStage() || unfinished().empty()); }, 900))
-        << "stranded at '" << Tutorials().StageRunning() << "'; still to do:" << unfinished();
+        << "stranded at level " << ProgressionManager::Instance->GetCurrentProgressionLevelNumber()
+        << ", stage '" << Tutorials().StageRunning() << "'; still to do:" << unfinished();
     if (!atANewStage()) continue;
     interrupted.insert(Tutorials().StageRunning());
     // A kill loses what came after the last periodic save, which may have been made at any moment.
@@ -112,7 +117,8 @@ TEST_P(RestartAtEveryStageTest, ThereIsAlwaysAWayOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journeys, RestartAtEveryStageTest,
-                         testing::Values(Journey{"Quitting", false, "0", "1"}, Journey{"KilledWithNoIntroAndTheClassicBar", true, "1", "0"}),
+                         testing::Values(Journey{"Quitting", false, "0", "1"},
+                                         Journey{"KilledWithNoIntroAndTheClassicBar", true, "1", "0"}),
                          [](const auto& info) { return info.param.Name; });
 
 }  // namespace

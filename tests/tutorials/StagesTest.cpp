@@ -16,7 +16,8 @@ class StagesTest : public TutorialLab {
   // Shows the only stage, S, of the tutorial T.
   void ShowStage(const std::string& stage, const std::string& base = "tutorials/PointerStage") {
     SetStage("S", stage + R"(, "TutorialId": "T")", base);
-    BootWith(R"([{"TutorialId": "T", "TutorialPanelsManagerId": 1, "Stages": [{"Name": "S", "IsMilestone": true}]}])");
+    BootWith(
+        R"([{"TutorialId": "T", "TutorialPanelsManagerId": 1, "Stages": [{"Name": "S", "IsMilestone": true}]}])");
     Show("T", "S");
   }
   static bool Done() { return Tutorials().IsCompleted("T"); }
@@ -26,17 +27,19 @@ class LiftTest : public StagesTest {
  protected:
   LiftTest() {
     ShowStage(R"("$type": "TutorialStageWithPointer", "Parent": "Shade", "HighlightDelay": 0.5)");
-    const std::string answer = R"(, "Components": [{"$type": "TutorialHighlightItem", "TutorialId": "T", "StageName": "S"}]})";
-    Row = Spawn(R"({"Children": [{"Name": "a", "Position": [30, 40], "Scale": 2)" + answer + R"(, {"Name": "b"}, {"Name": "c")" + answer + "]}",
+    const std::string answer =
+        R"(, "Components": [{"$type": "TutorialHighlightItem", "TutorialId": "T", "StageName": "S"}]})";
+    Row = Spawn(R"({"Children": [{"Name": "a", "Position": [30, 40], "Scale": 2)" + answer +
+                    R"(, {"Name": "b"}, {"Name": "c")" + answer + "]}",
                 engine::Scenes::Find("HudFront"));
     First = Row->Find("a");
     Game.RunSeconds(1);
   }
 
   static int Hands() {
-    return static_cast<int>(std::ranges::count_if(engine::Scenes::FindAll<engine::Image>(), [](const auto& image) {
-      return image->Object().Parent()->Name == "TutorialPointer";
-    }));
+    return static_cast<int>(std::ranges::count_if(
+        engine::Scenes::FindAll<engine::Image>(),
+        [](const auto& image) { return image->Object().Parent()->Name == "TutorialPointer"; }));
   }
   void ExpectFirstAtHome() {
     EXPECT_TRUE(First->Parent() == Row && First->ActiveInHierarchy());
@@ -51,6 +54,7 @@ class LiftTest : public StagesTest {
 TEST_F(LiftTest, CompletionPutsBackEveryObjectAndPointerOnce) {
   EXPECT_EQ(Row->ChildCount(), 1);
   EXPECT_EQ(Hands(), 2);
+  Row->SetPosition({200, 0});
   TutorialsEvents::CompleteStage("T", "S");
   ExpectFirstAtHome();
   EXPECT_EQ(Row->Child(0).Name + Row->Child(1).Name + Row->Child(2).Name, "abc");
@@ -95,35 +99,49 @@ TEST_P(AwaitedActionTest, OnlyItsOwnActionCompletesTheStage) {
   EXPECT_TRUE(Done());
 }
 
-void Push(const std::string& generator) { GlimmetMachinesManager::OnManualGenerationPressed.Raise(generator); }
+void Push(const std::string& generator) {
+  GlimmetMachinesManager::OnManualGenerationPressed.Raise(generator);
+}
 void GoTo(GameState screen) { GameStateManager::OnGameStateChanged.Raise(screen); }
 void Buy(int units) { GeneratorManager::Instance->PurchaseGenerator("generator_1", units, true); }
 
-INSTANTIATE_TEST_SUITE_P(Stages, AwaitedActionTest, testing::Values(
-    Awaited{R"("TutorialTapGenerator", "GeneratorName": "x", "AmountTaps": 2)", [](auto&) { Push("y"), Push("x"); }, [](auto&) { Push("x"); }},
-    Awaited{R"("TutorialUpgradeGenerator", "GeneratorName": "generator_1", "TargetLevel": 5)", [](auto&) { Buy(2); }, [](auto&) { Buy(3); }},
-    Awaited{R"("TutorialAutomateGenerator", "GeneratorName": "generator_1")",
-            [](auto&) { GeneratorManager::OnAutomateCollection.Raise("other"); },
-            [](auto&) { GeneratorManager::Instance->AutomateCollection("generator_1"); }},
-    Awaited{R"("TutorialShowShopTab", "ShowStatus": false)", [](auto&) { GoTo(GameState::SHOP); }, [](auto&) { GoTo(GameState::WORKSHOP); }},
-    Awaited{R"("TutorialOpenPanel", "PanelName": "HelpDialog")",
-            [](auto& game) { PanelsEvents::ShowPanel("HelpDialog"), game.RunFrames(3); }, [](auto& game) { game.RunSeconds(1); }},
-    Awaited{R"("TutorialPressButton", "Content": "Caption", "MaxStayTime": 4, "PanelManagerId": 1)",
-            [](auto& game) { game.RunSeconds(3.5); }, [](auto& game) { game.RunSeconds(0.6); }},
-    Awaited{R"("TutorialCollectMilestone")", [](auto&) { AdBonusManager::OnAdStacked.Raise(); },
-            [](auto&) { ProgressionManager::OnMilestoneClaimed.Raise(); }},
-    Awaited{R"("TutorialWatchAdBonus")", [](auto&) { ProgressionManager::OnMilestoneClaimed.Raise(); },
-            [](auto&) { AdBonusManager::OnAdStacked.Raise(); }}));
+INSTANTIATE_TEST_SUITE_P(
+    Stages, AwaitedActionTest,
+    testing::Values(
+        Awaited{R"("TutorialTapGenerator", "GeneratorName": "x", "AmountTaps": 2)",
+                [](auto&) { Push("y"), Push("x"); }, [](auto&) { Push("x"); }},
+        Awaited{R"("TutorialUpgradeGenerator", "GeneratorName": "generator_1", "TargetLevel": 5)",
+                [](auto&) { Buy(2); }, [](auto&) { Buy(3); }},
+        Awaited{R"("TutorialAutomateGenerator", "GeneratorName": "generator_1")",
+                [](auto&) { GeneratorManager::OnAutomateCollection.Raise("other"); },
+                [](auto&) { GeneratorManager::Instance->AutomateCollection("generator_1"); }},
+        Awaited{R"("TutorialShowShopTab", "ShowStatus": false)", [](auto&) { GoTo(GameState::SHOP); },
+                [](auto&) { GoTo(GameState::WORKSHOP); }},
+        Awaited{R"("TutorialOpenPanel", "PanelName": "HelpDialog")",
+                [](auto& game) { PanelsEvents::ShowPanel("HelpDialog"), game.RunFrames(3); },
+                [](auto& game) { game.RunSeconds(1); }},
+        Awaited{R"("TutorialPressButton", "Content": "Caption", "MaxStayTime": 4, "PanelManagerId": 1)",
+                [](auto& game) { game.RunSeconds(3.5); }, [](auto& game) { game.RunSeconds(0.6); }},
+        Awaited{R"("TutorialCollectMilestone")", [](auto&) { AdBonusManager::OnAdStacked.Raise(); },
+                [](auto&) { ProgressionManager::OnMilestoneClaimed.Raise(); }},
+        Awaited{R"("TutorialWatchAdBonus")", [](auto&) { ProgressionManager::OnMilestoneClaimed.Raise(); },
+                [](auto&) { AdBonusManager::OnAdStacked.Raise(); }}));
 
 TEST_F(StagesTest, ACharacterStageCompletesOnlyAfterTheDialogAndThenTheCharacterHaveLeft) {
-  SetPrefab("Owl", R"({"Components": [{"$type": "TutorialCharacterSpine", "HiddenAnchorPos": [-900, 0], "ShowAnimationTime": 0.5}]})");
+  SetPrefab(
+      "Owl",
+      R"({"Components": [{"$type": "TutorialCharacterSpine", "HiddenAnchorPos": [-900, 0], "ShowAnimationTime": 0.5}]})");
   SetPrefab("Hoot", R"({"Prefab": "ui/Bubble", "Scale": 0,
     "Components": [{"$type": "TutorialDialog", "Text": "Label", "Tip": "Tail", "NextButton": "Next", "AnimationTime": 0.5}],
     "Children": [{"Name": "Next", "Size": [200, 200], "Components": [{"$type": "Image"}, {"$type": "TutorialTrigger"}]}]})");
-  SetPrefab("tutorials/Chapters", R"({"Components": [{"$type": "Canvas", "SortingOrder": 130}, {"$type": "TutorialCharacterManager", "Pool": "."},
+  SetPrefab(
+      "tutorials/Chapters",
+      R"({"Components": [{"$type": "Canvas", "SortingOrder": 130}, {"$type": "TutorialCharacterManager", "Pool": "."},
     {"$type": "ObjectPool", "ObjectPoolAssets": [{"AssetReference": "Owl"}, {"AssetReference": "Hoot"}]}]})");
-  ShowStage(R"("$type": "TutorialStageWithCharacter", "CharacterName": "Owl", "DialogPrefabName": "Hoot", "NextButtonDelay": 1,
-    "LocalizationKey": "Quicktip_4", "ShowCharacterAtBeginning": true, "HideCharacterAtEnd": true, "HideSequential": true)", "tutorials/Stage");
+  ShowStage(
+      R"("$type": "TutorialStageWithCharacter", "CharacterName": "Owl", "DialogPrefabName": "Hoot", "NextButtonDelay": 1,
+    "LocalizationKey": "Quicktip_4", "ShowCharacterAtBeginning": true, "HideCharacterAtEnd": true, "HideSequential": true)",
+      "tutorials/Stage");
   Game.RunSeconds(1.5);
   EXPECT_FALSE(engine::Scenes::Find("Next"));
   Drive("wait 1\ntap Next\nwait 0.7");

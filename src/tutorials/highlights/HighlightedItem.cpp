@@ -3,7 +3,13 @@
 namespace moonmill {
 
 HighlightedItem HighlightedItem::Of(engine::SceneObject& item, bool translatePosition) {
-  return {item, item.Parent(), item.SiblingIndex(), translatePosition, item.LocalPosition(), item.Scale()};
+  return {item,
+          item.Parent(),
+          item.SiblingIndex(),
+          translatePosition,
+          item.LocalPosition(),
+          item.Scale(),
+          item.Parent() ? item.Parent()->WorldPosition() : engine::Vec3()};
 }
 
 void HighlightedItem::PutBack(bool moveBack) const {
@@ -11,7 +17,7 @@ void HighlightedItem::PutBack(bool moveBack) const {
   Item->SetParent(Parent);
   Item->SetScale(Scale);
   Item->SetSiblingIndex(SiblingIndex);
-  if (moveBack) Item->SetLocalPosition(LocalPosition);
+  if (moveBack || Parent->WorldPosition() != ParentPlace) Item->SetLocalPosition(LocalPosition);
 }
 
 }  // namespace moonmill

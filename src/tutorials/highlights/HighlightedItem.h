@@ -12,9 +12,11 @@ struct HighlightedItem {
   bool TranslatePosition = false;
   engine::Vec3 LocalPosition;
   engine::Vec3 Scale;
+  engine::Vec3 ParentPlace;
 
   static HighlightedItem Of(engine::SceneObject& item, bool translatePosition);
-  // Without `moveBack` it keeps its place in the world. Does nothing once the object or its parent is gone.
+  // Without `moveBack` it keeps its place in the world, unless a layout has moved its parent meanwhile. Does
+  // nothing once the object or its parent is gone.
   void PutBack(bool moveBack) const;
 };
 

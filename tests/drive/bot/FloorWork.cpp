@@ -55,7 +55,7 @@ bool FloorWork::Reach(const engine::SceneObject& button) {
 
 bool FloorWork::CollectRewards() {
   return _hand.TapFirst([](const Target& target) {
-    return target.Is("AdvanceLevel") ||
+    return target.Is("AdvanceLevel") || target.Is("ClassicAdvance") ||
            (target.Is("Collect") && target.Path.find("TaskBarDialog") != std::string::npos);
   });
 }
