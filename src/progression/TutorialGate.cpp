@@ -1,8 +1,11 @@
 #include "progression/TutorialGate.h"
 
+#include "tutorials/TutorialsEvents.h"
 #include "tutorials/TutorialsManager.h"
 
 namespace moonmill {
+
+engine::Event<std::string>& TutorialGate::OnCompleted() { return TutorialsEvents::OnTutorialCompleted; }
 
 bool TutorialGate::IsCompleted(const std::string& tutorialId) {
   const auto& tutorials = TutorialsManager::Instance;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "tutorials/TutorialsEvents.h"
 #include "progression/TutorialGate.h"
 #include "progression/tasks/ITaskListener.h"
 
@@ -12,7 +11,7 @@ class GatedTaskListener : public ITaskListener<T> {
  protected:
   void OnEnable() override {
     CheckGate();
-    this->Follow(TutorialsEvents::OnTutorialCompleted, &GatedTaskListener::TutorialCompleted);
+    this->Follow(TutorialGate::OnCompleted(), &GatedTaskListener::TutorialCompleted);
     // Saved tutorial progress arrives after this, and raises no event of its own.
     this->Follow(DependencyManager::OnEverythingLoaded, &GatedTaskListener::CheckGate);
     ITaskListener<T>::OnEnable();
@@ -21,7 +20,9 @@ class GatedTaskListener : public ITaskListener<T> {
  private:
   bool IsCounting() const override { return _enabled; }
   void CheckGate() { _enabled = _enabled || TutorialGate::IsCompleted(TutorialGate::Tasks); }
-  void TutorialCompleted(const std::string& tutorialName) { _enabled = _enabled || tutorialName == TutorialGate::Tasks; }
+  void TutorialCompleted(const std::string& tutorialName) {
+    _enabled = _enabled || tutorialName == TutorialGate::Tasks;
+  }
 
   bool _enabled = false;
 };

@@ -9,7 +9,6 @@
 #include "engine/ui/Toggle.h"
 #include "shell/developer/CheatsDialog.h"
 #include "shell/developer/CheatsDialogExtension.h"
-#include "tutorials/TutorialHandler.h"
 
 namespace moonmill::sdk {
 
