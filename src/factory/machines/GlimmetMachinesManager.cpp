@@ -77,6 +77,8 @@ void GlimmetMachinesManager::DropGlimmetFromQueuedMachines() {
 
 void GlimmetMachinesManager::PockleUnlocked(const std::string& pockleId) {
   const std::string generatorName = PocklesManager::Instance->GetGeneratorIdForPockle(pockleId);
+  // A box can hold a Pockle that has no machine on this level.
+  if (generatorName.empty()) return;
   if (GlimmetGeneratorManager::Current()->HasGeneratorDropInQueue(generatorName))
     EnqueueGenerator(generatorName);
 }
