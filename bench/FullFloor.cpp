@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "data/player/PlayerManager.h"
+#include "data/transactions/GlimmetItemTransaction.h"
 #include "factory/bottles/BottleManager.h"
 #include "factory/bottles/BottleManagerSingleton.h"
 #include "factory/generators/GeneratorManager.h"
@@ -11,6 +12,8 @@
 #include "factory/machines/Drop.h"
 #include "progression/ProgressionKeys.h"
 #include "shell/navigation/GameStateManager.h"
+#include "tutorials/TutorialsManager.h"
+#include "workers/PocklesManager.h"
 
 namespace bench {
 namespace {
@@ -18,7 +21,7 @@ namespace {
 using namespace moonmill;
 
 constexpr int LastLevel = 9;
-constexpr int UnitsOfEachMachine = 150;
+constexpr int UnitsOfEachMachine = 330;
 // Left empty, so that the machines get their turn.
 constexpr int PlacesForMachines = 2;
 constexpr int SettlingFrames = 600;
@@ -35,11 +38,15 @@ FullFloor::FullFloor(const std::string& dataFolder)
   WaitUntilLoaded();
   PlayerManager::Instance->SetCounter(ProgressionKeys::CurrentLevel, LastLevel);
   PlayerManager::Instance->SetCounter(ProgressionKeys::TasksCompletedEver, 1);
+  for (const auto& tutorial : TutorialsManager::Instance->Tutorials)
+    TutorialsManager::Instance->SkipTutorial(tutorial.TutorialId);
   Restart();
   for (const auto& generator : GeneratorManager::Instance->GetGenerators()) {
     const auto state = IdleUserManager::Instance->GetGeneratorFromUser(generator->Name);
     state->Amount = UnitsOfEachMachine;
     state->WaitForCollection = false;
+    const std::string pockle = PocklesManager::Instance->GetPockleForGeneratorAtIndex(generator->Name, 0);
+    GlimmetItemTransaction(pockle, 1, true).ApplyTransaction("", false);
   }
   Restart();
   Bottle().SetBottleCapacity(Pieces);

@@ -4,8 +4,8 @@
 
 namespace bench {
 
-// The real game on its busiest floor: the last level, with all eight machines automated and the bottle kept
-// full.
+// The real game on its busiest floor: the last level, with a Pockle at each of the eight machines and the
+// bottle kept full.
 class FullFloor {
  public:
   // Half as many again as the largest bottle holds.

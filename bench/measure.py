@@ -12,8 +12,17 @@ import time
 from pathlib import Path
 
 PIPES = {"stdin": subprocess.PIPE, "stdout": subprocess.PIPE, "text": True}
-TAP_MILL_TAB = "mousemove 200 910 mousedown 1 sleep 0.2 mouseup 1"
-ADVANCE = Path(__file__).with_name("advance.drive").read_text()
+# The mill's tab, and then the daily calendar's close button.
+GO_TO_THE_FLOOR = "mousemove 200 910 mousedown 1 sleep 0.2 mouseup 1 sleep 4 mousemove 495 140 mousedown 1 sleep 0.2 mouseup 1"
+# The bot plays for a while, a cheat clears the level, and the bot advances.
+ADVANCE = """play 60
+play until /screen == "WORKSHOP" within 120
+wait 5
+play until /panel == "" within 60
+tap OpenCheats until /panel == "CheatsDialog" within 10
+tap CompleteLevel until /panel != "CheatsDialog" within 10
+play until /diary/cleared == {} within 600
+wait 15"""
 
 
 def resident_mib(process, field="VmRSS"):
@@ -36,8 +45,10 @@ def running(*command, **options):
 
 
 def wait_for_line(stream, text):
-    if not any(text in line for line in stream):
-        raise SystemExit(f"The program ended before it said \"{text}\"")
+    for line in stream:
+        if text in line:
+            return line
+    raise SystemExit(f"The program ended before it said \"{text}\"")
 
 
 class Measurements:
@@ -80,7 +91,7 @@ class Measurements:
                     print(f"{name}: first screen after {time.monotonic() - started:.2f} s "
                           f"({cpu_seconds(game, True):.2f} s of the main thread's CPU)")
                     time.sleep(2)
-                    subprocess.run(["xdotool", *TAP_MILL_TAB.split()], check=True)
+                    subprocess.run(["xdotool", *GO_TO_THE_FLOOR.split()], check=True)
                     time.sleep(15)
                     print(f"  {resident_mib(game) - bare_mib:.0f} MiB above the bare window, "
                           f"{resident_mib(game, 'VmHWM') - bare_mib:.0f} at the peak")
@@ -110,9 +121,7 @@ class Measurements:
                      "--environment", "dev", "-", **PIPES) as process:
             def run(name, lines):
                 print(lines, "state", sep="\n", file=process.stdin, flush=True)
-                state = json.loads(process.stdout.readline() or "null")
-                if not state:
-                    raise SystemExit("The driver failed")
+                state = json.loads(wait_for_line(process.stdout, '"subscriptions"'))
                 print(f"{name}: {state['objects']} objects, {state['subscriptions']} subscriptions, "
                       f"{resident_mib(process):.1f} MiB, {state['played'] / cpu_seconds(process):.0f} x real time",
                       flush=True)
@@ -124,7 +133,7 @@ class Measurements:
         """The last level repeats, so only from there on are the figures comparable."""
         with self.driver(False) as run:
             for advance in range(1, 31):
-                run(f"advance {advance}", ADVANCE)
+                run(f"advance {advance}", ADVANCE.format(advance))
 
     def hours(self):
         with self.driver(True) as run:

@@ -83,11 +83,11 @@ class BuildContentTest(unittest.TestCase):
         self.assertTrue((self.out / "icon.png").is_file())
 
     def test_packed_sprites_keep_their_own_pixels_and_borders(self):
-        count = 50
+        count = 40
         self.build({"art/ui/many.svg": sheet(*(
-            block(f"s{n}", 250 + n * 137 % 110, 250 + n * 251 % 110, f"rgb({n},9,9)") for n in range(count)))})
+            block(f"s{n}", 60 + n * 137 % 300, 60 + n * 251 % 300, f"rgb({n},9,9)") for n in range(count)))})
         sprites = self.read_json("sprites.json")
-        self.assertEqual({entry["Atlas"] for entry in sprites.values()}, {"ui_0.png", "ui_1.png"})
+        self.assertIn(len({entry["Atlas"] for entry in sprites.values()}), range(2, 6))
         for n in range(count):
             self.assertEqual(self.colours(sprites[f"s{n}"], margin=2), {(n, 9, 9, 255)})
 

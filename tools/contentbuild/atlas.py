@@ -1,7 +1,7 @@
 """Lays sprites out on textures and paints those textures."""
 
 import io
-from collections import defaultdict
+from collections import Counter, defaultdict
 from dataclasses import dataclass
 
 import numpy as np
@@ -13,6 +13,7 @@ from .packing import extent, pack
 MAX_SIDE = 2048
 BORDER = 2
 LARGE_PIXELS = 2**17
+PAGE_PIXELS = 2**19
 
 
 @dataclass(frozen=True)
@@ -24,9 +25,9 @@ class Atlas:
 
 
 def plan_atlases(group, sprites):
-    """Each sheet has its own pages, and a sprite that repeats or is large has its own texture, so that a screen
-    loads little that it does not show."""
-    sheets, alone = defaultdict(dict), []
+    """Neighbours in a sheet share a small page, and a sprite that repeats or is large has its own texture, so that
+    a screen loads little that it does not show."""
+    pixels_so_far, neighbours, alone = Counter(), defaultdict(dict), []
     for sprite in sprites:
         width, height = sprite.raster_size
         if max(width, height) > MAX_SIDE:
@@ -35,10 +36,12 @@ def plan_atlases(group, sprites):
         if sprite.repeat or width * height > LARGE_PIXELS or max(width, height) + 2 * BORDER > MAX_SIDE:
             alone.append(sprite)
         else:
-            sheets[sprite.source][sprite] = (width + 2 * BORDER, height + 2 * BORDER)
+            run = sprite.source, pixels_so_far[sprite.source] // PAGE_PIXELS
+            neighbours[run][sprite] = (width + 2 * BORDER, height + 2 * BORDER)
+            pixels_so_far[sprite.source] += width * height
 
     layouts = [(extent(page), BORDER, [(sprite, box.left + BORDER, box.top + BORDER) for sprite, box in page.items()])
-               for padded in sheets.values() for page in pack(padded, MAX_SIDE)]
+               for padded in neighbours.values() for page in pack(padded, MAX_SIDE)]
     layouts += [(sprite.raster_size, 0, [(sprite, 0, 0)]) for sprite in alone]
     return [Atlas(f"{group}_{index}.png", *layout) for index, layout in enumerate(layouts)]
 

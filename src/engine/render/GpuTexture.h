@@ -10,8 +10,8 @@ namespace engine {
 // The GL copy of a texture, with premultiplied alpha.
 class GpuTexture {
  public:
-  // In the renderer's count of frames.
-  int64_t LastDrawn = 0;
+  // In real seconds since the start.
+  double LastDrawn = 0;
 
   GpuTexture();
   ~GpuTexture();

@@ -11,12 +11,13 @@
 
 #include "engine/platform/Files.h"
 #include "engine/render/Surface.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 namespace {
 
 // How long a software driver keeps a texture that is not drawn.
-constexpr int64_t UnseenFramesKept = 1200;
+constexpr double UnseenSecondsKept = 5;
 
 const void* BufferOffset(size_t bytes) {
   return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL asks for it.
@@ -98,15 +99,15 @@ void Renderer::UploadOnePreloaded() {
 
 void Renderer::ReleaseUnseen() {
   std::erase_if(_textures, [this](const auto& entry) {
-    return _framesDrawn - entry.second.LastDrawn > UnseenFramesKept;
+    return _frameTime - entry.second.LastDrawn > UnseenSecondsKept;
   });
 }
 
 void Renderer::DrawFrame(const PixelRect& viewport) {
+  _frameTime = Time::RealSeconds();
   UploadOnePreloaded();
   _builder.Build(_frame);
   Draw(_frame, viewport);
-  ++_framesDrawn;
   if (_software) ReleaseUnseen();
 }
 
@@ -140,7 +141,7 @@ void Renderer::Execute(const DrawCommand& command, Vec2 screenSize) {
     glActiveTexture(GL_TEXTURE0 + slot);
     GpuTexture& texture = _textures[command.Textures[slot]->Key];
     texture.Bind(*command.Textures[slot]);
-    texture.LastDrawn = _framesDrawn;
+    texture.LastDrawn = _frameTime;
     texelSizes[slot][0] = 1 / static_cast<float>(texture.Width());
     texelSizes[slot][1] = 1 / static_cast<float>(texture.Height());
   }

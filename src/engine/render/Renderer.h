@@ -46,7 +46,7 @@ class Renderer {
   void ApplyClip(const PixelRect& clip, Vec2 screenSize) const;
 
   bool _software;
-  int64_t _framesDrawn = 0;
+  double _frameTime = 0;
   unsigned _vertexArray = 0;
   unsigned _vertexBuffer = 0;
   unsigned _indexBuffer = 0;
