@@ -1,9 +1,14 @@
 #include "ShopFixture.h"
 #include "core/panels/PanelGameObject.h"
+#include "core/startup/DependencyManager.h"
+#include "progression/map/MapPanAndZoom.h"
 #include "shop/offers/MapOfferDialog.h"
+#include "shop/offers/OfferBadgesManager.h"
+#include "shop/offers/OfferFeaturedManager.h"
 #include "shop/offers/OfferPopupDialog.h"
 #include "shop/offers/OfferPopupsManager.h"
 #include "shop/offers/OffersManager.h"
+#include "shop/offers/SpecialOfferClickableSprite.h"
 
 namespace moonmill {
 namespace {
@@ -24,6 +29,52 @@ TEST_F(OffersTest, EachCheckOfAnAreaShowsItsFirstOffer) {
   OfferPopupsManager::OnCheckOfferPopups.Raise("workshop", true);
   EXPECT_EQ(Counter("first_PopupShownAmount"), 2);
   EXPECT_EQ(Counter("second_PopupShownAmount"), 0);
+}
+
+TEST_F(OffersTest, BadgesAndTheFeaturedOfferGoByArea) {
+  SetConfig("offers", R"({"Offers": [
+    {"Id": "late", "PrefabName": "Badge", "ShowMode": {"ShowBadge": ["stall"], "ShowFeatured": ["cellar"]},
+     "Prereqs": [{"$type": "CounterPrereq", "Key": "Visits", "Comparison": "gt", "Amount": 3}]},
+    {"Id": "first", "PrefabName": "Badge", "ShowMode": {"ShowBadge": ["stall"], "ShowFeatured": ["stall"]}},
+    {"Id": "other", "PrefabName": "Badge", "ShowMode": {"ShowBadge": ["cellar"]}}]})");
+  Enter();
+  Find("ShopPool")
+      .Get<ObjectPool>()
+      ->AddPrefabToPool(MakePrefab("Badge", R"({"Components": [{"$type": "OfferBadgeDialog"}]})"));
+  MakePrefab("Placers", R"({
+    "Components": [{"$type": "OfferBadgesManager", "BadgeLayout": "Badges"},
+      {"$type": "OfferFeaturedManager", "FeaturedOfferDialog": "Featured", "NoOfferAvailable": "Nothing"}],
+    "Children": [{"Name": "Badges"}, {"Name": "Nothing", "Active": false},
+      {"Name": "Featured", "Active": false, "Components": [{"$type": "FeaturedOfferDialog"}]}]})");
+  for (const char* area : {"stall", "cellar"}) {
+    const auto placers = engine::Instantiate(engine::Prefab("Placers"));
+    placers->Name = placers->Get<OfferBadgesManager>()->AreaId =
+        placers->Get<OfferFeaturedManager>()->AreaId = area;
+    placers->Get<OfferBadgesManager>()->Pool = Find("ShopPool").Get<ObjectPool>();
+  }
+  DependencyManager::OnEverythingLoaded.Raise();
+  EXPECT_EQ(Find("stall/Badges").ChildCount(), 1);
+  EXPECT_TRUE(Shown("stall/Featured") && !Shown("stall/Nothing"));
+  EXPECT_TRUE(!Shown("cellar/Featured") && Shown("cellar/Nothing"));
+
+  OffersManager::Instance->AvailableOffers.clear();
+  OffersManager::OnOfferRemoved.Raise("other");
+  EXPECT_TRUE(Shown("stall/Featured"));
+  OffersManager::OnOfferRemoved.Raise("first");
+  EXPECT_FALSE(Shown("stall/Featured"));
+}
+
+TEST_F(OffersTest, TheGemMineOffersItselfAtATapUntilItIsBought) {
+  Boot();
+  PlayerManager::Instance->SetCounter("CurrentProgressionLevel", 1);
+  PlayerManager::Instance->SetFlag("MapAppointment_potions_1", true);
+  Restart();
+  Drive("wait 10\nexpect /screen == \"MAP\"\nexpect /panel == \"\"");
+  MapPanAndZoom::Instance->CenterOnPosition(Find("GemMine").WorldPosition());
+  Drive("wait 1\ntap GemMine\nwait 1\ntap BuyOffer\nwait 0.3\ntap StoreBuy");
+  CloseReveal();
+  EXPECT_FALSE(Shown("GemMine/Boards"));
+  EXPECT_FALSE(Find("GemMine").Get<engine::PolygonCollider>()->Enabled());
 }
 
 TEST_F(OffersTest, APopupGrantsOnlyWhatIsPaidFor) {
@@ -53,7 +104,8 @@ TEST_F(OffersTest, AnOfferPanelKnowsItsPriceAtItsFirstOpeningAndSellsOnce) {
   EXPECT_EQ(Text("NoAdsOfferDialog/BuyOffer/Label"), "$4.99");
   Drive("tap BuyOffer\nwait 0.3\ntap StoreBuy");
   CloseReveal();
-  EXPECT_THAT(log->Events, testing::IsSupersetOf({"OFFER_OFFER_SHOWN no_ads 499 test", "OFFER_OFFER_PRESSED no_ads 499 test"}));
+  EXPECT_THAT(log->Events, testing::IsSupersetOf(
+                               {"OFFER_OFFER_SHOWN no_ads 499 test", "OFFER_OFFER_PRESSED no_ads 499 test"}));
 
   Game.RunSeconds(1);
   open();
@@ -66,7 +118,9 @@ TEST_F(OffersTest, TheStarterPackSurfacesOnceAfterAReveal) {
   PlayerManager::Instance->SetCounter("starter_pack_PopupShownAmount", 0);
   Drive("tap free_gift/Buy");
   CloseReveal();
-  Drive("wait until /panel == \"StarterPackDialog\" within 3\nkey back\nwait 1\ntap BuyOffer\nwait 0.3\ntap StoreBuy");
+  Drive(
+      "wait until /panel == \"StarterPackDialog\" within 3\nkey back\nwait 1\ntap BuyOffer\nwait 0.3\ntap "
+      "StoreBuy");
   CloseReveal();
   Drive("wait 2\nexpect /panel == \"\"");
   EXPECT_EQ(Counter("starter_pack_PopupShownAmount"), 1);

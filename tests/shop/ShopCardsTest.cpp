@@ -2,7 +2,12 @@
 #include "data/costs/CurrencyCost.h"
 #include "data/items/ItemsManager.h"
 
+#include "core/format/FormatHelper.h"
+#include "core/helpers/GameModeManager.h"
+#include "data/transactions/GlimmetItemTransaction.h"
+#include "factory/idle/ResourceManager.h"
 #include "shop/catalogue/ShopEvents.h"
+#include "shop/confirmation/ShopTimeWarpConfirmationDialogGridItem.h"
 #include "shop/screen/GlimmetShopDialog.h"
 #include "shop/sections/CarouselShopSection.h"
 
@@ -46,7 +51,8 @@ TEST_F(ShopTest, APurchaseThatCannotBePaidFailsAndGivesNothing) {
   EnterShop(0);
   for (const char* id : {"time_warp_1", "special_pack_1"}) {
     std::string failure;
-    Card(id).UnsuccessfulPurchase = {&Listener, [&](const ShopItemModel&, const std::string& error) { failure = error; }};
+    Card(id).UnsuccessfulPurchase = {
+        &Listener, [&](const ShopItemModel&, const std::string& error) { failure = error; }};
     Card(id).DoPurchase();
     Drive("wait 1\nexpect /panel == \"\"");
     EXPECT_EQ(failure, "not_enough") << id;
@@ -62,9 +68,13 @@ TEST_F(ShopTest, APurchaseThatCannotBePaidFailsAndGivesNothing) {
 TEST_F(ShopTest, ThePocklePackScriptsItsFirstFifthAndSixthPurchases) {
   EnterShop(100000);
   std::vector<std::string> bought;
-  Card("special_pack_1").SuccessfulPurchase = {&Listener, [&](const ShopItemModel& item, const TransactionResultModel&) { bought.push_back(item.ItemName); }};
+  Card("special_pack_1").SuccessfulPurchase = {
+      &Listener,
+      [&](const ShopItemModel& item, const TransactionResultModel&) { bought.push_back(item.ItemName); }};
   for (int count = 0; count < 7; ++count) Card("special_pack_1").DoPurchase();
-  EXPECT_THAT(bought, ElementsAre("shop_lootbox_scripted1", "special_pack_1", "special_pack_1", "special_pack_1", "shop_lootbox_scripted2", "shop_lootbox_scripted3", "special_pack_1"));
+  EXPECT_THAT(bought,
+              ElementsAre("shop_lootbox_scripted1", "special_pack_1", "special_pack_1", "special_pack_1",
+                          "shop_lootbox_scripted2", "shop_lootbox_scripted3", "special_pack_1"));
 }
 
 TEST_F(ShopTest, TheDecorationBoxSellsOutAndThenPaysOnlyGems) {
@@ -85,14 +95,18 @@ TEST_F(ShopTest, TheDecorationBoxSellsOutAndThenPaysOnlyGems) {
 TEST_F(ShopTest, RealMoneyIsRecordedAfterTheGrantAndNeverAfterACancel) {
   EnterShop();
   std::vector<std::string> steps;
-  const auto note = [&](std::string step) { return [&steps, step] { steps.push_back(step + std::to_string(Counter("Purchased_starter_pack"))); }; };
+  const auto note = [&](std::string step) {
+    return [&steps, step] { steps.push_back(step + std::to_string(Counter("Purchased_starter_pack"))); };
+  };
   ShopEvents::OnStartPurchase.Add(&Listener, note("start "));
   ShopManager::OnPurchaseFail.Add(&Listener, note("fail "));
   ShopManager::OnPurchaseSuccess.Add(&Listener, note("success "));
   ShopEvents::OnPurchaseCompleted.Add(&Listener, note("completed "));
   EXPECT_EQ(Text("Sections/starter_pack/Buy/Label"), "$2.99");
 
-  Drive("tap starter_pack/Buy\nwait 0.3\ntap StoreCancel\nwait 0.5\ntap starter_pack/Buy\nwait 0.3\ntap StoreBuy");
+  Drive(
+      "tap starter_pack/Buy\nwait 0.3\ntap StoreCancel\nwait 0.5\ntap starter_pack/Buy\nwait 0.3\ntap "
+      "StoreBuy");
   CloseReveal();
   EXPECT_THAT(steps, ElementsAre("start 0", "fail 0", "start 0", "success 0", "completed 1"));
   EXPECT_EQ(Counter("RealMoneySpent"), 299);
@@ -114,6 +128,51 @@ TEST_F(ShopTest, TheGiftComesBackAtMidnight) {
   Game.RunSeconds(40);
   EXPECT_TRUE(ready);
   EXPECT_TRUE(Shown("Sections/free_gift/Buy"));
+}
+
+TEST_F(ShopTest, ATimeWarpPaysWhatItsConfirmationShowsAndItsTimerOutlastsARestart) {
+  SetShop(R"({"Id": "time_warp_1", "ItemName": "time_warp_1", "SectionId": "daily", "PrefabName": "ShopCard",
+              "Data": {"Tags": ["IsTimeWarp"], "TimerType": "OnAction", "Duration": 600}})");
+  Enter();
+  GlimmetItemTransaction(ItemsManager::Instance->GetItem("pockle_1"), 1).ApplyTransaction("test", false);
+  ComeBackAfter(0);
+  PlayerManager::Instance->ChangeCurrency("hard", 1000);
+  Drive("wait 15\ntap ShopTab\nwait 0.5\ntap time_warp_1/Buy\nwait 1");
+  EXPECT_FALSE(Shown("Sections/time_warp_1/Timer"));
+  const std::string promised =
+      Find("ConfirmationDialog").GetInChildren<ShopTimeWarpConfirmationDialogGridItem>()->AmountText->Text();
+  const double before = ResourceManager::Instance->GetResourceAmount("points");
+  Drive("tap GreenButton");
+  const double paid = ResourceManager::Instance->GetResourceAmount("points") - before;
+  EXPECT_GT(paid, 1000);
+  EXPECT_THAT(promised, testing::HasSubstr(FormatHelper::Instance->FormatNumber(paid).substr(0, 3)));
+  CloseReveal();
+
+  ComeBackAfter(30);
+  Drive("tap ShopTab\nwait 0.5");
+  EXPECT_NEAR(Card("time_warp_1").TimerLabel->TimeLeft(), 565, 15);
+}
+
+TEST_F(ShopTest, ThePlainDialogBuildsTheShopOfARunningEventOnce) {
+  SetConfig("events", R"({"Events": [{"Name": "comet", "Configurations": {"shop": "shop_comet"},
+    "Prerequisites": [{"$type": "TimePrereq", "Comparison": "gt", "Date": "2028-01-01"}]}]})");
+  SetConfig("shop_comet", R"({"ShopSections": [{"Id": "daily", "PrefabName": "PlainSection"}],
+    "ShopItems": [{"Id": "time_warp_2", "ItemName": "time_warp_2", "SectionId": "daily", "PrefabName": "ShopCard"}]})");
+  Enter();
+  GameModeManager::ChangeToLimitedTimeEvent("");
+  const auto pool = Find("ShopPool").Get<ObjectPool>();
+  pool->AddPrefabToPool(MakePrefab("PlainSection", R"({
+    "Components": [{"$type": "MultipleShopSection", "SectionLayout": ".", "OffersLayout": "Cards"}, {"$type": "VerticalLayoutGroup"}],
+    "Children": [{"Name": "Cards", "Components": [{"$type": "HorizontalLayoutGroup"}]}]})"));
+  const auto dialog = engine::Instantiate(MakePrefab("PlainShop", R"({"Active": false,
+    "Components": [{"$type": "ShopDialog", "Layout": "."}, {"$type": "VerticalLayoutGroup"}]})"));
+  dialog->Get<ShopDialog>()->Pool = pool;
+  for (const bool active : {true, false, true}) dialog->SetActive(active);
+  EXPECT_EQ(dialog->ChildCount(), 1);
+  EXPECT_TRUE(Shown("PlainShop/Cards/time_warp_2"));
+
+  GameModeManager::ChangeToMainGame("");
+  EXPECT_TRUE(ShopManager::Instance->GetShopItemModel("free_gift"));
 }
 
 TEST_F(ShopTest, APeriodRefreshesAtFirstSightAndWhenItIsOver) {
@@ -140,16 +199,22 @@ TEST_F(ShopTest, DayTimesCountDownToTheNextOneRoundMidnight) {
 }
 
 TEST_F(ShopTest, ACarouselTurnsItsPagesAndPausesAfterAnArrow) {
-  const std::string card = R"({"Id": "free_gift", "ItemName": "free_gift", "SectionId": "daily", "PrefabName": "Page"})";
+  const std::string card =
+      R"({"Id": "free_gift", "ItemName": "free_gift", "SectionId": "daily", "PrefabName": "Page"})";
   SetShop(card + "," + card + "," + card);
   EnterShop();
-  MakePrefab("Page", R"({"Components": [{"$type": "ShopGridItem"}, {"$type": "ScrollableArea"}, {"$type": "LayoutElement", "PreferredWidth": 100}]})");
-  MakePrefab("PageDot", R"({"Components": [{"$type": "ShopDotButton", "ActiveDot": "On", "InactiveDot": "Off"}], "Children": [{"Name": "On"}, {"Name": "Off"}]})");
+  MakePrefab(
+      "Page",
+      R"({"Components": [{"$type": "ShopGridItem"}, {"$type": "ScrollableArea"}, {"$type": "LayoutElement", "PreferredWidth": 100}]})");
+  MakePrefab(
+      "PageDot",
+      R"({"Components": [{"$type": "ShopDotButton", "ActiveDot": "On", "InactiveDot": "Off"}], "Children": [{"Name": "On"}, {"Name": "Off"}]})");
   const auto carousel = engine::Instantiate(MakePrefab("Carousel", R"({
     "Components": [{"$type": "CarouselShopSection", "AutoScrollSecondsStill": 2, "AutoScrollSecondsToResume": 5,
       "DotNavigationButtonPrefab": "PageDot", "DotNavigationButtonLayout": "Dots", "ScrollableArea": "Strip"}],
     "Children": [{"Name": "Dots", "Components": [{"$type": "HorizontalLayoutGroup"}]},
-      {"Name": "Strip", "Components": [{"$type": "ScrollableAreaHandler"}]}]})"))->Get<CarouselShopSection>();
+      {"Name": "Strip", "Components": [{"$type": "ScrollableAreaHandler"}]}]})"))
+                            ->Get<CarouselShopSection>();
   const auto pool = Find("ShopPool").Get<ObjectPool>();
   pool->AddPrefabToPool(engine::Prefab("Page"));
   carousel->Initialize({.Id = "daily"}, pool);

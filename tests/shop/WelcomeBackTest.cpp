@@ -1,3 +1,4 @@
+#include "engine/ui/Localization.h"
 #include "factory/idle/ResourceManager.h"
 #include "factory/offline/OfflineManager.h"
 #include "shop/RewardsFixture.h"
@@ -12,13 +13,13 @@ class WelcomeBackTest : public RewardsFixture {
  public:
   engine::Ref<WelcomeBackDialog> Dialog;
 
-  void Welcome(double amount) {
+  void Welcome(double amount, double thenSeconds = 1) {
     PanelsEvents::ShowPanel("WelcomeBackDialog", PanelBehavior::Queue,
                             {&Listener, [this, amount](PanelGameObject* panel) {
                                Dialog = panel->Object().Get<WelcomeBackDialog>();
                                Dialog->InitializeWelcomeBack(amount, 3600, true);
                              }});
-    Game.RunSeconds(1);
+    Game.RunSeconds(thenSeconds);
   }
 
   static double Points() { return ResourceManager::Instance->GetResourceAmount("points"); }
@@ -53,6 +54,31 @@ TEST_F(WelcomeBackTest, AdRemovalDoublesWithoutAVideo) {
   Dialog->WatchAdButtonPressed();
   Dialog->WatchAdButtonPressed();
   EXPECT_EQ(Points(), 2469135.6);
+}
+
+TEST_F(WelcomeBackTest, APressWhileItArrivesLeavesNoDeadDialog) {
+  Enter();
+  Welcome(250, 0.15);
+  Dialog->CollectButtonPressed();
+  Drive("wait 1\ntap Buttons/Collect\nwait 1\ntap Continue\nwait 1\nexpect /panel == \"\"");
+  EXPECT_EQ(Points(), 250);
+}
+
+TEST_F(WelcomeBackTest, AnAbsenceDuringTheAdRemovalOfferAddsToThePayout) {
+  Enter();
+  Welcome(250);
+  Drive("tap RemoveAds\nwait 1");
+  Welcome(100);
+  Drive("tap Buttons/Collect\nwait 1\ntap Continue\nwait 1\ntap Close\nwait 2\nexpect /panel == \"\"");
+  EXPECT_EQ(Points(), 350);
+}
+
+TEST_F(WelcomeBackTest, BuyingAdRemovalAboveItChangesItsButtons) {
+  Enter();
+  Welcome(250);
+  Drive("tap RemoveAds\nwait 1\ntap BuyOffer\nwait 0.3\ntap StoreBuy\nwait 2\ntap Continue\nwait 1");
+  EXPECT_FALSE(Shown("WelcomeBackDialog/RemoveAds"));
+  EXPECT_EQ(Text("WelcomeBackDialog/Double/Label"), engine::Localization::Get("WatchAdButton_Free"));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "shop/boxes/PockleCardSpineAnimation.h"
 
-#include "data/sprites/SpriteManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Localization.h"
+#include "progression/LoadIcon.h"
 #include "shell/format/LocalizationExtension.h"
 #include "workers/PocklesManager.h"
 #include "workers/skills/ManagersSkillsManager.h"
@@ -81,8 +81,7 @@ void PockleCardSpineAnimation::SetUpCard() {
   GridItem->SetFlyingResourceKey("");
   NameLabel->SetText(LocalizationExtension::GetLocalizedPockleName(Cards().GetPockleId(CardIndex())));
 
-  SpriteManager::Instance->GetMappedSprite(
-      spriteKey, {this, [this](const engine::Sprite& sprite) { PockleWhiteFxImage->Sprite = sprite; }});
+  LoadIcon(PockleWhiteFxImage, spriteKey);
   PockleWhiteFxImage->Color = engine::Color();
   engine::SceneObject& whiteFx = PockleWhiteFxImage->Object();
   whiteFx.SetParent(GridItem->Object(), engine::Keep::LocalPlace);
@@ -102,9 +101,7 @@ void PockleCardSpineAnimation::ShowBonusAndSkill() {
   SkillInfoContainer->SetActive(skill != nullptr);
   if (!skill) return;
   SkillName->SetText(engine::Localization::Get(engine::Format("PockleReveal_SkillName_{0}", pockle->Rarity)));
-  SpriteManager::Instance->GetMappedSprite(
-      skill->GetSkillIconName(),
-      {this, [this](const engine::Sprite& sprite) { SkillIcon->Sprite = sprite; }});
+  LoadIcon(SkillIcon, skill->GetSkillIconName());
 }
 
 void PockleCardSpineAnimation::ShowCard(bool isNew) {

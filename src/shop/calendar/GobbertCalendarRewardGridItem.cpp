@@ -1,7 +1,7 @@
 #include "shop/calendar/GobbertCalendarRewardGridItem.h"
 
-#include "data/sprites/SpriteManager.h"
 #include "engine/ui/Localization.h"
+#include "progression/LoadIcon.h"
 #include "shell/hud/TopHud.h"
 #include "shop/calendar/CalendarManager.h"
 #include "shop/reveal/GlimmetRevealPanel.h"
@@ -30,8 +30,8 @@ void GobbertCalendarRewardGridItem::PopulateRewardsFields() {
   if (DayLabel)
     DayLabel->SetText(engine::Format("{0} {1}", engine::Localization::Get("calendarDay_Title"), number));
   if (BaseRewardLabel) BaseRewardLabel->SetText(engine::Localization::Get(key));
-  LoadInto(RewardIcon, key);
-  if (_calendarDay == GildedCalendarDay) LoadInto(RewardBackground, "calendar_prize_gold");
+  LoadIcon(RewardIcon, key);
+  if (_calendarDay == GildedCalendarDay) LoadIcon(RewardBackground, "calendar_prize_gold");
 
   const CalendarManager& calendar = *CalendarManager::Instance;
   ShowState(calendar.IsDayClaimed(_calendarDay), _calendarDay > calendar.ActiveDay);
@@ -59,13 +59,6 @@ void GobbertCalendarRewardGridItem::ShowState(bool claimed, bool locked) {
   if (!ClaimRewardButton) return;
   ClaimRewardButton->Interactable = !claimed;
   ClaimRewardButton->Object().Parent()->SetActive(!locked);
-}
-
-void GobbertCalendarRewardGridItem::LoadInto(engine::Ref<engine::Image> image,
-                                             const std::string& spriteName) {
-  if (!image) return;
-  SpriteManager::Instance->GetMappedSprite(
-      spriteName, {image, [image](const engine::Sprite& sprite) { image->Sprite = sprite; }});
 }
 
 }  // namespace moonmill

@@ -26,7 +26,6 @@ class GobbertCalendarRewardGridItem : public CalendarRewardGridItem {
   void ShowAsClaimed() override { ShowState(true, false); }
 
   void ShowState(bool claimed, bool locked);
-  void LoadInto(engine::Ref<engine::Image> image, const std::string& spriteName);
 };
 
 }  // namespace moonmill

@@ -8,6 +8,7 @@
 #include "data/items/ItemsManager.h"
 #include "data/player/PlayerManager.h"
 #include "engine/ui/Localization.h"
+#include "progression/LoadIcon.h"
 #include "shop/cards/ShopParts.h"
 #include "shop/catalogue/ShopManager.h"
 
@@ -38,14 +39,15 @@ void ShopGridItem::InitializeShopGridItem(const ShopItemModel& itemModel) {
   _baseItemModel = ItemsManager::Instance->GetItem(itemModel.ItemName);
 
   const FormatHelper& format = *FormatHelper::Instance;
-  if (TitleLabel) TitleLabel->SetText(engine::Localization::Get(engine::Format("ShopItemTitle_{0}", itemModel.Id)));
+  if (TitleLabel)
+    TitleLabel->SetText(engine::Localization::Get(engine::Format("ShopItemTitle_{0}", itemModel.Id)));
   const auto bundle = std::dynamic_pointer_cast<BundleItemModel>(_baseItemModel);
   if (AmountLabel && bundle && !bundle->Items.empty() && bundle->Items.front()) {
     const std::string amount = format.FormatNumber(bundle->Items.front()->Amount, NumberFormatterName);
     AmountLabel->SetText(engine::Localization::Format("ShopItemAmount", amount));
   }
   if (CostLabel && _baseItemModel) CostLabel->SetText(format.FormatCost(_baseItemModel->Cost));
-  ShopParts::LoadSprite(ItemImage, engine::Format("ShopIcon_{0}", itemModel.Id));
+  LoadIcon(ItemImage, engine::Format("ShopIcon_{0}", itemModel.Id));
   InitializeTimer();
 }
 
@@ -56,7 +58,8 @@ void ShopGridItem::InitializeTimer() {
   if (_timerType != OnActionTimer) return;
   const int64_t started = PlayerManager::Instance->GetTimer(_shopItemModel.Id);
   if (started == 0) return;
-  const int64_t remaining = TimeHelper::GetTimeRemainingUntilEvent(engine::AddClamped(started, int64_t{*duration}));
+  const int64_t remaining =
+      TimeHelper::GetTimeRemainingUntilEvent(engine::AddClamped(started, int64_t{*duration}));
   if (remaining <= 0) return TimerEnded();
   ShowTimer(remaining);
 }
@@ -81,9 +84,11 @@ void ShopGridItem::ShowNotEnoughCurrency() {
 
 void ShopGridItem::Buy(const ShopItemModel& item, const std::string& origin) {
   ShopManager::Instance->PurchaseShopItem(
-      item, origin, {this, [this, item](const TransactionResultModel& result) { PurchaseSucceeded(item, result); }},
+      item, origin,
+      {this, [this, item](const TransactionResultModel& result) { PurchaseSucceeded(item, result); }},
       {this, [this, item](const std::string& error) { PurchaseFailed(item, error); }});
-  if (_timerType == OnActionTimer) PlayerManager::Instance->SetTimer(_shopItemModel.Id, TimeHelper::GetTimeInServer());
+  if (_timerType == OnActionTimer)
+    PlayerManager::Instance->SetTimer(_shopItemModel.Id, TimeHelper::GetTimeInServer());
 }
 
 void ShopGridItem::PurchaseSucceeded(const ShopItemModel& item, const TransactionResultModel& result) {

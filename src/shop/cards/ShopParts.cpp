@@ -2,7 +2,6 @@
 
 #include "core/helpers/LogHelper.h"
 #include "core/helpers/TimeHelper.h"
-#include "data/sprites/SpriteManager.h"
 #include "engine/serial/NumberText.h"
 #include "engine/ui/Localization.h"
 
@@ -21,11 +20,6 @@ void ShopParts::ShowButton(engine::Ref<engine::Button> part, bool shown, std::st
 void ShopParts::Localize(engine::Ref<engine::Label> part, const std::string& key, std::string_view warning) {
   if (!part) return LogHelper::LogWarning(warning);
   part->SetText(engine::Localization::Get(key));
-}
-
-void ShopParts::LoadSprite(engine::Ref<engine::Image> image, const std::string& spriteName) {
-  if (!image) return;
-  SpriteManager::Instance->GetMappedSprite(spriteName, {&*image, [image](const engine::Sprite& sprite) { image->Sprite = sprite; }});
 }
 
 std::optional<int32_t> ShopParts::ReadDuration(const CustomData& data) {

@@ -15,8 +15,6 @@ struct ShopParts {
   static void ShowButton(engine::Ref<engine::Button> part, bool shown, std::string_view warning);
   static void Localize(engine::Ref<engine::Label> part, const std::string& key, std::string_view warning);
 
-  // The picture comes on a later frame. A missing image is skipped.
-  static void LoadSprite(engine::Ref<engine::Image> image, const std::string& spriteName);
   // Nothing without a "Duration"; 0 for one that cannot be read.
   static std::optional<int32_t> ReadDuration(const CustomData& data);
   // Until the next 00:00 UTC on the server clock; at least 1.

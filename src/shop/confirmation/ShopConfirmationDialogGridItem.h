@@ -1,7 +1,7 @@
 #pragma once
 
+#include "progression/LoadIcon.h"
 #include "shell/dialogs/ConfirmationDialogGridItem.h"
-#include "shop/cards/ShopParts.h"
 
 namespace moonmill {
 
@@ -25,7 +25,7 @@ class ShopConfirmationDialogGridItem : public ConfirmationDialogGridItem {
     const auto* purchase = dynamic_cast<const ShopConfirmationDialogModel*>(&model);
     if (!purchase) return false;
     BodyText->SetText(purchase->LabelText);
-    ShopParts::LoadSprite(Image, purchase->SpriteKey);
+    LoadIcon(Image, purchase->SpriteKey);
     return true;
   }
 };

@@ -2,6 +2,7 @@
 
 #include "core/helpers/LogHelper.h"
 #include "data/sprites/SpriteManagerExtension.h"
+#include "progression/LoadIcon.h"
 #include "shop/cards/ShopParts.h"
 
 namespace moonmill {
@@ -24,8 +25,9 @@ void ShopInfoGridItem::Fields(engine::Archive& archive) {
 }
 
 void ShopInfoGridItem::Initialize(const DropableModel* dropableModel, bool isFirstItem) {
-  ShopParts::LoadSprite(RewardImage, SpriteManagerExtension::GetDropableIconName(dropableModel));
-  ShopParts::Localize(RewardText, "ShopInfoGridItem_" + NameOfEntry(dropableModel), "Unable to set for the reward. Null inspector reference");
+  LoadIcon(RewardImage, SpriteManagerExtension::GetDropableIconName(dropableModel));
+  ShopParts::Localize(RewardText, "ShopInfoGridItem_" + NameOfEntry(dropableModel),
+                      "Unable to set for the reward. Null inspector reference");
   Lean();
   ShopParts::Show(PlusImageContainer, !isFirstItem, "Unable to refresh plus icon. Null inspector reference");
 }

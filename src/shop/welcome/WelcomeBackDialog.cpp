@@ -3,10 +3,12 @@
 #include "ads/AdsManager.h"
 #include "ads/confirm/AdDialogButtons.h"
 #include "core/format/FormatHelper.h"
+#include "core/panels/PanelGameObject.h"
 #include "data/player/GlimmetPlayerManager.h"
 #include "engine/ui/Localization.h"
 #include "factory/idle/ResourceManager.h"
 #include "factory/offline/OfflineManager.h"
+#include "shell/dialogs/PanelManagerInstance.h"
 #include "shell/hud/TopHud.h"
 #include "shop/offers/OfferPopupsManager.h"
 #include "shop/reveal/GlimmetRevealPanel.h"
@@ -28,58 +30,76 @@ void WelcomeBackDialog::Fields(engine::Archive& archive) {
 
 void WelcomeBackDialog::OnEnable() {
   AdsManager::OnRewardedVideoLoaded.Add(this, &WelcomeBackDialog::RefreshAdStatus);
+  PanelsEvents::OnPanelShown.Add(this, &WelcomeBackDialog::PanelShown);
 }
 
-void WelcomeBackDialog::OnDisable() { AdsManager::OnRewardedVideoLoaded.RemoveAll(this); }
+void WelcomeBackDialog::OnDisable() {
+  AdsManager::OnRewardedVideoLoaded.RemoveAll(this);
+  PanelsEvents::OnPanelShown.RemoveAll(this);
+}
 
 void WelcomeBackDialog::InitializeWelcomeBack(double amountGenerated, double awayTime, bool isFromPause) {
-  _amountGenerated = amountGenerated;
+  if (!std::exchange(_payoutDue, true)) _amountGenerated = _awayTime = 0;
+  _amountGenerated += amountGenerated;
+  _awayTime += awayTime;
   _isFromPause = isFromPause;
-  _watchedAd = false;
-  _payoutDue = true;
 
   const FormatHelper& format = *FormatHelper::Instance;
   GeneratedAmountLabel->SetText("<size=140%><sprite name=points></size>" +
-                                format.FormatNumber(amountGenerated));
+                                format.FormatNumber(_amountGenerated));
   AwayTimeLabel->SetText(engine::Localization::Format("WelcomeBackDialog_Description",
-                                                      format.FormatTimer(engine::ToInt32(awayTime))));
-
+                                                      format.FormatTimer(engine::ToInt32(_awayTime))));
   AdButton->Object().Parent()->SetActive(true);
-  RefreshAdButton();
+  RefreshButtons();
+}
+
+bool WelcomeBackDialog::IsOnTop() const {
+  const auto top = PanelManagerInstance::Instance->MainPanelManager->GetActivePanel();
+  return top && top->PanelGO == Object().Get<PanelGameObject>();
+}
+
+void WelcomeBackDialog::PanelShown() {
+  if (!IsOnTop()) return;
+  // Ad removal may have been bought in the panel that was above.
+  if (_payoutDue) return RefreshButtons();
+  // It was on the stack twice, and has no close button.
+  PanelsEvents::Back(0);
+}
+
+void WelcomeBackDialog::RefreshButtons() {
+  AdDialogButtons::DressWatchButton(AdButton, AdButtonLabel, "WelcomeBackDialog_AdsButton");
+  RefreshAdStatus();
   AdDialogButtons::RefreshNoAdsButton(AdsFreeButton);
   ButtonsHLG->Rebuild();
 }
 
-void WelcomeBackDialog::RefreshAdButton() {
-  AdDialogButtons::DressWatchButton(AdButton, AdButtonLabel, "WelcomeBackDialog_AdsButton");
-  RefreshAdStatus();
-}
-
 void WelcomeBackDialog::RefreshAdStatus() {
-  const bool ready = AdsManager::Instance && AdsManager::Instance->IsAdAvailable(AdTypes::REWARDED_VIDEO, "");
+  const bool ready = AdsManager::Instance->IsAdAvailable(AdTypes::REWARDED_VIDEO, "");
   AdButtonLabel->Object().SetActive(ready);
   AdButton->Interactable = ready;
   if (Spinner) Spinner->SetActive(!ready);
 }
 
 void WelcomeBackDialog::WatchAdButtonPressed() {
-  if (!_payoutDue) return;
-  if (GlimmetPlayerManager::Instance->IsPlayerFreeOfAds()) return VideoClosed(true);
+  if (!_payoutDue || !IsOnTop()) return;
+  if (GlimmetPlayerManager::Instance->IsPlayerFreeOfAds()) return Pay(true);
   AdsManager::OnRewardedVideoClosed.Add(this, &WelcomeBackDialog::VideoClosed);
   AdsManager::Instance->ShowRewardedVideo("WelcomeBack");
 }
 
 void WelcomeBackDialog::VideoClosed(bool rewarded) {
   AdsManager::OnRewardedVideoClosed.RemoveAll(this);
-  if (!rewarded) return;
-  _watchedAd = true;
-  CollectButtonPressed();
+  if (rewarded) Pay(true);
 }
 
 void WelcomeBackDialog::CollectButtonPressed() {
+  if (IsOnTop()) Pay(false);
+}
+
+void WelcomeBackDialog::Pay(bool doubled) {
   if (!std::exchange(_payoutDue, false)) return;
   AdsManager::OnRewardedVideoClosed.RemoveAll(this);
-  if (_watchedAd) _amountGenerated *= 2;
+  if (doubled) _amountGenerated *= 2;
   ResourceManager::Instance->ModifyResource("points", _amountGenerated, true);
   OfflineManager::OnOfflineClaimed.Raise(_isFromPause);
   TopHud::Instance->DisableAllAutoUpdate();

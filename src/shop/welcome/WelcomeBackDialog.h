@@ -22,7 +22,7 @@ class WelcomeBackDialog : public engine::Component {
 
   void Fields(engine::Archive& archive) override;
 
-  // Each call allows one payout. The time is in seconds.
+  // Each call allows one payout, which includes an earlier one not yet collected. The time is in seconds.
   void InitializeWelcomeBack(double amountGenerated, double awayTime, bool isFromPause);
 
   void WatchAdButtonPressed();
@@ -33,13 +33,17 @@ class WelcomeBackDialog : public engine::Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  void RefreshAdButton();
+  // False while the dialog is still arriving, when the reveal could not take its place on the stack.
+  bool IsOnTop() const;
+  void PanelShown();
+  void RefreshButtons();
   void RefreshAdStatus();
   void VideoClosed(bool rewarded);
+  void Pay(bool doubled);
   void RefreshOffers();
 
   double _amountGenerated = 0;
-  bool _watchedAd = false;
+  double _awayTime = 0;
   bool _isFromPause = false;
   bool _payoutDue = false;
 };
