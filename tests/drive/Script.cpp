@@ -38,6 +38,8 @@ void Script::Run(std::istream& lines, const std::string& name) {
   int number = 0;
   for (std::string line; _session.Running() && std::getline(lines, line);) {
     ++number;
+    for (std::string more; line.ends_with('\\') && std::getline(lines, more); ++number)
+      line.replace(line.size() - 1, 1, more);
     try {
       RunLine(line);
     } catch (const std::exception& error) {

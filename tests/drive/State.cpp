@@ -1,6 +1,7 @@
 #include "drive/State.h"
 
 #include "core/panels/PanelsManager.h"
+#include "core/widgets/InGameNotificationDot.h"
 #include "data/player/PlayerManager.h"
 #include "drive/WorkersState.h"
 #include "engine/render/Camera.h"
@@ -48,6 +49,17 @@ Value FrenzyPhase() {
   return Rage::Instance->ButtonFrenzy->ActiveSelf() ? "ready" : "filling";
 }
 
+// For each id, whether a red dot is up on a button that is shown.
+Value RedDots() {
+  Value dots = Value::Object();
+  const auto all = engine::Scenes::FindAll<InGameNotificationDot>(engine::Include::Inactive);
+  for (const auto& dot : all) dots[dot->NotificationId] = false;
+  for (const auto& dot : all) {
+    if (dot->Notif && dot->Notif->ActiveInHierarchy()) dots[dot->NotificationId] = true;
+  }
+  return dots;
+}
+
 // What the map's camera looks at.
 Value MapView() {
   const auto camera = MapPanAndZoom::Instance->Camera;
@@ -92,6 +104,7 @@ const engine::OrderedMap<std::string, Value (*)()> GameFields{
     {"frenzy", FrenzyPhase},
     {"camera", [] { return Value(engine::Camera::Main()->Object().Position().Y); }},
     {"map", MapView},
+    {"dots", RedDots},
     {"pockles", PockleLevels},
     {"machines", MachineStates},
 };

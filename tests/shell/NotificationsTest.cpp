@@ -1,23 +1,31 @@
-#include "shell/ShellTest.h"
 #include "engine/platform/Files.h"
+#include "engine/ui/Localization.h"
 #include "factory/idle/IdleUserManager.h"
 #include "services/notifications/DesktopNotifications.h"
-#include "shell/notifications/LocalNotificationsManager.h"
+#include "shell/ShellTest.h"
 #include "shell/notifications/InstallationManager.h"
+#include "shell/notifications/LocalNotificationsManager.h"
 #include "support/EngineTest.h"
 
 namespace moonmill {
 namespace {
 
-services::DesktopNotifications& Device() { return dynamic_cast<services::DesktopNotifications&>(engine::Use<services::NotificationPlatform>()); }
+services::DesktopNotifications& Device() {
+  return dynamic_cast<services::DesktopNotifications&>(engine::Use<services::NotificationPlatform>());
+}
 
 class NotificationServiceTest : public support::EngineTest {
  public:
-  NotificationServiceTest() { engine::Provide<services::NotificationPlatform>(std::make_shared<services::DesktopNotifications>()); }
+  NotificationServiceTest() {
+    engine::Provide<services::NotificationPlatform>(std::make_shared<services::DesktopNotifications>());
+  }
 
-  void Start(OperatingMode mode = OperatingMode::QueueAndClear) { Service.emplace(mode).Initialize({}, {{"channel"}}); }
+  void Start(OperatingMode mode = OperatingMode::QueueAndClear) {
+    Service.emplace(mode).Initialize({}, {{"channel"}});
+  }
   services::NotificationPtr Send(double seconds, bool reschedule = false, const std::string& body = "Body") {
-    return Service->SendNotification("Title", body, services::LocalNow().AddSeconds(seconds), {}, reschedule, {}, {}, {});
+    return Service->SendNotification("Title", body, services::LocalNow().AddSeconds(seconds), {}, reschedule,
+                                     {}, {}, {});
   }
   static std::string File() { return engine::DataFolder() + "/notifications.bin"; }
 
@@ -56,10 +64,12 @@ TEST_F(NotificationServiceTest, OnlyMarkedOnesAreRescheduledAndADamagedFileHolds
   Service->OnApplicationFocus(true);
   ASSERT_EQ(Service->PendingNotifications.size(), 1u);
   const auto back = Service->PendingNotifications[0]->Notification;
-  EXPECT_EQ(std::tie(back->Id, back->Body, back->Group, back->DeliveryTime), std::tie(kept->Id, longBody, kept->Group, kept->DeliveryTime));
+  EXPECT_EQ(std::tie(back->Id, back->Body, back->Group, back->DeliveryTime),
+            std::tie(kept->Id, longBody, kept->Group, kept->DeliveryTime));
 
   const std::string whole = engine::ReadFile(File()).Bytes;
-  for (const std::string& damaged : {std::string(), whole.substr(0, whole.size() - 1), std::string(40, '\xff')}) {
+  for (const std::string& damaged :
+       {std::string(), whole.substr(0, whole.size() - 1), std::string(40, '\xff')}) {
     ASSERT_FALSE(engine::WriteFile(File(), damaged));
     Service->OnApplicationFocus(true);
     EXPECT_TRUE(Service->PendingNotifications.empty());
@@ -82,7 +92,8 @@ TEST_F(NotificationServiceTest, AQueuedOneExpiresAndAnUndatedOneIsDelivered) {
 using NotificationsTest = ShellTest;
 
 TEST_F(NotificationsTest, AnIdReplacesItsEarlierSendingUnlessTheDelayIsEndless) {
-  SetConfig("local_notifications", R"({"Notifications": [{"Id": "ComeBack", "SendType": "start_and_save", "Offset": 100}]})");
+  SetConfig("local_notifications",
+            R"({"Notifications": [{"Id": "ComeBack", "SendType": "start_and_save", "Offset": 100}]})");
   Boot();
   const auto manager = LocalNotificationsManager::Instance;
   manager->SendNotification("ComeBack", 500);
@@ -92,10 +103,28 @@ TEST_F(NotificationsTest, AnIdReplacesItsEarlierSendingUnlessTheDelayIsEndless) 
   manager->SendNotification("Unknown", 10);
   engine::Engine::Current().SetFocused(false);
   ASSERT_EQ(Device().Scheduled().size(), 1u);
-  EXPECT_NEAR((*Device().Scheduled().begin()->second->DeliveryTime - services::LocalNow()).TotalSeconds(), 100, 0.1);
+  EXPECT_NEAR((*Device().Scheduled().begin()->second->DeliveryTime - services::LocalNow()).TotalSeconds(),
+              100, 0.1);
   Game.Away(101);
   EXPECT_EQ(Game.Log.Count("Gobbert is peckish"), 1);
   EXPECT_THROW(manager->Initialize(), std::logic_error);
+}
+
+TEST_F(NotificationsTest, TheLanternRemindsEitherThatItIsOutOrWhenItGoesOut) {
+  const auto dueOnLeaving = [](const std::string& id) {
+    IdleUserManager::Instance->PersistUser();
+    engine::Engine::Current().SetFocused(false);
+    const std::string title = engine::Localization::Get("LocalNotification_Title_" + id);
+    return std::ranges::count_if(Device().Scheduled(),
+                                 [&](const auto& entry) { return entry.second->Title == title; });
+  };
+  Boot();
+  EXPECT_EQ(dueOnLeaving("NoAdBonus"), 1);
+
+  Restart();
+  Drive("wait 3\ntap OpenAdBonus\nwait 1\ntap Watch\nwait 5");
+  EXPECT_EQ(dueOnLeaving("NoAdBonus"), 0);
+  EXPECT_EQ(dueOnLeaving("AdBonusExpires"), 1);
 }
 
 TEST_F(NotificationsTest, TheInstallationGateWaitsForItsButton) {

@@ -118,6 +118,21 @@ TEST_F(Cards, TheDialogChangesTheWorkerAndItsBadgesFollow) {
   EXPECT_EQ(Badge(icons[0]), "");
 }
 
+TEST_F(Cards, OneVideoPaysOneLevelAndAdRemovalNeedsNone) {
+  const auto entry = AdEntry();
+  Game.RunSeconds(1);
+  entry->LevelUpWithAd();
+  Game.RunSeconds(5);
+  EXPECT_EQ(Level(), 2);
+
+  Drive("service ads offline");
+  Player()->SetCounter("Purchased_no_ads", 1);
+  entry->LevelUpWithAd();
+  Game.RunSeconds(0.2);
+  EXPECT_EQ(Level(), 3);
+  EXPECT_EQ(Coins(), 1000);
+}
+
 TEST_F(Cards, SettingAnIconUpAgainAddsNoSubscriptions) {
   const auto dialog = OpenDialog(First);
   const int subscriptions = engine::Subscribers::Total();

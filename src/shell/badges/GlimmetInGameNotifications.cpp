@@ -45,6 +45,8 @@ void GlimmetInGameNotifications::OnEnable() {
   DecorationsManager::OnDecorationChanged.Add(this, &Self::CheckForDecorationItems);
   if (IsLoaded) PlayerManager::OnItemsAdded.Add(this, &Self::CheckForNewItems);
   GlimmetGeneratorGridItem::OnManagerSelectionClosed.Add(this, &Self::CheckForNewManagerItems);
+  // A machine's own dialog has no strip to close.
+  PocklesManager::OnPockleChanged.Add(this, &Self::CheckForNewManagerItems);
 }
 
 void GlimmetInGameNotifications::OnDisable() {
@@ -59,6 +61,7 @@ void GlimmetInGameNotifications::OnDisable() {
   DecorationsManager::OnDecorationChanged.RemoveAll(this);
   PlayerManager::OnItemsAdded.RemoveAll(this);
   GlimmetGeneratorGridItem::OnManagerSelectionClosed.RemoveAll(this);
+  PocklesManager::OnPockleChanged.RemoveAll(this);
 }
 
 void GlimmetInGameNotifications::OnFocus(bool focused) {

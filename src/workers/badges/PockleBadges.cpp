@@ -1,5 +1,7 @@
 #include "workers/badges/PockleBadges.h"
 
+#include <algorithm>
+
 #include "data/player/GlimmetPlayerManager.h"
 #include "factory/generators/GeneratorManager.h"
 #include "progression/TutorialGate.h"
@@ -20,7 +22,9 @@ NextStep AffordableStep(const std::string& pockleId) {
 
 }  // namespace
 
-bool NewPockleGridItemNotification::Try() const { return !_id.empty() && GlimmetPlayerManager::Instance->ItemHasNeverBeenSeen(_id); }
+bool NewPockleGridItemNotification::Try() const {
+  return !_id.empty() && GlimmetPlayerManager::Instance->ItemHasNeverBeenSeen(_id);
+}
 
 bool SelectedPockleGridItemNotification::Try() const {
   const std::string generatorId = PocklesManager::Instance->GetGeneratorIdForPockle(_id);
@@ -32,14 +36,22 @@ bool PromotePockleGridItemNotification::Try() const { return AffordableStep(_id)
 bool LevelUpPockleGridItemNotification::Try() const { return AffordableStep(_id) == NextStep::LevelUp; }
 
 bool GameplayGridItemNotification::IsOpen() const {
-  return TutorialGate::IsCompleted(PockleDisplay::PocklesTutorial) && GeneratorManager::Instance->GetGeneratorAmount(_id) > 0;
+  return TutorialGate::IsCompleted(PockleDisplay::PocklesTutorial) &&
+         GeneratorManager::Instance->GetGeneratorAmount(_id) > 0;
 }
 
-std::string GameplayGridItemNotification::Worker() const { return IsOpen() ? PocklesManager::Instance->GetPockleInGenerator(_id) : ""; }
+std::string GameplayGridItemNotification::Worker() const {
+  return IsOpen() ? PocklesManager::Instance->GetPockleInGenerator(_id) : "";
+}
 
-bool SwitchPockleWorkshopNotification::Try() const { return IsOpen() && GlimmetInGameNotifications::IsNewManagerNotificationActiveFor(_id); }
+bool SwitchPockleWorkshopNotification::Try() const {
+  return IsOpen() && std::ranges::any_of(PocklesManager::Instance->GetPockleIdsObtainedForGenerator(_id),
+                                         GlimmetInGameNotifications::IsNewManagerNotificationActiveFor);
+}
 
-bool PromotePockleWorkshopNotification::Try() const { return AffordableStep(Worker()) == NextStep::Promotion; }
+bool PromotePockleWorkshopNotification::Try() const {
+  return AffordableStep(Worker()) == NextStep::Promotion;
+}
 
 bool LevelUpPockleWorkshopNotification::Try() const { return AffordableStep(Worker()) == NextStep::LevelUp; }
 
