@@ -1,3 +1,5 @@
+#include "core/startup/DependencyManager.h"
+#include "engine/ui/Button.h"
 #include "factory/generators/GeneratorManager.h"
 #include "factory/idle/ResourceManager.h"
 #include "progression/LevelFixture.h"
@@ -16,8 +18,6 @@ using testing::IsSupersetOf;
 class LadderTest : public LevelFixture {
  public:
   static int Gems() { return Player().GetCurrencyBalance("hard"); }
-
-  void OpenLevelCompleteDialog() { Drive("tap AdvanceLevel\nwait 1\nexpect /panel == PrestigeDialog"); }
 };
 
 TEST_F(LadderTest, MilestoneRequirementsAddUp) {
@@ -88,40 +88,86 @@ TEST_F(LadderTest, TheLastLevelRepeats) {
   EXPECT_THAT(ActiveIds(), ElementsAre(10, 11, 12));
 }
 
-// The parameter is how long after the tap on the dialog's button the game is quit, in tenths of a second,
-// while the player taps through whatever is revealed.
-class InterruptedAdvanceTest : public LadderTest, public testing::WithParamInterface<int> {};
+class InterruptedAdvanceTest : public LadderTest {
+ public:
+  InterruptedAdvanceTest() {
+    DependencyManager::OnSomethingFinished.Add(&Listener, [this] { ++_stepsLoaded; });
+  }
 
-TEST_P(InterruptedAdvanceTest, PaysOnceAndEmptiesTheFactory) {
+  // What a quit would save, and how far a load has come, which decides who takes part in that save.
+  std::string Moment() const {
+    return engine::ToJson(*Player().GetPlayerInfoModel()) + std::to_string(_stepsLoaded);
+  }
+
+  void TapAdvanceTwice() {
+    Drive("tap AdvanceLevel until /panel == PrestigeDialog within 10");
+    _dialog = engine::Scenes::FindFirst<PrestigeDialog>();
+    _dialog->AdvanceNextLevel();
+    _dialog->AdvanceNextLevel();
+  }
+
+  // Plays on to the frame of that many changes of the moment; false when the new level has loaded before.
+  bool RunUntilChange(int changes) {
+    std::string moment = Moment();
+    const auto reached = [&] {
+      // Without a finger, whose taps take several frames.
+      if (const auto next = engine::Scenes::Find("Continue")) next->Get<engine::Button>()->OnClick.Raise();
+      const std::string before = std::exchange(moment, Moment());
+      if (moment != before) --changes;
+      return changes <= 0 || (!_dialog && Game.Loaded());
+    };
+    EXPECT_TRUE(Game.RunUntil(reached, 60));
+    return changes <= 0;
+  }
+
+  void StartFrom(const support::TemporaryFolder& save) {
+    Game.Kill();
+    std::filesystem::remove_all(DataFolder.Path());
+    std::filesystem::copy(save.Path(), DataFolder.Path(), std::filesystem::copy_options::recursive);
+    Game.Start();
+    Boot();
+  }
+
+ private:
+  int _stepsLoaded = 0;
+  engine::Ref<PrestigeDialog> _dialog;
+};
+
+TEST_F(InterruptedAdvanceTest, PaysOnceAndEmptiesTheFactoryAtWhicheverFrameTheGameIsQuit) {
   Begin();
   GeneratorManager::Instance->PurchaseGenerator("generator_3", 1, true);
   ResourceManager::Instance->ModifyResource("points", 1e9);
   ResumeAtGoal();
-  OpenLevelCompleteDialog();
-  const auto dialog = engine::Scenes::FindAll<PrestigeDialog>().at(0);
-  dialog->AdvanceNextLevel();
-  const int gems = Gems();
-  dialog->AdvanceNextLevel();
-  for (int tenth = 0; tenth < GetParam(); ++tenth) {
-    Game.RunSeconds(0.1);
-    if (Game.Loaded() && Shows("RevealPanel")) Drive("tap 270 800");
-  }
+  Game.Quit();
+  const support::TemporaryFolder atGoal;
+  std::filesystem::copy(DataFolder.Path(), atGoal.Path(), std::filesystem::copy_options::recursive);
 
-  Resume();
-  if (Ladder().GetCurrentProgressionLevelNumber() == 0) {
-    OpenLevelCompleteDialog();
-    Drive("tap PrestigeDialog/Frame/Content/Advance\nwait 10");
+  // What the ads manager says when it is destroyed before its turn to load.
+  Game.Log.Allow("AdsService IS NULL");
+  bool interrupted = true;
+  for (int changes = 0; interrupted; ++changes) {
+    SCOPED_TRACE("quit after " + std::to_string(changes) + " changes");
+    StartFrom(atGoal);
+    TapAdvanceTwice();
+    const int gems = Gems();
+    interrupted = RunUntilChange(changes);
+    Restart();
+    if (Ladder().GetCurrentProgressionLevelNumber() == 0) {
+      TapAdvanceTwice();
+      RunUntilChange(INT_MAX);
+    }
+
+    ASSERT_EQ(Ladder().GetCurrentProgressionLevelNumber(), 1);
+    ASSERT_EQ(Gems(), gems);
+    ASSERT_EQ(Player().GetItemBalance("decomode"), 1);
+    ASSERT_FALSE(Player().GetFlag("LevelRewardClaimed"));
+    ASSERT_EQ(Player().GetCounter(CountersConstants::SOFT_RESET_AMOUNT), 1);
+    ASSERT_EQ(GeneratorManager::Instance->GetGeneratorAmount("generator_1"), 1);
+    ASSERT_EQ(GeneratorManager::Instance->GetGeneratorAmount("generator_3"), 0);
+    ASSERT_LT(ResourceManager::Instance->GetResourceAmount("points"), 1e6);
+    ASSERT_THAT(ActiveIds(), ElementsAre(20, 21, 22));
   }
-  EXPECT_EQ(Ladder().GetCurrentProgressionLevelNumber(), 1);
-  EXPECT_EQ(Gems(), gems);
-  EXPECT_EQ(Player().GetItemBalance("decomode"), 1);
-  EXPECT_FALSE(Player().GetFlag("LevelRewardClaimed"));
-  EXPECT_EQ(GeneratorManager::Instance->GetGeneratorAmount("generator_3"), 0);
-  EXPECT_LT(ResourceManager::Instance->GetResourceAmount("points"), 1e6);
-  EXPECT_THAT(ActiveIds(), ElementsAre(20, 21, 22));
 }
-
-INSTANTIATE_TEST_SUITE_P(, InterruptedAdvanceTest, testing::Values(0, 20, 40, 50, 60, 65, 90));
 
 }  // namespace
 

@@ -159,6 +159,32 @@ TEST_F(MapTest, ARewardPaysOnceUntilItHasRefilled) {
   EXPECT_EQ(coins(), 2 * paid);
 }
 
+TEST_F(MapTest, TheMineIsOfferedOnceAndPaysWhenOwned) {
+  StartAtLevel(1);
+  Drive(R"(wait 3
+tap WorkshopTab
+wait 1
+tap MapTab
+wait until /panel == "MapOfferDialog" within 2
+wait 1
+key back
+wait 1
+tap WorkshopTab
+wait 1
+tap MapTab
+wait 1
+expect /panel == "")");
+  LookAt("GemMine");
+  Drive(
+      "tap SpecialCollectButton/Collect\nwait until /panel == \"MapOfferDialog\" within 2\nwait 1\nkey "
+      "back\nwait 1");
+  EXPECT_TRUE(engine::Scenes::Find("Boards"));
+
+  GlimmetItemTransaction("map_building_gems", 1, true).ApplyTransaction("Test", false);
+  EXPECT_FALSE(engine::Scenes::Find("Boards"));
+  Drive("expect /hard == 0\ntap SpecialCollectButton/Collect\nexpect /hard > 0");
+}
+
 TEST_F(MapTest, AWalkerTakesEachWaypointsScaleAndStopsAtTheLast) {
   Boot();
   const auto walker = engine::Instantiate(engine::Prefab("map/Walk"))->GetInChildren<GobbertMapPath>();
