@@ -1,18 +1,19 @@
 #include "progression/map/MapDialog.h"
 
 #include "core/analytics/AnalyticsManager.h"
+#include "core/helpers/LogHelper.h"
+#include "core/panels/PanelsEvents.h"
 #include "core/startup/DependencyManager.h"
 #include "data/errors/ErrorReportManager.h"
-#include "core/helpers/LogHelper.h"
-#include "progression/map/MapBlockProgression.h"
-#include "progression/decorations/MapDecoration.h"
-#include "progression/appointments/MapSpecialBuilding.h"
-#include "core/panels/PanelsEvents.h"
 #include "data/player/PlayerManager.h"
+#include "progression/appointments/MapSpecialBuilding.h"
+#include "progression/decorations/MapDecoration.h"
+#include "progression/map/MapBlockProgression.h"
 
+#include "engine/text/Strings.h"
+#include "progression/ProgressionKeys.h"
 #include "progression/ProgressionManager.h"
 #include "progression/map/ShowMapAnimationSequence.h"
-#include "engine/text/Strings.h"
 #include "tutorials/TutorialsManager.h"
 
 namespace moonmill {
@@ -76,7 +77,8 @@ void MapDialog::GoToLevel(bool force) {
 }
 
 void MapDialog::OnMapRevealed() {
-  if (PlayerManager::Instance->GetFlag("REACHED_MAX_LEVEL")) CallAfter(1, &MapDialog::ShowComingSoonPanel);
+  if (PlayerManager::Instance->GetFlag(ProgressionKeys::ReachedMaxLevel))
+    CallAfter(1, &MapDialog::ShowComingSoonPanel);
 }
 
 void MapDialog::ShowComingSoonPanel() {
@@ -86,17 +88,22 @@ void MapDialog::ShowComingSoonPanel() {
 
 void MapDialog::InitializeContent() {
   if (BlockMainBuildings.empty()) {
-    ErrorReportManagerExtension::LogWarning(ErrorReportManager::Instance, "Unable to initialize main buildings. Null references in inspector");
+    ErrorReportManagerExtension::LogWarning(
+        ErrorReportManager::Instance, "Unable to initialize main buildings. Null references in inspector");
     return;
   }
   int level = -1;
   for (const auto& block : BlockMainBuildings) {
     if (!block) {
-      ErrorReportManagerExtension::LogWarning(ErrorReportManager::Instance, "Unable to initialize map content. Null reference in inspector");
+      ErrorReportManagerExtension::LogWarning(
+          ErrorReportManager::Instance, "Unable to initialize map content. Null reference in inspector");
       continue;
     }
     if (block->Levels.empty()) {
-      ErrorReportManagerExtension::LogWarning(ErrorReportManager::Instance, engine::Format("Unable to initialize map content. Level count for main building is invalid ({0})", block->GetLevelsAmount()));
+      ErrorReportManagerExtension::LogWarning(
+          ErrorReportManager::Instance,
+          engine::Format("Unable to initialize map content. Level count for main building is invalid ({0})",
+                         block->GetLevelsAmount()));
       continue;
     }
     for (const auto& building : block->Levels) {
@@ -115,7 +122,8 @@ void MapDialog::InitializeContent() {
 
 void MapDialog::CacheLevels() {
   if (BlockMainBuildings.empty()) {
-    ErrorReportManagerExtension::LogWarning(ErrorReportManager::Instance, "Unable to cache map builds by id. Null reference in inspector");
+    ErrorReportManagerExtension::LogWarning(ErrorReportManager::Instance,
+                                            "Unable to cache map builds by id. Null reference in inspector");
     return;
   }
   for (const auto& block : BlockMainBuildings) {
@@ -125,7 +133,8 @@ void MapDialog::CacheLevels() {
 }
 
 void MapDialog::RefreshSpecialBuildings() {
-  if (SpecialBuildings.empty()) LogHelper::LogWarning("Unable to initialize special buildings. Null inspector reference");
+  if (SpecialBuildings.empty())
+    LogHelper::LogWarning("Unable to initialize special buildings. Null inspector reference");
   for (const auto& building : SpecialBuildings) {
     if (building) building->Refresh();
   }
@@ -139,9 +148,13 @@ engine::Ref<MapMainBuilding> MapDialog::TryGetCurrentMainBuilding() const {
   return TryGetMainBuildingForLevel(ProgressionManager::Instance->GetCurrentProgressionLevelNumber());
 }
 
-engine::Ref<MapBuilding> MapDialog::TryGetMapBuildingByLevel(int level) const { return LevelAt(level).Building; }
+engine::Ref<MapBuilding> MapDialog::TryGetMapBuildingByLevel(int level) const {
+  return LevelAt(level).Building;
+}
 
-engine::Ref<MapMainBuilding> MapDialog::TryGetMainBuildingForLevel(int level) const { return LevelAt(level).MainBuilding; }
+engine::Ref<MapMainBuilding> MapDialog::TryGetMainBuildingForLevel(int level) const {
+  return LevelAt(level).MainBuilding;
+}
 
 std::optional<int> MapDialog::GetUnlockLevelForMainBuilding(engine::Ref<MapMainBuilding> mainBuilding) const {
   for (int after = static_cast<int>(_levels.size()); after > 0; --after) {

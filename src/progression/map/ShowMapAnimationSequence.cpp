@@ -1,21 +1,21 @@
 #include "progression/map/ShowMapAnimationSequence.h"
 
-#include "progression/map/GobbertMap.h"
-#include "progression/mapeffects/LevelClearedFloatingText.h"
+#include "data/player/PlayerManager.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Localization.h"
+#include "progression/ProgressionKeys.h"
+#include "progression/ProgressionManager.h"
+#include "progression/map/GobbertMap.h"
 #include "progression/map/MapDialog.h"
 #include "progression/map/MapPanAndZoom.h"
+#include "progression/mapeffects/LevelClearedFloatingText.h"
 #include "progression/mapeffects/MapParticlesHandler.h"
-#include "data/player/PlayerManager.h"
-#include "progression/ProgressionManager.h"
-#include "engine/tween/Tweens.h"
 #include "shell/screen/UIBlocker.h"
 
 namespace moonmill {
 
 namespace {
 
-constexpr const char* ClearedAnimationFlag = "ShowClearedBuildingAnimation";
 constexpr float CloseUpZoom = 9;
 constexpr float GobbertScale = 0.64f;
 constexpr float ClearedTextHeight = 290;
@@ -56,7 +56,8 @@ void ShowMapAnimationSequence::TryExecute(engine::Callback<> callback) {
 
   const int level = ProgressionManager::Instance->GetCurrentProgressionLevelNumber();
   const bool onTheMap = static_cast<bool>(MapDialog::Instance->TryGetMapBuildingByLevel(level));
-  if (level > 0 && onTheMap && PlayerManager::Instance->GetFlag(ClearedAnimationFlag)) {
+  if (level > 0 && onTheMap &&
+      PlayerManager::Instance->GetFlag(ProgressionKeys::ShowClearedBuildingAnimation)) {
     PlayCleared(level);
   } else {
     PlayPlain(level);
@@ -70,7 +71,8 @@ void ShowMapAnimationSequence::SetMapBubbleGum(int level) {
 
 void ShowMapAnimationSequence::PlayPlain(int level) {
   if (const auto current = MapDialog::Instance->TryGetMapBuildingByLevel(level)) {
-    MapParticlesHandler::Instance->RunCurrentLevelParticle(current->ParticlesHolder, CurrentBuildingParticlesStartDelay);
+    MapParticlesHandler::Instance->RunCurrentLevelParticle(current->ParticlesHolder,
+                                                           CurrentBuildingParticlesStartDelay);
     GobbertMap::Instance->SetGobbertPosition(current->GobbertPosition->WorldPosition());
     MapPanAndZoom::Instance->CenterOnPosition(current->CameraFollowedObject->WorldPosition());
   }
@@ -81,7 +83,7 @@ void ShowMapAnimationSequence::PlayPlain(int level) {
 
 void ShowMapAnimationSequence::PlayCleared(int level) {
   UIBlocker::Instance->StartBlocking();
-  PlayerManager::Instance->SetFlag(ClearedAnimationFlag, false);
+  PlayerManager::Instance->SetFlag(ProgressionKeys::ShowClearedBuildingAnimation, false);
   const auto map = MapDialog::Instance;
   const auto camera = MapPanAndZoom::Instance;
   const auto unlock = map->TryGetMapBuildingByLevel(level);
@@ -102,37 +104,45 @@ void ShowMapAnimationSequence::PlayCleared(int level) {
 
   engine::Sequence(this)
       .Wait(AnimationStartDelay)
-      .Call({this, [this, camera, cleared] {
-        camera->CenterOnPosition(cleared->CameraFollowedObject->WorldPosition(), CameraTranslateSpeed);
-        camera->SetZoomCamera(CloseUpZoom, CameraTranslateSpeed);
-      }})
+      .Call({this,
+             [this, camera, cleared] {
+               camera->CenterOnPosition(cleared->CameraFollowedObject->WorldPosition(), CameraTranslateSpeed);
+               camera->SetZoomCamera(CloseUpZoom, CameraTranslateSpeed);
+             }})
       .Wait(0.5f)
-      .Call({this, [this, cleared, block, blockCleared, level] {
-        UncoverBuilding(cleared);
-        if (blockCleared) UncoverBlock(block);
-        SetMapBubbleGum(level);
-      }})
+      .Call({this,
+             [this, cleared, block, blockCleared, level] {
+               UncoverBuilding(cleared);
+               if (blockCleared) UncoverBlock(block);
+               SetMapBubbleGum(level);
+             }})
       .Wait(2.5f)
-      .Call({this, [this, camera, unlock] {
-        camera->CenterOnPosition(unlock->CameraFollowedObject->WorldPosition(), CameraTranslateSpeed, 0, CameraTranslateEase);
-      }})
+      .Call({this,
+             [this, camera, unlock] {
+               camera->CenterOnPosition(unlock->CameraFollowedObject->WorldPosition(), CameraTranslateSpeed,
+                                        0, CameraTranslateEase);
+             }})
       .Wait(0.5f)
       .Call({this, [this, unlock] { ArriveAt(unlock); }})
       .Wait(1.3f)
-      .Call({this, [this, camera, startingZoomValue] { camera->SetZoomCamera(startingZoomValue, CameraTranslateSpeed); }})
+      .Call({this, [this, camera,
+                    startingZoomValue] { camera->SetZoomCamera(startingZoomValue, CameraTranslateSpeed); }})
       .Wait(AnimationEndDelay)
       .OnComplete({this, [this] {
-        Announce();
-        UIBlocker::Instance->StopBlocking();
-        _isSequenceRunning = false;
-      }});
+                     Announce();
+                     UIBlocker::Instance->StopBlocking();
+                     _isSequenceRunning = false;
+                   }});
 }
 
 void ShowMapAnimationSequence::UncoverBuilding(engine::Ref<MapBuilding> cleared) {
   cleared->SetGumActive(false);
   for (const auto& child : cleared->Children()) child->SetGumActive(false);
-  LevelClearedFloatingText::Instance->Run(engine::Localization::Get("FloatingText_LevelCleared"), cleared->Object(), ClearedTextHeight);
-  GobbertMap::Instance->ScaleTo(0, GobbertScaleOutSpeed).With(GobbertScaleOutEase).After(GobbertScaleOutDelay);
+  LevelClearedFloatingText::Instance->Run(engine::Localization::Get("FloatingText_LevelCleared"),
+                                          cleared->Object(), ClearedTextHeight);
+  GobbertMap::Instance->ScaleTo(0, GobbertScaleOutSpeed)
+      .With(GobbertScaleOutEase)
+      .After(GobbertScaleOutDelay);
   MapParticlesHandler::Instance->RunLevelClearedParticles(cleared->ParticlesHolder, SparkleSeconds);
 }
 
@@ -149,9 +159,12 @@ void ShowMapAnimationSequence::UncoverBlock(engine::Ref<MapMainBuilding> block) 
 
 void ShowMapAnimationSequence::ArriveAt(engine::Ref<MapBuilding> unlock) {
   MapParticlesHandler::Instance->RunLevelUnlockParticle(unlock->ParticlesHolder, SparkleSeconds);
-  MapParticlesHandler::Instance->RunCurrentLevelParticle(unlock->ParticlesHolder, CurrentBuildingParticlesStartDelay);
+  MapParticlesHandler::Instance->RunCurrentLevelParticle(unlock->ParticlesHolder,
+                                                         CurrentBuildingParticlesStartDelay);
   GobbertMap::Instance->SetGobbertPosition(unlock->GobbertPosition->WorldPosition());
-  GobbertMap::Instance->ScaleTo(GobbertScale, GobbertScaleInSpeed).With(GobbertScaleInEase).After(GobbertScaleInDelay);
+  GobbertMap::Instance->ScaleTo(GobbertScale, GobbertScaleInSpeed)
+      .With(GobbertScaleInEase)
+      .After(GobbertScaleInDelay);
 }
 
 void ShowMapAnimationSequence::Announce() {
