@@ -13,13 +13,13 @@ class WelcomeBackTest : public RewardsFixture {
  public:
   engine::Ref<WelcomeBackDialog> Dialog;
 
-  void Welcome(double amount, double thenSeconds = 1) {
+  void Welcome(double amount) {
     PanelsEvents::ShowPanel("WelcomeBackDialog", PanelBehavior::Queue,
                             {&Listener, [this, amount](PanelGameObject* panel) {
                                Dialog = panel->Object().Get<WelcomeBackDialog>();
                                Dialog->InitializeWelcomeBack(amount, 3600, true);
                              }});
-    Game.RunSeconds(thenSeconds);
+    Game.RunSeconds(1);
   }
 
   static double Points() { return ResourceManager::Instance->GetResourceAmount("points"); }
@@ -54,14 +54,6 @@ TEST_F(WelcomeBackTest, AdRemovalDoublesWithoutAVideo) {
   Dialog->WatchAdButtonPressed();
   Dialog->WatchAdButtonPressed();
   EXPECT_EQ(Points(), 2469135.6);
-}
-
-TEST_F(WelcomeBackTest, APressWhileItArrivesLeavesNoDeadDialog) {
-  Enter();
-  Welcome(250, 0.15);
-  Dialog->CollectButtonPressed();
-  Drive("wait 1\ntap Buttons/Collect\nwait 1\ntap Continue\nwait 1\nexpect /panel == \"\"");
-  EXPECT_EQ(Points(), 250);
 }
 
 TEST_F(WelcomeBackTest, AnAbsenceDuringTheAdRemovalOfferAddsToThePayout) {

@@ -53,13 +53,9 @@ void WelcomeBackDialog::InitializeWelcomeBack(double amountGenerated, double awa
   RefreshButtons();
 }
 
-bool WelcomeBackDialog::IsOnTop() const {
-  const auto top = PanelManagerInstance::Instance->MainPanelManager->GetActivePanel();
-  return top && top->PanelGO == Object().Get<PanelGameObject>();
-}
-
 void WelcomeBackDialog::PanelShown() {
-  if (!IsOnTop()) return;
+  const auto top = PanelManagerInstance::Instance->MainPanelManager->GetActivePanel();
+  if (!top || top->PanelGO != Object().Get<PanelGameObject>()) return;
   // Ad removal may have been bought in the panel that was above.
   if (_payoutDue) return RefreshButtons();
   // It was on the stack twice, and has no close button.
@@ -81,7 +77,7 @@ void WelcomeBackDialog::RefreshAdStatus() {
 }
 
 void WelcomeBackDialog::WatchAdButtonPressed() {
-  if (!_payoutDue || !IsOnTop()) return;
+  if (!_payoutDue) return;
   if (GlimmetPlayerManager::Instance->IsPlayerFreeOfAds()) return Pay(true);
   AdsManager::OnRewardedVideoClosed.Add(this, &WelcomeBackDialog::VideoClosed);
   AdsManager::Instance->ShowRewardedVideo("WelcomeBack");
@@ -92,9 +88,7 @@ void WelcomeBackDialog::VideoClosed(bool rewarded) {
   if (rewarded) Pay(true);
 }
 
-void WelcomeBackDialog::CollectButtonPressed() {
-  if (IsOnTop()) Pay(false);
-}
+void WelcomeBackDialog::CollectButtonPressed() { Pay(false); }
 
 void WelcomeBackDialog::Pay(bool doubled) {
   if (!std::exchange(_payoutDue, false)) return;

@@ -33,8 +33,6 @@ class WelcomeBackDialog : public engine::Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  // False while the dialog is still arriving, when the reveal could not take its place on the stack.
-  bool IsOnTop() const;
   void PanelShown();
   void RefreshButtons();
   void RefreshAdStatus();
