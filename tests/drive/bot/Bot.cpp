@@ -15,8 +15,8 @@ constexpr double AbsenceSeconds = 8 * 3600;
 // The bot gives a task this long before it judges the wait, and leaves if that is too long; it never stays
 // for longer than its patience without finishing one.
 constexpr double TrialSeconds = 90;
-constexpr double TooLongAWaitSeconds = 600;
-constexpr double PatienceSeconds = 420;
+constexpr double TooLongAWaitSeconds = 360;
+constexpr double PatienceSeconds = 360;
 
 }  // namespace
 
