@@ -1,8 +1,10 @@
 #include "drive/bot/Bot.h"
 
+#include "data/player/PlayerManager.h"
 #include "drive/bot/Budget.h"
 #include "drive/bot/Dialogs.h"
 #include "drive/bot/MapErrands.h"
+#include "factory/reset/SoftResetManager.h"
 #include "shell/navigation/GameStateManager.h"
 
 namespace drive {
@@ -33,7 +35,7 @@ bool Bot::PlayUntil(const std::function<bool()>& goal, double withinSeconds) {
 
 bool Bot::Act() {
   if (FollowTutorial(_hand) || AnswerDialog(_hand, Style)) return true;
-  if (IsTutorialShowing()) return false;
+  if (IsTutorialShowing() || PlayerManager::Instance->GetFlag(SoftResetManager::PENDING_FLAG)) return false;
   const GameState screen = GameStateManager::Instance->CurrentGameState();
   if (screen == GameState::WORKSHOP) return WorkTheFloor();
   const bool mayStay =
@@ -43,6 +45,7 @@ bool Bot::Act() {
 
 bool Bot::WorkTheFloor() {
   _leftFloorAt = _session.PlayedSeconds();
+  if (WantsAdBonus(Style) && _hand.Tap("OpenAdBonus")) return true;
   return _floor.CollectRewards() || _floor.Buy() || _floor.OpenPockles() || _floor.UseSkill() ||
          _floor.StartFrenzy() || VisitMap() || LeaveIfBored() || _floor.PushPiece() || _floor.TapBottle();
 }

@@ -1,10 +1,12 @@
 #include "drive/bot/Dialogs.h"
 
+#include "ads/stack/AdBonusManager.h"
 #include "core/panels/PanelsManager.h"
 #include "drive/Guide.h"
 #include "drive/bot/Training.h"
 #include "engine/scene/Scenes.h"
 #include "tutorials/stages/TutorialStage.h"
+#include "tutorials/stages/ads/TutorialShowShop.h"
 
 namespace drive {
 namespace {
@@ -35,7 +37,12 @@ std::vector<std::string> OpenDialogs() {
 
 }  // namespace
 
-bool IsTutorialShowing() { return static_cast<bool>(engine::Scenes::FindFirst<TutorialStage>()); }
+bool WantsAdBonus(const Habits& habits) { return habits.AdBonus && AdBonusManager::Instance->CanWatchMoreAds(); }
+
+bool IsTutorialShowing() {
+  // The stage before the starter pack shows nothing, and waits for play to go on.
+  return std::ranges::any_of(engine::Scenes::FindAll<TutorialStage>(), [](const auto& stage) { return !stage.template As<TutorialShowShop>(); });
+}
 
 bool FollowTutorial(Hand& hand) {
   const std::optional<engine::Vec2> point = IsTutorialShowing() ? GuidedTap() : std::nullopt;
@@ -44,9 +51,14 @@ bool FollowTutorial(Hand& hand) {
 }
 
 bool AnswerDialog(Hand& hand, const Habits& habits) {
+  if (habits.AdBonus && hand.CanTap("SkipVideo")) {
+    hand.Rest();
+    return true;
+  }
   const std::vector<std::string> dialogs = OpenDialogs();
   if (dialogs.empty()) return false;
   const std::string& dialog = dialogs.front();
+  if (dialog == "StackableAdDialog" && WantsAdBonus(habits) && hand.Tap("Watch")) return true;
   if (dialog == "PocklesDialog" && Train(hand, habits)) return true;
 
   if (const auto answers = Answers.find(dialog); answers != Answers.end()) {

@@ -5,6 +5,7 @@
 
 namespace drive {
 
+bool WantsAdBonus(const Habits& habits);
 bool IsTutorialShowing();
 
 // Taps what a tutorial points at; false while none asks for anything.

@@ -50,7 +50,7 @@ bool FloorWork::Reach(const engine::SceneObject& button) {
   const float before = CameraHeight();
   // At the very edge, where the press does not count as a tap on the bottle.
   _hand.DragBy({0, offset}, {0.005f, 0.5f});
-  return CameraHeight() != before;
+  return !_hand.IsGameLoaded() || CameraHeight() != before;
 }
 
 bool FloorWork::CollectRewards() {

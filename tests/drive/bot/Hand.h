@@ -14,6 +14,8 @@ class Hand {
   // What is in reach, from front to back; as of the last gesture or rest.
   const std::vector<Target>& InReach();
   bool CanTap(std::string_view name);
+  // The scene may go during any gesture, at the end of a level.
+  bool IsGameLoaded() const { return _session.Loaded(); }
   void LookAgain() { _inReach.reset(); }
 
   // These three tap the first match that is in reach, and say whether there was one.
