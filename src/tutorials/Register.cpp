@@ -50,6 +50,7 @@
 #include "tutorials/stages/floor/TutorialUpgradePockle.h"
 #include "tutorials/stages/map/AppointmentStages.h"
 #include "tutorials/stages/map/DecorationStages.h"
+#include "tutorials/stages/map/TutorialCenterMap.h"
 #include "tutorials/stages/map/TutorialStageMapIntro.h"
 #include "tutorials/stages/screens/PanelStages.h"
 #include "tutorials/stages/screens/ScreenStages.h"
@@ -87,7 +88,7 @@ void RegisterTutorialsTypes(engine::Types& types) {
                    TutorialUpgradePockle>();
   types.Components<TutorialCollectMapAppointment, TutorialCollectMapAppointmentWait,
                    TutorialSelectEditBuilding, TutorialChangeBuilding, TutorialDeselectEditBuilding,
-                   TutorialStageMapIntro>();
+                   TutorialCenterMap, TutorialStageMapIntro>();
   types.Components<TutorialOpenPanel, TutorialOpenPanelGameplay, TutorialClosePanel, TutorialShowShopTab,
                    TutorialShowDecorate, TutorialShowMap, TutorialClickMapBuilding,
                    TutorialCompleteAfterSeconds, TutorialPressButton, TutorialPurchaseDecorationsLootbox>();

@@ -21,8 +21,10 @@ class StoryTest : public support::GameTest {
 
   static std::vector<std::string> PicturesShown() {
     std::vector<std::string> names;
-    for (const auto& image : engine::Scenes::FindFirst<ComicDialog>()->Object().GetAllInChildren<engine::Image>()) {
-      if (image->Color.A > 0 && image->Object().Name != "Continue") names.push_back(image->Object().Name);
+    for (const auto& image :
+         engine::Scenes::FindFirst<ComicDialog>()->Object().GetAllInChildren<engine::Image>()) {
+      const std::string& name = image->Object().Name;
+      if (image->Color.A > 0 && name != "Continue" && name != "Sky") names.push_back(name);
     }
     return names;
   }
@@ -38,7 +40,8 @@ class StoryTest : public support::GameTest {
       if (!dialog) break;
       for (int number = 4; number < 20 && dialog->DialogBubble->Scale().X > 0; ++number) {
         const std::string key = "FTUE_dialog_" + std::to_string(number);
-        const bool isSaid = engine::Localization::Exists(key) && engine::Localization::Get(key) == dialog->TextLabel->Text();
+        const bool isSaid =
+            engine::Localization::Exists(key) && engine::Localization::Get(key) == dialog->TextLabel->Text();
         if (isSaid && (keys.empty() || keys.back() != key)) keys.push_back(key);
       }
       Drive("tap Continue");
@@ -63,14 +66,17 @@ TEST_F(StoryTest, ATapFinishesAComicPageAndTheNextTurnsIt) {
 TEST_F(StoryTest, StoriesPlayOnceTheLatestFirst) {
   Boot();
   Game.RunSeconds(1);
-  for (const char* flag : {"DialogSequence_01", "DialogSequence_02", "DialogSequence_03"}) Player().SetFlag(flag, false);
+  for (const char* flag : {"DialogSequence_01", "DialogSequence_02", "DialogSequence_03"})
+    Player().SetFlag(flag, false);
   const int goal = ProgressionManager::Instance->GetTasksNeededInThisLevel();
   Player().SetCounter("TasksCompleted_0", goal - 1);
-  for (const int milestone : {2, 4}) ASSERT_TRUE(ProgressionManager::Instance->IsMilestoneComplete(milestone));
+  for (const int milestone : {2, 4})
+    ASSERT_TRUE(ProgressionManager::Instance->IsMilestoneComplete(milestone));
   EXPECT_THAT(StoryAfterAReward(), ElementsAre());
 
   ProgressionManager::Instance->TryClaimMilestoneAtIndex(2);
-  EXPECT_THAT(StoryAfterAReward(), ElementsAre("FTUE_dialog_4", "FTUE_dialog_5", "FTUE_dialog_6", "FTUE_dialog_7"));
+  EXPECT_THAT(StoryAfterAReward(),
+              ElementsAre("FTUE_dialog_4", "FTUE_dialog_5", "FTUE_dialog_6", "FTUE_dialog_7"));
   Player().SetCounter("TasksCompleted_0", goal);
   EXPECT_THAT(StoryAfterAReward(), ElementsAre("FTUE_dialog_11", "FTUE_dialog_12"));
   EXPECT_TRUE(ProgressionManager::Instance->IsEndSequenceOnHold());
@@ -89,9 +95,13 @@ TEST_F(StoryTest, RemindersWaitForTheFloorAndForTheirReadingTime) {
   Drive("wait 30\nexpect /panel == \"\"");
 
   GameStateManager::Instance->ChangeGameState(GameState::WORKSHOP);
-  Drive("wait 0.5\ntap Continue\nwait 3\nexpect /panel == \"TutorialTaskReminderDialog\"\ntap Continue\nwait 3");
+  Drive(
+      "wait 0.5\ntap Continue\nwait 3\nexpect /panel == \"TutorialTaskReminderDialog\"\ntap Continue\nwait "
+      "3");
   EXPECT_TRUE(Player().GetFlag("QuickTip_4_Shown"));
-  Drive("expect /panel == \"QuickTipsDialogPanel\"\ntap Continue until /panel == \"\" within 5\nwait 30\nexpect /panel == \"\"");
+  Drive(
+      "expect /panel == \"QuickTipsDialogPanel\"\ntap Continue until /panel == \"\" within 5\nwait "
+      "30\nexpect /panel == \"\"");
   EXPECT_TRUE(Player().GetFlag("CoinsReminder_Shown"));
 }
 

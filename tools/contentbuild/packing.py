@@ -9,7 +9,7 @@ Box = namedtuple("Box", "left top right bottom")
 def pack(sizes, side):
     """Takes {key: (width, height)}, none larger than a page, and gives one {key: Box} for each page."""
     widest = max(width for width, _ in sizes.values())
-    tries = [_pack_at(sizes, width, side) for width in range(side, widest - 1, -side // 32)]
+    tries = [_pack_at(sizes, width, side) for width in range(side, widest - 1, -side // 64)]
     return min(tries, key=lambda pages: (len(pages), sum(math.prod(extent(page)) for page in pages)))
 
 

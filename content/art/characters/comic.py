@@ -16,7 +16,7 @@ def panel(name, top, bottom, *parts):
     chance = random.Random(name)
     stars = (twinkle(chance.randint(-460, 460), chance.randint(-120, 230), chance.choice((4, 5, 7, 12)), PARCHMENT) for _ in range(46))
     picture = group(clipped(FRAME, wash(FRAME, top, bottom), *stars, *parts), line(FRAME, INK, 18), line(FRAME, PARCHMENT, 9))
-    return sprite(name, picture, 0.56, (-480, -250, 480, 250))
+    return sprite(name, picture, 0.6, (-480, -250, 480, 250))
 
 
 def pockle(number, x, y, scale, eyes=None, cheer=0, facing=1, turn=0):

@@ -143,8 +143,8 @@ def awning():
 sprite("logo", 1000, 340, at(-12, 8, 0.95, logo()), scale=0.8)
 sprite("makers_mark", 520, 520, makers_mark(), scale=0.7)
 sprite("backdrop_loading", 1080, 2520, loading(), scale=0.5)
-sprite("backdrop_level_won", 1080, 2520, level_won(), scale=0.28)
-sprite("backdrop_shop", 1080, 2520, shop(), scale=0.2)
+sprite("backdrop_level_won", 1080, 2520, level_won(), scale=0.41)
+sprite("backdrop_shop", 1080, 2520, shop(), scale=0.36)
 sprite("shop_awning", 1080, 170, awning(), scale=0.5)
 
 print_sheet()

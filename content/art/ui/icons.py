@@ -15,9 +15,7 @@ CONTROLS = {
     "ads icon_video": video(),
     "check_green icon_check": check(),
     "speed icon_bolt": bolt(),
-    "icon_check_white": check(WHITE),
     "icon_cross": cross(WHITE),
-    "icon_plus": plus(),
     "icon_plus_green": solid(box(-86, -86, 172, 172, 44), GREEN, outline=11) + at(0, -2, 0.7, plus()),
     "icon_arrow_up icon_upgrade": arrow(),
     "icon_arrow_right": at(0, 0, 1, arrow(SUN), turn=90, flip=True),
@@ -25,33 +23,18 @@ CONTROLS = {
     "icon_back": tube("M26-62L-36 0L26 62", WHITE, 34, 10),
     "icon_rank": chevrons(2),
     "icon_lock DecorationGridItem_status_locked": lock(),
-    "icon_unlock": lock(True),
     "icon_equipped DecorationGridItem_status_equipped": disc(GREEN, at(0, 0, 0.64, check(WHITE))),
     "icon_settings": gear(PAPER),
     "icon_gear icon_spinner": gear(),
     "icon_help": question(),
     "icon_info": disc(SKY, line("M0-4V44M0-44v1", "#fff", 28)),
-    "icon_alert": disc(RED, line("M0-46V6M0 46v1", "#fff", 28)),
-    "icon_exclamation": exclamation(),
     "icon_clock": clock(),
-    "icon_hourglass": hourglass(GLOW),
     "icon_sound": speaker(),
     "icon_sound_off": struck(speaker()),
-    "icon_music": note(),
-    "icon_music_off": struck(note()),
-    "icon_mail": mail(),
-    "icon_bell": bell(),
-    "icon_restore": refresh(),
-    "icon_flame": flame(),
-    "icon_heart": heart(),
     "icon_flag": flag(),
     "icon_crown": crown(),
     "icon_tasks": scroll(),
-    "icon_trophy": trophy(),
-    "icon_pin": pin(),
-    "icon_moon": solid(CRESCENT, SUN, outline=10),
     "icon_star_gold": star(SUN),
-    "icon_star_empty": at(0, 7, 1, solid(spikes(5, 102, 52, 0.22), DUSK, outline=10)),
 }
 for names, drawing in CONTROLS.items():
     icon(names, 112, drawing, scale=0.8)
@@ -78,8 +61,6 @@ for names, drawing in NAVIGATION.items():
 
 sprite("ui_hand", 200, 220, hand(), zoom=1.1, pivot="0.36 0.96")
 sprite("ui_pointer", 150, 150, at(0, 0, 1, arrow(SUN), turn=180, flip=True), zoom=0.78, pivot="0.5 0.03")
-sprite("ui_pointer_upgrade", 140, 176, at(0, -14, 1, solid("M0 98L-30 56A63 63 0 1 1 30 56Z", PAPER, depth=0.7), at(0, 0, 0.5, arrow())),
-       pivot="0.5 0")
 icon("ui_burst", 168, solid(spikes(12, 98, 76), RED))
 icon("ui_level_badge", 144, solid(spikes(8, 100, 76, 0.3), BRASS), solid(oval(0, 0, 60), PLUM, outline=7, depth=0.6))
 icon("window_icon", 128, flat(box(-96, -96, 192, 192, 44), fade_down(DUSK.dark, PLUM.base), 6), flat(oval(0, -6, 76), GLOW.base),

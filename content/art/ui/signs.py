@@ -38,10 +38,6 @@ def question(tone=WHITE):
     return tube("M-38-38C-34-84 44-82 40-34C38-8 2-10 0 20M0 68v1", tone, 28, 10)
 
 
-def exclamation(tone=SUN):
-    return solid("M-25-70Q0-98 25-70L14 22Q0 34-14 22Z", tone, outline=10) + solid(oval(0, 66, 21), tone, outline=10, depth=0.7)
-
-
 def disc(tone, *drawings):
     return solid(oval(0, 0, 88), tone, outline=10) + "".join(drawings)
 
@@ -66,32 +62,8 @@ def speaker():
     return solid("M-84-28H-48L4-72V72L-48 28H-84Z", WHITE, outline=10) + tube("M34-24Q48 0 34 24M62-52Q94 0 62 52", WHITE, 12)
 
 
-def note():
-    stems = "M-26 50V-52L62-72V32M-26-38L62-58"
-    heads = oval(-48, 56, 28, 22) + oval(40, 38, 28, 22)
-    return line(heads, INK, 20) + tube(stems, WHITE, 16, 10) + solid(heads, WHITE, outline=0, depth=0.6)
-
-
 def struck(drawing):
     return drawing + tube("M-66 70L66-70", RED, 16)
-
-
-def mail():
-    return (solid(box(-88, -60, 176, 124, 16), PAPER, line("M-84 60L-22 4M84 60L22 4", PAPER.dark, 7),
-                  line("M-86-54L0 18L86-54", INK, 8), outline=10) + solid(oval(0, 16, 20), RED, outline=6, depth=0.5))
-
-
-def bell():
-    return (solid(oval(0, 66, 21), COPPER) + solid(oval(0, -74, 14), BRASS, depth=0.4)
-            + solid("M-76 58Q-82 44-64 30Q-54 18-52-16C-48-84 48-84 52-16Q54 18 64 30Q82 44 76 58Z", BRASS, outline=10))
-
-
-def refresh(tone=WHITE):
-    return tube("M58 28A62 62 0 1 1 40-48", tone, 24, 10) + solid("M76-76L82-8L14-20Z", tone, outline=10, depth=0.6)
-
-
-def heart():
-    return solid("M0 80C-130-4-70-114 0-46C70-114 130-4 0 80Z", ROSE, outline=10) + gloss("M-58-24Q-54-42-38-44")
 
 
 def flag():

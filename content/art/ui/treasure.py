@@ -101,14 +101,3 @@ def hourglass(tone):
     sand = flat("M-60-40H60L4 2V34L60 60V70H-60V60L-4 34V2Z", tone.base) + flat("M10-40H60L4 2ZM4 34L60 60V70H20Z", tone.dark)
     return (tube("M-58-66V66M58-66V66", WOOD, 7, 5) + solid(glass, GLASS, sand, gloss("M-32-54Q-30-36-20-27", 5), outline=7, depth=0.4)
             + solid(box(-72, -88, 144, 25, 11), BRASS, depth=0.5) + solid(box(-72, 63, 144, 25, 11), BRASS, depth=0.5))
-
-
-def trophy():
-    return (tube("M-48-58H-78Q-80-4-36 0M48-58H78Q80-4 36 0", SUN, 10, 7) + solid("M-12 10H12L20 64H-20Z", SUN, depth=0.5)
-            + solid("M-54-80H54C60 0 30 26 0 26C-30 26-60 0-54-80Z", SUN, at(0, -30, 1, flat(spikes(5, 32, 15), "#fff")))
-            + solid(box(-48, 58, 96, 30), PLUM, depth=0.6))
-
-
-def flame():
-    return (solid("M4-92C14-52 50-50 52-22Q62-28 64-42C100 20 66 88 0 88C-70 88-94 24-54-34Q-50-18-38-12C-44-50-16-66 4-92Z", RED, outline=10)
-            + flat("M2-26C10 4 42 14 40 44Q36 74 0 74Q-38 74-40 44Q-40 28-28 14Q-22 28-14 28Q-18-4 2-26Z", SUN.base) + twinkle(0, 48, 21))

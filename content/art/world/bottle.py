@@ -49,10 +49,6 @@ def bottle():
         sprite("bottle_neck", (-64, -12, 128, 116), neck, slice="40 0 40 0"),
         sprite("bottle_cap", (-260, -212, 520, 222), cap),
         sprite(
-            "bottle_band", (-256, -16, 512, 32), flat(rect(-230, -6, 460, 12), BRASS, 0.3),
-            mirrored(box(-252, -12, 42, 24, BRASS), rivets(0, -231))
-        ),
-        sprite(
             "bottle_label", (-110, -40, 220, 80), box(-104, -34, 208, 68, BRASS, r=24),
             flat(rect(-90, -23, 180, 46, 16), NIGHT), slice="40 0 40 0"
         ),
@@ -126,14 +122,9 @@ def fittings():
         rod("M-104 -62Q0 -36 104 -62", WOOD, 7),
         rod("M-26 -164C-26 -202 30 -200 26 -164C24 -146 0 -146 0 -124", LAMP, 12), ball(0, -92, 10, LAMP, edge=5)
     ]
-    crate = [
-        box(-28, -56, 56, 56, WOOD, planks(-28, -56, 56, 56, 14), edge=5), box(-31, -58, 62, 12, BARK, edge=4),
-        star(0, -24, 15, SUN, 3)
-    ]
     return [
         sprite("machine_pipe", (118, -124, 134, 96), pipe),
         sprite("machine_covered", (-124, -268, 248, 276), covered, scale=0.75),
-        sprite("machine_crate", (-36, -64, 72, 70), crate),
     ]
 
 

@@ -21,6 +21,7 @@
 #include "factory/machines/GlimmetMachinesManager.h"
 #include "factory/upgrades/WorkshopGeneratorGridItem.h"
 #include "progression/TutorialGate.h"
+#include "shell/audio/AudioManager.h"
 #include "shop/reveal/GlimmetRevealPanel.h"
 #include "tutorials/highlights/TutorialHightlightItemGenerator.h"
 #include "tutorials/highlights/TutorialHightlightManualButton.h"
@@ -218,7 +219,9 @@ void GlimmetGameplayGridItem::AutomatedGenerator(const std::string& generatorNam
 }
 
 void GlimmetGameplayGridItem::GeneratorRankedUp(const std::string& generatorName) {
-  if (generatorName == _generatorName) SetNextGlimmetIcon();
+  if (generatorName != _generatorName) return;
+  SetNextGlimmetIcon();
+  AudioManager::Instance->Play("rank_up");
 }
 
 void GlimmetGameplayGridItem::OnBottleStateChange(const std::string& bottleId) {

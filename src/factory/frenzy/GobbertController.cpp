@@ -8,7 +8,9 @@
 #include "engine/assets/Assets.h"
 #include "engine/math/Random.h"
 #include "factory/frenzy/Rage.h"
+#include "factory/machines/GlimmetGenerator.h"
 #include "shell/audio/AudioManager.h"
+#include "shell/navigation/GameStateManager.h"
 #include "shell/widgets/ParticleTweenLife.h"
 
 namespace moonmill {
@@ -35,6 +37,7 @@ void GobbertController::OnEnable() {
   Rage::OnRageReady.Add(this, &GobbertController::OnRageReady);
   Rage::OnRage.Add(this, &GobbertController::StartRage);
   Rage::OnRageEnded.Add(this, &GobbertController::EndRage);
+  GlimmetGenerator::OnGlimmetEaten.Add(this, &GobbertController::Gulp);
   PlayerManager::OnItemsAdded.Add(this, &GobbertController::ItemsAdded);
 }
 
@@ -42,6 +45,7 @@ void GobbertController::OnDisable() {
   Rage::OnRageReady.RemoveAll(this);
   Rage::OnRage.RemoveAll(this);
   Rage::OnRageEnded.RemoveAll(this);
+  GlimmetGenerator::OnGlimmetEaten.RemoveAll(this);
   PlayerManager::OnItemsAdded.RemoveAll(this);
 }
 
@@ -65,6 +69,15 @@ void GobbertController::OnComplete() {
   } else {
     SetIdle();
   }
+}
+
+// He goes on eating behind the other screens, and in a frenzy by the dozen.
+void GobbertController::Gulp() {
+  constexpr double SecondsBetweenGulps = 0.4;
+  if (engine::Time::Now() < _nextGulpAt) return;
+  if (GameStateManager::Instance->CurrentGameState() != GameState::WORKSHOP) return;
+  _nextGulpAt = engine::Time::Now() + SecondsBetweenGulps;
+  AudioManager::Instance->Play("monster_eat");
 }
 
 void GobbertController::OnRageReady() {

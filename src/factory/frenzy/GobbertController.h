@@ -38,10 +38,12 @@ class GobbertController : public engine::Component {
   void OnStart() override { SetSkin(); }
 
   void OnComplete();
+  void Gulp();
   void ItemsAdded(const PlayerItemList& items);
   void WearSkin(const engine::SkeletonData& skin);
 
   bool _isInRage = false;
+  double _nextGulpAt = 0;
 };
 
 }  // namespace moonmill

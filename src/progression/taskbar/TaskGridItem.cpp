@@ -2,10 +2,6 @@
 
 #include <algorithm>
 
-#include "shop/reveal/GlimmetRevealPanel.h"
-#include "shell/dialogs/PanelManagerInstance.h"
-#include "shell/hud/TopHud.h"
-#include "tutorials/highlights/TutorialHightlightItemTask.h"
 #include "core/format/FormatHelper.h"
 #include "core/panels/PanelsEvents.h"
 #include "core/panels/PanelsManager.h"
@@ -22,7 +18,12 @@
 #include "progression/taskbar/TaskBarDialog.h"
 #include "progression/tasks/TasksManager.h"
 #include "progression/tasktypes/FloorTaskModels.h"
+#include "shell/audio/AudioManager.h"
+#include "shell/dialogs/PanelManagerInstance.h"
+#include "shell/hud/TopHud.h"
+#include "shop/reveal/GlimmetRevealPanel.h"
 #include "tutorials/TutorialsManager.h"
+#include "tutorials/highlights/TutorialHightlightItemTask.h"
 
 namespace moonmill {
 
@@ -57,6 +58,9 @@ void TaskGridItem::Fields(engine::Archive& archive) {
 
 void TaskGridItem::OnEnable() {
   TasksManager::OnTaskAmountChanged.Add(this, &TaskGridItem::SeeIfShouldUpdate);
+  TasksManager::OnTaskCompleted.Add(this, [this](const TaskPtr& task) {
+    if (task == _task) AudioManager::Instance->Play("task_complete");
+  });
   PanelsEvents::OnPanelStartShowing.Add(this, &TaskGridItem::OnPanelShown);
   PanelsEvents::OnPanelHidden.Add(this, &TaskGridItem::OnPanelHidden);
   PanelsEvents::OnPanelStartHiding.Add(this, &TaskGridItem::OnPanerStartHiding);
@@ -65,6 +69,7 @@ void TaskGridItem::OnEnable() {
 
 void TaskGridItem::OnDisable() {
   TasksManager::OnTaskAmountChanged.Remove(this, &TaskGridItem::SeeIfShouldUpdate);
+  TasksManager::OnTaskCompleted.RemoveAll(this);
   PanelsEvents::OnPanelStartShowing.Remove(this, &TaskGridItem::OnPanelShown);
   PanelsEvents::OnPanelHidden.Remove(this, &TaskGridItem::OnPanelHidden);
   PanelsEvents::OnPanelStartHiding.Remove(this, &TaskGridItem::OnPanerStartHiding);
@@ -74,7 +79,8 @@ void TaskGridItem::PopulateTaskGridItem(const TaskPtr& task, engine::Ref<TaskBar
   _task = task;
   _bar = bar;
   GreenArrow->SetActive(false);
-  for (const auto& highlight : Tutorials) highlight->InitializeTutorialHighlight(std::to_string(task->TaskId));
+  for (const auto& highlight : Tutorials)
+    highlight->InitializeTutorialHighlight(std::to_string(task->TaskId));
   UpdateDescription();
   UpdateProgress();
   UpdateStatus();
@@ -102,18 +108,20 @@ void TaskGridItem::SeeIfShouldUpdate(int taskId) {
 
 void TaskGridItem::UpdateDescription() {
   const auto* described = dynamic_cast<const ITaskDescription*>(_task.get());
-  Description->SetText(described ? described->GetLocalizedDescription()
-                                 : engine::Localization::Get(engine::Format("TaskDescription_{0}", _task->TaskId)));
+  Description->SetText(described
+                           ? described->GetLocalizedDescription()
+                           : engine::Localization::Get(engine::Format("TaskDescription_{0}", _task->TaskId)));
 }
 
 void TaskGridItem::UpdateProgress() {
   const auto format = FormatHelper::Instance;
   Bar->UpdateValues(_task->Amount, _task->Objective);
-  Bar->SetLabelValue(engine::Format("{0}/{1}", format->FormatNumber(std::min(_task->Amount, _task->Objective)),
+  Bar->SetLabelValue(engine::Format("{0}/{1}",
+                                    format->FormatNumber(std::min(_task->Amount, _task->Objective)),
                                     format->FormatNumber(_task->Objective)));
 
-  const bool changesAllTheTime =
-      dynamic_cast<GlimmetEatenTaskModel*>(_task.get()) || dynamic_cast<GlimmetGeneratedTaskModel*>(_task.get());
+  const bool changesAllTheTime = dynamic_cast<GlimmetEatenTaskModel*>(_task.get()) ||
+                                 dynamic_cast<GlimmetGeneratedTaskModel*>(_task.get());
   if (!changesAllTheTime) PlayProgressFeedback();
 }
 
@@ -142,7 +150,8 @@ void TaskGridItem::UpdateStatus() {
 }
 
 void TaskGridItem::UpdateIcon() {
-  if (const auto* described = dynamic_cast<const ITaskDescription*>(_task.get())) LoadIcon(Icon, described->GetIconName());
+  if (const auto* described = dynamic_cast<const ITaskDescription*>(_task.get()))
+    LoadIcon(Icon, described->GetIconName());
 }
 
 void TaskGridItem::UpdateRewardIcon() {
@@ -152,7 +161,8 @@ void TaskGridItem::UpdateRewardIcon() {
 }
 
 void TaskGridItem::ShowGreenArrow() {
-  if (Object().ActiveInHierarchy() && TutorialGate::IsCompleted(TutorialGate::Ads)) GreenArrow->SetActive(true);
+  if (Object().ActiveInHierarchy() && TutorialGate::IsCompleted(TutorialGate::Ads))
+    GreenArrow->SetActive(true);
 }
 
 void TaskGridItem::OnPanelShown(const PanelModel& panel, int /*pmId*/) {
@@ -173,13 +183,15 @@ void TaskGridItem::OnPanerStartHiding(const PanelModel& panel, int /*pmId*/) {
 }
 
 void TaskGridItem::OpenQuestInfo() {
-  if (!_task || !TutorialGate::IsCompleted(TutorialGate::Tasks) || TutorialGate::IsStageRunning("05_05")) return;
+  if (!_task || !TutorialGate::IsCompleted(TutorialGate::Tasks) || TutorialGate::IsStageRunning("05_05"))
+    return;
   if (_task->IsComplete()) {
     Collect();
     return;
   }
   const auto explain = [task = std::dynamic_pointer_cast<ITaskDescription>(_task)](PanelGameObject* panel) {
-    if (task) panel->Object().Get<QuestInfoDialog>()->InitializeQuestInfo(task->GetIconName(), task->GetInfoName());
+    if (task)
+      panel->Object().Get<QuestInfoDialog>()->InitializeQuestInfo(task->GetIconName(), task->GetInfoName());
   };
   PanelsEvents::ShowPanel("QuestInfoDialog", PanelBehavior::KeepActive, {this, explain});
 }
@@ -196,7 +208,8 @@ void TaskGridItem::Collect() {
   if (TutorialGate::IsStageRunning("03_03")) TutorialsManager::Instance->StageCompleted("03_Rage_2", "03_03");
 
   tasks->RemoveCompletedTaskFromActive(task);
-  PlayerManager::Instance->SetCounter(ProgressionKeys::TasksCompletedEver, 1, GameModeManager::CurrentGameMode(), true);
+  PlayerManager::Instance->SetCounter(ProgressionKeys::TasksCompletedEver, 1,
+                                      GameModeManager::CurrentGameMode(), true);
   TopHud::Instance->DisableAllAutoUpdate();
   _bar->TaskCollected(task);
   _result = tasks->CollectCompletedTaskReward(task).value_or(TransactionResultModel());
@@ -204,7 +217,8 @@ void TaskGridItem::Collect() {
 }
 
 void TaskGridItem::TryCloseUpgradesPanel() {
-  if (!_startedShowingPocklesDialog && !PanelManagerInstance::Instance->MainPanelManager->IsSamePanel(PocklesPanelName)) {
+  if (!_startedShowingPocklesDialog &&
+      !PanelManagerInstance::Instance->MainPanelManager->IsSamePanel(PocklesPanelName)) {
     OpenRevealPanel();
     return;
   }
@@ -219,13 +233,15 @@ void TaskGridItem::OnUpgradesPanelHiden() {
 
 void TaskGridItem::OpenRevealPanel() {
   const auto reveal = [this, result = _result] {
-    GlimmetRevealPanel::Show(result, PanelBehavior::ClearStack, {this, [subscribers = OnTaskCollectedLootboxClosed] { subscribers.Raise(); }});
+    GlimmetRevealPanel::Show(result, PanelBehavior::ClearStack,
+                             {this, [subscribers = OnTaskCollectedLootboxClosed] { subscribers.Raise(); }});
   };
   PanelManagerInstance::Instance->ShowWhenNothingShowing({this, reveal}, TaskRewardPriority);
 
   // Near the goal the bar shows no more cells than there are tasks left to collect.
   const auto progression = ProgressionManager::Instance;
-  if (progression->GetTasksNeededInThisLevel() - progression->GetTasksCompletedInThisLevel() <= 2) Object().SetActive(false);
+  if (progression->GetTasksNeededInThisLevel() - progression->GetTasksCompletedInThisLevel() <= 2)
+    Object().SetActive(false);
 }
 
 }  // namespace moonmill

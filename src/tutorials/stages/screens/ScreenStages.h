@@ -2,6 +2,8 @@
 
 #include "progression/map/MapPanAndZoom.h"
 #include "shell/navigation/GameStateManager.h"
+#include "shell/navigation/NavigationHud.h"
+#include "shell/navigation/WorkshopNavigationButton.h"
 #include "shell/screen/UIManager.h"
 #include "tutorials/stages/TutorialStageWithPointer.h"
 
@@ -21,7 +23,8 @@ class ScreenStage : public TutorialStageWithPointer {
  private:
   void OnEnable() override {
     TutorialStageWithPointer::OnEnable();
-    CompleteWhen(GameStateManager::OnGameStateChanged, [this](GameState state) { return (state == Screen) == ShowStatus; });
+    CompleteWhen(GameStateManager::OnGameStateChanged,
+                 [this](GameState state) { return (state == Screen) == ShowStatus; });
   }
 };
 
@@ -39,6 +42,15 @@ class TutorialShowMap : public ScreenStage<GameState::MAP> {
 
 // Waits for the first visit to the floor, and brings back the top bar that the intro hid.
 class TutorialClickMapBuilding : public TutorialStageWithPointer {
+ public:
+  void Fields(engine::Archive& archive) override {
+    TutorialStageWithPointer::Fields(archive);
+    archive.Action("EnterMill", &TutorialClickMapBuilding::EnterMill);
+  }
+
+  // The map ignores taps while a panel shows, so a button of the panel stands in for the building.
+  void EnterMill() { NavigationHud::Instance->SelectButtonOfType<WorkshopNavigationButton>(); }
+
  private:
   void OnEnable() override {
     TutorialStageWithPointer::OnEnable();
