@@ -50,6 +50,9 @@ void DrawList(benchmark::State& state) {
   }
   state.counters["calls"] = static_cast<double>(mostCalls);
   state.counters["vertices"] = static_cast<double>(list.Vertices().size());
+  list.TextureSlots = 1;
+  builder.Build(list);
+  state.counters["software_calls"] = static_cast<double>(list.Commands().size());
 }
 
 void SettleAbsences(benchmark::State& state, int64_t seconds) {

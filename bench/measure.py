@@ -97,9 +97,9 @@ class Measurements:
                           f"{resident_mib(game, 'VmHWM') - bare_mib:.0f} at the peak")
 
     def frames(self):
-        """In the smallest window, where even a software driver could draw faster than the cap."""
+        """Mesa counts the frames and paints none of them, so that only the game's own cap holds it back."""
         counter = {"GALLIUM_HUD": "fps", "GALLIUM_HUD_VISIBLE": "false", "GALLIUM_HUD_PERIOD": "0.002",
-                   "GALLIUM_HUD_DUMP_DIR": str(self.scratch)}
+                   "GALLIUM_HUD_DUMP_DIR": str(self.scratch), "LP_NO_RAST": "true"}
         command = self.build / "moonmill", "--data-dir", self.data_folder(True), "--size", "180x320"
         with self.display(), running(*command, stderr=subprocess.PIPE, text=True, env=os.environ | counter) as game:
             wait_for_line(game.stderr, "Ready to play")
@@ -123,7 +123,7 @@ class Measurements:
                 print(lines, "state", sep="\n", file=process.stdin, flush=True)
                 state = json.loads(wait_for_line(process.stdout, '"subscriptions"'))
                 print(f"{name}: {state['objects']} objects, {state['subscriptions']} subscriptions, "
-                      f"{resident_mib(process):.1f} MiB, {state['played'] / cpu_seconds(process):.0f} x real time",
+                      f"{resident_mib(process):.1f} MiB, {state['played'] / cpu_seconds(process):.0f} x real time by CPU",
                       flush=True)
 
             run("start", "wait until /loaded == true within 30")

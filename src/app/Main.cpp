@@ -44,7 +44,8 @@ std::string FindContent() {
 // Left alone, the allocator learns from the first decoded picture to keep blocks of that size for good.
 void GiveLargeBlocksBack() {
   mallopt(M_MMAP_THRESHOLD, 512 << 10);
-  mallopt(M_TRIM_THRESHOLD, 2 << 20);
+  // A software driver takes and frees megabytes in every frame; those are better kept.
+  mallopt(M_TRIM_THRESHOLD, 32 << 20);
 }
 
 // Nothing on disk changes until everything that could stop the game from starting has been tried.
