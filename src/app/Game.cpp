@@ -39,7 +39,8 @@ void StartGame(Environment environment) {
   if (environment == Environment::Development) {
     // Each file under development/ takes the place of the shipped one with the same path.
     for (const std::string& key : engine::Assets::Keys("development", ".json")) {
-      engine::Assets::Override(key + ".json", engine::Assets::Read("development/" + key + ".json").value_or(""));
+      engine::Assets::Override(key + ".json",
+                               engine::Assets::Read("development/" + key + ".json").value_or(""));
     }
   }
   engine::Scenes::Load("Boot");

@@ -5,9 +5,9 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/skeleton/BoneFollower.h"
 #include "engine/skeleton/Skeleton.h"
-#include "engine/ui/UiTypes.h"
 #include "engine/time/HealthCounter.h"
 #include "engine/tween/Animator.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 

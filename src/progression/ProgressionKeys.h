@@ -22,7 +22,8 @@ struct ProgressionKeys {
   static constexpr const char* ShowClearedBuildingAnimation = "ShowClearedBuildingAnimation";
   static constexpr const char* HoldingEndSequence = "HoldingEndSequence";
   static constexpr const char* ShowedPrestigePointer = "ShowedPrestigePointer";
-  // Set from the grant of the level's reward until the advance, so that a restart in between cannot pay twice.
+  // Set from the grant of the level's reward until the advance, so that a restart in between cannot pay
+  // twice.
   static constexpr const char* LevelRewardClaimed = "LevelRewardClaimed";
 };
 

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "shell/loading/GlimmetLoadingScreenManager.h"
-#include "shop/events/LimitedTimeEventsManager.h"
-#include "progression/map/MapFlowManager.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/helpers/ConfigHelper.h"
 #include "core/helpers/LogHelper.h"
 #include "data/player/GlimmetPlayerManager.h"
 #include "factory/reset/SoftResetManager.h"
 #include "progression/ProgressionKeys.h"
+#include "progression/map/MapFlowManager.h"
 #include "progression/tasks/TasksManager.h"
+#include "shell/loading/GlimmetLoadingScreenManager.h"
+#include "shop/events/LimitedTimeEventsManager.h"
 #include "tutorials/TutorialsManager.h"
 
 namespace moonmill {
@@ -26,7 +26,8 @@ void ProgressionManager::OnDisable() {
 }
 
 void ProgressionManager::StartLoading() {
-  const std::string document = LimitedTimeEventsManager::Instance->GetConfigurationMapping("progression", true);
+  const std::string document =
+      LimitedTimeEventsManager::Instance->GetConfigurationMapping("progression", true);
   _levels = ConfigHelper::LoadConfig<Levels>(document).value_or(Levels());
   std::erase(_levels, nullptr);
   if (_levels.empty()) {
@@ -52,14 +53,16 @@ int ProgressionManager::GetCurrentProgressionLevelNumber() const {
 }
 
 std::shared_ptr<const ProgressionModel> ProgressionManager::GetCurrentProgressionModel() const {
-  const auto found = std::ranges::find(_levels, GetCurrentProgressionLevelNumber(), &ProgressionModel::LevelNumber);
+  const auto found =
+      std::ranges::find(_levels, GetCurrentProgressionLevelNumber(), &ProgressionModel::LevelNumber);
   return found == _levels.end() ? nullptr : *found;
 }
 
 int ProgressionManager::GetLastLevel() const { return static_cast<int>(_levels.size()) - 1; }
 
 int ProgressionManager::GetTasksCompletedInThisLevel() const {
-  return PlayerManager::Instance->GetCounter(ProgressionKeys::TasksCompleted(GetCurrentProgressionLevelNumber()));
+  return PlayerManager::Instance->GetCounter(
+      ProgressionKeys::TasksCompleted(GetCurrentProgressionLevelNumber()));
 }
 
 int ProgressionManager::GetTasksNeededInThisLevel() const {
@@ -158,7 +161,8 @@ void ProgressionManager::AdvanceNextProgressionLevel() {
     player->SetFlag(ProgressionKeys::ShowClearedBuildingAnimation, true);
   }
   player->SetFlag(ProgressionKeys::LevelRewardClaimed, false);
-  // The reset itself waits for the level-won screen; a run that ends before then makes up for it at the next load.
+  // The reset itself waits for the level-won screen; a run that ends before then makes up for it at the next
+  // load.
   player->SetFlag(SoftResetManager::PENDING_FLAG, true);
 
   ForgetSavedTasks();
@@ -180,13 +184,17 @@ void ProgressionManager::ForgetSavedTasks() {
 void ProgressionManager::CheckTutorialProgress() {
   // Each tutorial with the level at which a player has outgrown it.
   static constexpr std::pair<const char*, int> Outgrown[] = {
-      {"01_FTUE", 1}, {"01_FTUE_2", 1},  {"01_FTUE_3", 1},      {"02_Tap", 1},           {"03_Rage", 1},
-      {"05_Ads", 1},  {"04_Pockles", 2}, {"07_Decorations", 3}, {"07_Decorations_2", 3}, {"06_MapAppointments", 4}};
+      {"01_FTUE", 1},          {"01_FTUE_2", 1},
+      {"01_FTUE_3", 1},        {"02_Tap", 1},
+      {"03_Rage", 1},          {"05_Ads", 1},
+      {"04_Pockles", 2},       {"07_Decorations", 3},
+      {"07_Decorations_2", 3}, {"06_MapAppointments", 4}};
 
   const auto tutorials = TutorialsManager::Instance;
   if (!tutorials) return;
   for (const auto& [id, level] : Outgrown) {
-    if (GetCurrentProgressionLevelNumber() >= level && !tutorials->IsCompleted(id)) tutorials->SkipTutorial(id);
+    if (GetCurrentProgressionLevelNumber() >= level && !tutorials->IsCompleted(id))
+      tutorials->SkipTutorial(id);
   }
 }
 

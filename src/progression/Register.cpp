@@ -10,6 +10,8 @@
 #include "progression/decorations/DecorationGridItem.h"
 #include "progression/decorations/DecorationsDialog.h"
 #include "progression/decorations/DecorationsManager.h"
+#include "progression/levelbar/PrestigeDialog.h"
+#include "progression/levelbar/ProgressionBarDialog.h"
 #include "progression/map/GobbertMap.h"
 #include "progression/map/GobbertMapPath.h"
 #include "progression/map/MapBlockProgression.h"
@@ -22,8 +24,6 @@
 #include "progression/mapeffects/LevelClearedFloatingText.h"
 #include "progression/mapeffects/MapParticles.h"
 #include "progression/mapeffects/MapParticlesHandler.h"
-#include "progression/levelbar/PrestigeDialog.h"
-#include "progression/levelbar/ProgressionBarDialog.h"
 #include "progression/milestones/CurrentMilestoneProgressionBar.h"
 #include "progression/milestones/MilestoneProgressBar.h"
 #include "progression/milestones/MilestonesInfoDialog.h"
@@ -43,14 +43,17 @@ void RegisterProgressionTypes(engine::Types& types) {
   types.Components<CurrentMilestoneProgressionBar, MilestoneProgressBar>();
   types.Components<MilestonesInfoDialog, MilestoneInfoGridItem>();
   types.Components<GlimmetTasksManager, TaskBarDialog, TaskGridItem, QuestInfoDialog>();
-  types.Kinds<ITaskModel, BottleTapTaskModel, GlimmetEatenTaskModel, GlimmetGeneratedTaskModel, FrenzyTaskModel>();
+  types.Kinds<ITaskModel, BottleTapTaskModel, GlimmetEatenTaskModel, GlimmetGeneratedTaskModel,
+              FrenzyTaskModel>();
   types.Kinds<ITaskModel, UnlockGeneratorTaskModel, UpgradeGeneratorTaskModel, RankUpGeneratorTaskModel>();
   types.Kinds<ITaskModel, SpendPotionsTaskModel, UnlockPockleTaskModel, UpgradePockleTaskModel>();
   types.Kinds<ITaskModel, UpgradeManagersTaskModel, PromoteManagersTaskModel, ReachLevelManagersTaskModel>();
-  types.Components<BottleTapTaskListener, GlimmetEatenTaskListener, GlimmetGeneratedTaskListener, FrenzyTaskListener>();
+  types.Components<BottleTapTaskListener, GlimmetEatenTaskListener, GlimmetGeneratedTaskListener,
+                   FrenzyTaskListener>();
   types.Components<UnlockGeneratorTaskListener, UpgradeGeneratorTaskListener, RankUpGeneratorTaskListener>();
   types.Components<SpendPotionsTaskListener, UnlockPockleTaskListener, UpgradePockleTaskListener>();
-  types.Components<UpgradeManagersTaskListener, PromoteManagersTaskListener, ReachLevelManagersTaskListener>();
+  types
+      .Components<UpgradeManagersTaskListener, PromoteManagersTaskListener, ReachLevelManagersTaskListener>();
   types.Components<MapDialog, MapFlowManager, MapPanAndZoom, MapRaycastBlocker, MapBlockProgression>();
   types.Components<MapAccessory, MapBuilding, MapMainBuilding, BuildingStroke, BuildingGum>();
   types.Components<ShowMapAnimationSequence, GobbertMap, GobbertMapPath, Workplace>();

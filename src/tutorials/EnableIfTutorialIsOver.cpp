@@ -27,8 +27,10 @@ void EnableIfTutorialIsOver::OnDisable() {
 }
 
 void EnableIfTutorialIsOver::EnableIfCompleted() {
-  if (UseLastMandatoryTutorial && TutorialHelper::Instance) TutorialName = TutorialHelper::Instance->LastMandatoryTutorial;
-  if (TutorialsManager::Instance && TutorialsManager::Instance->IsCompleted(TutorialName)) EnableTarget(TutorialName);
+  if (UseLastMandatoryTutorial && TutorialHelper::Instance)
+    TutorialName = TutorialHelper::Instance->LastMandatoryTutorial;
+  if (TutorialsManager::Instance && TutorialsManager::Instance->IsCompleted(TutorialName))
+    EnableTarget(TutorialName);
 }
 
 void EnableIfTutorialIsOver::EnableTarget(const std::string& tutorialName) {

@@ -25,15 +25,18 @@ void TutorialHandler::LoadTutorialProgress(const TutorialProgressModel& progress
   CurrentStage = _currentStageNumber < StageCount() ? Stages[_currentStageNumber].Name : "";
 }
 
-bool TutorialHandler::StartStage(const std::string& stageName, const engine::Ref<TutorialTrigger>& triggeredBy) {
+bool TutorialHandler::StartStage(const std::string& stageName,
+                                 const engine::Ref<TutorialTrigger>& triggeredBy) {
   if (_currentStageNumber >= StageCount()) return false;
-  const bool isDue = CurrentStage.empty() ? stageName == Stages.front().Name : stageName == CurrentStage && !_currentStageStarted;
+  const bool isDue = CurrentStage.empty() ? stageName == Stages.front().Name
+                                          : stageName == CurrentStage && !_currentStageStarted;
   if (!isDue || !MeetsDependencies()) return false;
   ShowStage(stageName, triggeredBy);
   return true;
 }
 
-void TutorialHandler::ShowStage(const std::string& stageName, const engine::Ref<TutorialTrigger>& triggeredBy) {
+void TutorialHandler::ShowStage(const std::string& stageName,
+                                const engine::Ref<TutorialTrigger>& triggeredBy) {
   const TutorialStageModel model = Stages.at(_currentStageNumber);
   if (_currentStageNumber == 0) TutorialsManager::Instance->TutorialStarted(TutorialId);
   CurrentStage = model.Name;
@@ -46,10 +49,12 @@ void TutorialHandler::ShowStage(const std::string& stageName, const engine::Ref<
   };
   const auto shown = [this, stageName, timesEnded = _timesEnded](engine::Ref<PanelGameObject> panel) {
     if (timesEnded == _timesEnded) return StageHasShown(stageName, panel);
-    TutorialsManager::Instance->StartRoutine(CloseLatePanel(stageName, panel->Object().GetInParents<PanelsManager>()));
+    TutorialsManager::Instance->StartRoutine(
+        CloseLatePanel(stageName, panel->Object().GetInParents<PanelsManager>()));
   };
-  PanelsEvents::ShowNewPanel({.PanelName = stageName, .UseOverlay = model.UseOverlay, .AcceptHardwareBack = false},
-                             PanelBehavior::RemoveFromStack, {this, setUp}, {this, shown}, PanelManagerOf(model));
+  PanelsEvents::ShowNewPanel(
+      {.PanelName = stageName, .UseOverlay = model.UseOverlay, .AcceptHardwareBack = false},
+      PanelBehavior::RemoveFromStack, {this, setUp}, {this, shown}, PanelManagerOf(model));
 }
 
 void TutorialHandler::StageHasShown(const std::string& stageName, engine::Ref<PanelGameObject> panel) const {
@@ -82,7 +87,8 @@ void TutorialHandler::StageCompleted(std::string stageName) {
   if (_currentStageNumber < StageCount()) {
     // On the same manager the next panel replaces this one.
     const TutorialStageModel& next = Stages[_currentStageNumber];
-    if (stage.OverridePanelManagerId || next.OverridePanelManagerId) PanelsEvents::Back(PanelManagerOf(stage));
+    if (stage.OverridePanelManagerId || next.OverridePanelManagerId)
+      PanelsEvents::Back(PanelManagerOf(stage));
     CurrentStage = next.Name;
     return TutorialsEvents::StageIsReadyToStart(TutorialId, next.Name);
   }
@@ -95,7 +101,8 @@ void TutorialHandler::StageCompleted(std::string stageName) {
 void TutorialHandler::SaveMilestone() const {
   TutorialsManager& manager = *TutorialsManager::Instance;
   manager.SaveTutorialProgress(TutorialId, IsCompleted() ? StageCount() : _currentStageNumber);
-  if (IsCompleted() && manager.IsLastTutorial(TutorialId)) AnalyticsManager::Instance->TrackTutorialEndedEvent();
+  if (IsCompleted() && manager.IsLastTutorial(TutorialId))
+    AnalyticsManager::Instance->TrackTutorialEndedEvent();
 }
 
 void TutorialHandler::SkipTutorial() {
@@ -113,10 +120,13 @@ void TutorialHandler::End() {
 }
 
 bool TutorialHandler::MeetsDependencies() const {
-  return std::ranges::all_of(Dependencies, [](const std::string& id) { return TutorialsManager::Instance->IsCompleted(id); });
+  return std::ranges::all_of(
+      Dependencies, [](const std::string& id) { return TutorialsManager::Instance->IsCompleted(id); });
 }
 
-bool TutorialHandler::HasAnyMilestone() const { return std::ranges::any_of(Stages, &TutorialStageModel::IsMilestone); }
+bool TutorialHandler::HasAnyMilestone() const {
+  return std::ranges::any_of(Stages, &TutorialStageModel::IsMilestone);
+}
 
 bool TutorialHandler::IsCompleted() const {
   int lastMilestone = 0;

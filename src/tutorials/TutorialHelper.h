@@ -12,7 +12,9 @@ class TutorialHelper : public Singleton<TutorialHelper> {
 
   void Fields(engine::Archive& archive) override { archive("LastMandatoryTutorial", LastMandatoryTutorial); }
 
-  bool IsLastMandatoryTutorialOver() const { return TutorialsManager::Instance->IsCompleted(LastMandatoryTutorial); }
+  bool IsLastMandatoryTutorialOver() const {
+    return TutorialsManager::Instance->IsCompleted(LastMandatoryTutorial);
+  }
 };
 
 }  // namespace moonmill

@@ -28,7 +28,8 @@ void TutorialsManager::StartLoading() {
   FinishedLoading(true);
 }
 
-void TutorialsManager::StartStage(const std::string& tutorialId, const std::string& stageName, const engine::Ref<TutorialTrigger>& triggeredBy) {
+void TutorialsManager::StartStage(const std::string& tutorialId, const std::string& stageName,
+                                  const engine::Ref<TutorialTrigger>& triggeredBy) {
   const auto tutorial = GetTutorial(tutorialId);
   if (!tutorial || !tutorial->StartStage(stageName, triggeredBy)) return;
   _isAnyTutorialRunning = true;
@@ -57,7 +58,9 @@ bool TutorialsManager::IsCompleted(const std::string& tutId) {
   return tutorial && tutorial->IsCompleted();
 }
 
-bool TutorialsManager::IsCompleted() const { return std::ranges::all_of(Tutorials, &TutorialHandler::IsCompleted); }
+bool TutorialsManager::IsCompleted() const {
+  return std::ranges::all_of(Tutorials, &TutorialHandler::IsCompleted);
+}
 
 bool TutorialsManager::IsStageCompleted(const std::string& tutId, int stageNumber) {
   const auto tutorial = GetTutorial(tutId);
@@ -91,7 +94,8 @@ void TutorialsManager::LoadTutorialProgress() {
 
 void TutorialsManager::SaveTutorialProgress() {
   PlayerManager::Instance->SetOldPlayerFlag();
-  PlayerManager::Instance->SetPlayerData(ProgressKey, JsonHelper::SerializeObject(TutorialProgresses), ProgressMode);
+  PlayerManager::Instance->SetPlayerData(ProgressKey, JsonHelper::SerializeObject(TutorialProgresses),
+                                         ProgressMode);
 }
 
 void TutorialsManager::SaveTutorialProgress(const std::string& tutorialId, int stage) {
@@ -99,7 +103,9 @@ void TutorialsManager::SaveTutorialProgress(const std::string& tutorialId, int s
   SaveTutorialProgress();
 }
 
-void TutorialsManager::TutorialStarted(const std::string& tutorialId) { TutorialsEvents::TutorialStarted(tutorialId); }
+void TutorialsManager::TutorialStarted(const std::string& tutorialId) {
+  TutorialsEvents::TutorialStarted(tutorialId);
+}
 
 void TutorialsManager::TutorialCompleted(const std::string& tutorialId) {
   _isAnyTutorialRunning = false;

@@ -18,7 +18,8 @@ class TutorialsManager : public LoadableSingleton<TutorialsManager> {
   void Fields(engine::Archive& archive) override;
   void StartLoading() override;
 
-  void StartStage(const std::string& tutorialId, const std::string& stageName, const engine::Ref<TutorialTrigger>& triggeredBy = {});
+  void StartStage(const std::string& tutorialId, const std::string& stageName,
+                  const engine::Ref<TutorialTrigger>& triggeredBy = {});
   void StageCompleted(const std::string& tutorialId, const std::string& stageName);
   // Saves the tutorial as skipped and ends it, whether or not it runs.
   void SkipTutorial(const std::string& tutorialId);

@@ -20,14 +20,17 @@ void PockleDisplay::SetText(engine::Ref<engine::Label> label, std::string_view t
 
 void PockleDisplay::LoadSprite(engine::Ref<engine::Image> image, const std::string& key) {
   if (!image) return;
-  SpriteManager::Instance->GetSprite(key, {image, [image](const engine::Sprite& sprite) { image->Sprite = sprite; }});
+  SpriteManager::Instance->GetSprite(
+      key, {image, [image](const engine::Sprite& sprite) { image->Sprite = sprite; }});
 }
 
 void PockleDisplay::SetGrey(engine::Ref<engine::Image> image, bool grey) {
   if (image) image->Material = engine::Material(grey ? "UI-Grayscale" : "Sprites-Default");
 }
 
-std::string PockleDisplay::LevelText(int32_t level) { return level > 0 ? engine::Format("LVL {0}", level) : ""; }
+std::string PockleDisplay::LevelText(int32_t level) {
+  return level > 0 ? engine::Format("LVL {0}", level) : "";
+}
 
 void PockleDisplay::SetBonus(engine::Ref<engine::Label> label, double bonus) {
   if (bonus > 0) SetText(label, "X" + FormatHelper::Instance->FormatNumber(bonus));

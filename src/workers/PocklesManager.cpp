@@ -138,8 +138,7 @@ std::string PocklesManager::GetGeneratorIdForPockle(const std::string& pockleId)
 
 std::optional<std::string> PocklesManager::SelectionKey(const std::string& generatorId) {
   int index = 0;
-  if (!GlimmetGeneratorManager::Current()->GetGeneratorCurrentIndex(generatorId, index))
-    return std::nullopt;
+  if (!GlimmetGeneratorManager::Current()->GetGeneratorCurrentIndex(generatorId, index)) return std::nullopt;
   return engine::Format(MANAGER_IN_GENERATOR, index);
 }
 

@@ -55,9 +55,13 @@ class PocklesManager : public LoadableSingleton<PocklesManager> {
   int32_t GetAmountCards(const std::string& pockleId) const;
   // -1 below the first rank, and for a Pockle that is not configured.
   int GetPockleRankIndex(const PocklePtr& pockle) const;
-  int GetPockleRankIndex(const std::string& pockleId) const { return GetPockleRankIndex(GetPockleModel(pockleId)); }
+  int GetPockleRankIndex(const std::string& pockleId) const {
+    return GetPockleRankIndex(GetPockleModel(pockleId));
+  }
   bool IsPockleAtMaxLevel(const PocklePtr& pockle) const;
-  bool IsPockleAtMaxLevel(const std::string& pockleId) const { return IsPockleAtMaxLevel(GetPockleModel(pockleId)); }
+  bool IsPockleAtMaxLevel(const std::string& pockleId) const {
+    return IsPockleAtMaxLevel(GetPockleModel(pockleId));
+  }
 
   // The queries from here on throw for a Pockle that is not configured.
   const std::vector<PockleTierProgressionModel>& GetPockleTierProgression(const std::string& pockleId) const;
@@ -74,11 +78,15 @@ class PocklesManager : public LoadableSingleton<PocklesManager> {
   double GetPockleBonus(const PocklePtr& pockle) const;
   double GetPockleBonusForLevel(const PocklePtr& pockle, int32_t level) const;
   std::shared_ptr<CurrencyCost> GetPockleUpgradeCost(const std::string& pockleId) const;
-  std::shared_ptr<CurrencyCost> GetPockleUpgradeCost(const PocklePtr& pockle) const { return GetPockleUpgradeCost(pockle->Id); }
+  std::shared_ptr<CurrencyCost> GetPockleUpgradeCost(const PocklePtr& pockle) const {
+    return GetPockleUpgradeCost(pockle->Id);
+  }
   // Asks for the price and the cards, but not about `MaxLevel`.
   bool CanUpgradePockle(const std::string& pockleId) const;
   bool CanUpgradePockle(const PocklePtr& pockle) const { return CanUpgradePockle(pockle->Id); }
-  bool CanBuyNextLevel(const std::string& pockleId) const { return !IsPockleAtMaxLevel(pockleId) && CanUpgradePockle(pockleId); }
+  bool CanBuyNextLevel(const std::string& pockleId) const {
+    return !IsPockleAtMaxLevel(pockleId) && CanUpgradePockle(pockleId);
+  }
   std::string GetPockleRankSkinName(const std::string& pockleId) const;
   // Dresses the skeleton, if there is one, in the skin of the Pockle's rank.
   void SetPockleRank(engine::Ref<engine::Skeleton> skeleton, const std::string& pockleId) const;
@@ -99,7 +107,9 @@ class PocklesManager : public LoadableSingleton<PocklesManager> {
   bool LoadRoster();
   void LoadSkeleton(const std::string& pockleId);
   const PocklesUpgradeModel& TableOf(const std::string& pockleId) const;
-  static std::string LevelKey(const std::string& pockleId) { return engine::Format("POCKLE_LEVEL_{0}", pockleId); }
+  static std::string LevelKey(const std::string& pockleId) {
+    return engine::Format("POCKLE_LEVEL_{0}", pockleId);
+  }
   // Nothing for a generator that is not on the floor.
   static std::optional<std::string> SelectionKey(const std::string& generatorId);
   // Null until the Pockle is unlocked and its generator owned.

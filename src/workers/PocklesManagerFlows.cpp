@@ -56,7 +56,8 @@ bool PocklesManager::DeservesNewBadge(const PocklePtr& pockle, const std::string
   std::erase(others, pockle);
   if (others.empty()) return false;
   if (GeneratorManager::Instance->GetGeneratorAmount(generatorId) <= 0) {
-    return std::ranges::any_of(others, [&](const PocklePtr& other) { return other->Rarity <= pockle->Rarity; });
+    return std::ranges::any_of(others,
+                               [&](const PocklePtr& other) { return other->Rarity <= pockle->Rarity; });
   }
   const PocklePtr worker = GetPockleModelInGenerator(generatorId);
   return worker && worker->Rarity < pockle->Rarity;
@@ -64,12 +65,15 @@ bool PocklesManager::DeservesNewBadge(const PocklePtr& pockle, const std::string
 
 void PocklesManager::PockleUnlockedBehaviour(const std::string& pockleId) {
   const std::string generatorId = GetGeneratorIdForPockle(pockleId);
-  if (!generatorId.empty() && GetPockleInGenerator(generatorId).empty()) ChangePockleSelected(generatorId, pockleId);
+  if (!generatorId.empty() && GetPockleInGenerator(generatorId).empty())
+    ChangePockleSelected(generatorId, pockleId);
 }
 
 void PocklesManager::GeneratorUnlocked(const std::string& generatorId) {
-  AnalyticsManager::Instance->TrackCustomEvent("GENERATOR_GENERATOR_UNLOCKED", {{"generator_id", generatorId}});
-  for (const PocklePtr& pockle : GetPocklesForGenerator(generatorId).value_or(PockleList())) UpdatePockleBonus(pockle);
+  AnalyticsManager::Instance->TrackCustomEvent("GENERATOR_GENERATOR_UNLOCKED",
+                                               {{"generator_id", generatorId}});
+  for (const PocklePtr& pockle : GetPocklesForGenerator(generatorId).value_or(PockleList()))
+    UpdatePockleBonus(pockle);
 }
 
 void PocklesManager::LevelUpPockle(const std::string& pockleId, bool sendEvent, const std::string& origin) {
@@ -78,7 +82,8 @@ void PocklesManager::LevelUpPockle(const std::string& pockleId, bool sendEvent, 
   UpdatePockleBonus(_pocklesByName.at(pockleId));
   if (!sendEvent) return;
   OnPockleLevelUp.Raise(pockleId);
-  AnalyticsManager::Instance->TrackCustomEvent("POCKLE_POCKLE_UPGRADED", {{"pockle_id", pockleId}, {"level", level}, {"from", origin}});
+  AnalyticsManager::Instance->TrackCustomEvent("POCKLE_POCKLE_UPGRADED",
+                                               {{"pockle_id", pockleId}, {"level", level}, {"from", origin}});
 }
 
 void PocklesManager::ChangePockleSelected(const std::string& generatorId, const std::string& pockleId) {
@@ -92,7 +97,8 @@ void PocklesManager::ChangePockleSelected(const std::string& generatorId, const 
   ManagersSkillsManager::Instance->RemoveSkill(generatorId);
   if (player->ItemHasNeverBeenSeen(pockleId)) player->SetItemAsSeen(pockleId);
   OnPockleChanged.Raise(generatorId, pockleId);
-  AnalyticsManager::Instance->TrackCustomEvent("POCKLE_NEW_SELECTED", {{"pockle_id", pockleId}, {"generator_id", generatorId}});
+  AnalyticsManager::Instance->TrackCustomEvent("POCKLE_NEW_SELECTED",
+                                               {{"pockle_id", pockleId}, {"generator_id", generatorId}});
 }
 
 std::shared_ptr<GameplayModifierModel> PocklesManager::GetPockleModifier(const PocklePtr& pockle) const {
@@ -127,7 +133,8 @@ void PocklesManager::ApplyGeneratorBonus(const std::string& generatorId) {
   const auto entry = _generatorBonus.extract(generatorId);
   if (!entry || entry.mapped().Bonus.empty()) return;
   const auto& bonus = entry.mapped().Bonus.front();
-  if (const auto speed = std::dynamic_pointer_cast<SpecificGeneratorTimeMultiplier>(bonus)) speed->GeneratorNames = std::vector{generatorId};
+  if (const auto speed = std::dynamic_pointer_cast<SpecificGeneratorTimeMultiplier>(bonus))
+    speed->GeneratorNames = std::vector{generatorId};
   GameplayModifiersManager::Instance->ApplyGameplayModifier(bonus);
 }
 

@@ -26,11 +26,13 @@ namespace moonmill {
 void RegisterWorkersTypes(engine::Types& types) {
   types.Components<PocklesManager, ManagersSkillsManager>();
   types.Components<PockleSkillGameplay, ManagerSkillVfx, OpenPocklesDialog>();
-  types.Components<PockleUnlockAnimation, PockleUnlockedGeneratorAnimation, PockleUnlockedFloatingTextHandler>();
+  types.Components<PockleUnlockAnimation, PockleUnlockedGeneratorAnimation,
+                   PockleUnlockedFloatingTextHandler>();
   types.Components<ManagerGridItem, ManagerSelection, PockleIconGridItem, PockleGridItem>();
   types.Components<PockleBonusGridItem, PockleUpgradeArrow>();
   types.Components<PocklesDialog, PocklesUpgradePointerIndicator>();
-  types.Components<GridItemPockleNotificationHandler, WorkshopPockleNotificationHandler, NewPockleDotNotification>();
+  types.Components<GridItemPockleNotificationHandler, WorkshopPockleNotificationHandler,
+                   NewPockleDotNotification>();
   types.Components<NewPockleGridItemNotification, SelectedPockleGridItemNotification>();
   types.Components<PromotePockleGridItemNotification, LevelUpPockleGridItemNotification>();
   types.Components<SwitchPockleWorkshopNotification, PromotePockleWorkshopNotification>();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/BootTest.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/prerequisites/ItemsPrerequisitesManager.h"
+#include "data/BootTest.h"
 #include "data/items/ItemsManager.h"
 #include "data/player/GlimmetPlayerManager.h"
 #include "data/title/TitleManager.h"
@@ -24,7 +24,9 @@ class LedgerService : public IAnalyticsService {
     for (const auto& source : data.Sources) line += engine::Format(" +{0}:{1}", source.Key, source.Amount);
     Events.push_back(line);
   }
-  void TrackCustomProperty(const std::string& name, const std::string& value) override { Properties[name] = value; }
+  void TrackCustomProperty(const std::string& name, const std::string& value) override {
+    Properties[name] = value;
+  }
 
   void InitializeAnalytics(engine::Callback<> finished) override { finished(); }
   void SetUserId(const std::string&) override {}
@@ -49,8 +51,10 @@ class CatalogueFixture : public BootTest {
 
   // Beside these there are always a stackable "card", a plain "hat" and the decoration "bench".
   void UseItems(const std::string& more = "") {
-    TitleManager::Instance->SetValue("items", R"([{"ItemName": "card", "Class": "Pockle", "IsStackable": true},
-        {"ItemName": "hat"}, {"ItemName": "bench", "Class": "Decoration"},)" + (more.empty() ? "null" : more) + "]");
+    TitleManager::Instance->SetValue("items",
+                                     R"([{"ItemName": "card", "Class": "Pockle", "IsStackable": true},
+        {"ItemName": "hat"}, {"ItemName": "bench", "Class": "Decoration"},)" +
+                                         (more.empty() ? "null" : more) + "]");
     ItemsManager::Instance->UpdateItemList();
   }
   void LoadPrerequisites() { Make<ItemsPrerequisitesManager>()->StartLoading(); }
@@ -62,7 +66,8 @@ class CatalogueFixture : public BootTest {
   // The owned records, as "name:amount".
   static Texts Owned() {
     Texts owned;
-    for (const auto& item : Player().GetPlayerItems()) owned.push_back(engine::Format("{0}:{1}", item.Name, item.AmountRemaining));
+    for (const auto& item : Player().GetPlayerItems())
+      owned.push_back(engine::Format("{0}:{1}", item.Name, item.AmountRemaining));
     return owned;
   }
 

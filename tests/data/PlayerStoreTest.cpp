@@ -1,7 +1,7 @@
-#include "data/CatalogueFixture.h"
 #include "core/helpers/TimeHelper.h"
 #include "core/modifiers/GameplayModifiersManager.h"
 #include "core/modifiers/GeneratorModifiersModel.h"
+#include "data/CatalogueFixture.h"
 #include "data/player/PlayerItemModelExtension.h"
 #include "shop/catalogue/ShopModel.h"
 #include "shop/events/LimitedTimeEventsManager.h"
@@ -36,7 +36,8 @@ TEST_F(PlayerStoreTest, OnlyCurrenciesDataAndItemsStampTheSave) {
 TEST_F(PlayerStoreTest, SumsMayGoNegativeButNeverOverflow) {
   UseItems();
   std::vector<int> deltas;
-  PlayerEvents::OnCurrencyBalanceChanged.Add(&Listener, [&](const std::string&, int delta) { deltas.push_back(delta); });
+  PlayerEvents::OnCurrencyBalanceChanged.Add(&Listener,
+                                             [&](const std::string&, int delta) { deltas.push_back(delta); });
   Player().ChangeCurrency("upgrade", 20);
   Player().ChangeCurrency("upgrade", -30);
   EXPECT_EQ(deltas, (std::vector{20, -30}));
@@ -69,7 +70,8 @@ TEST_F(PlayerStoreTest, AnEventHasItsOwnEntryButSharesTheGems) {
   Player().SetCounter("c", 3, mode);
   EXPECT_EQ(Player().GetCounter("c", mode, -1), -1);
 
-  events->ActiveEvent = std::make_shared<LimitedTimeEventModel>(LimitedTimeEventModel{.Number = 4, .Name = "Spring"});
+  events->ActiveEvent =
+      std::make_shared<LimitedTimeEventModel>(LimitedTimeEventModel{.Number = 4, .Name = "Spring"});
   Player().ChangeCurrency("hard", 5, mode);
   Player().ChangeCurrency("upgrade", 6, mode);
   EXPECT_EQ(Gems(), 5);
@@ -83,8 +85,12 @@ TEST_F(PlayerStoreTest, ItemsStackOrQueueAndUnknownOnesAreOnlyAnnounced) {
   UseItems();
   size_t announced = 0;
   PlayerManager::OnItemsAdded.Add(&Listener, [&](const PlayerItemList& items) { announced += items.size(); });
-  const auto record = [](const char* id, const char* name) { return PlayerItemModel{.Id = id, .Name = name, .AmountRemaining = 2}; };
-  Player().AddItems({record("a", "card"), record("b", "hat"), record("c", "card"), record("d", "hat"), record("e", "ghost")}, "MainGame", false);
+  const auto record = [](const char* id, const char* name) {
+    return PlayerItemModel{.Id = id, .Name = name, .AmountRemaining = 2};
+  };
+  Player().AddItems({record("a", "card"), record("b", "hat"), record("c", "card"), record("d", "hat"),
+                     record("e", "ghost")},
+                    "MainGame", false);
   EXPECT_EQ(Owned(), (Texts{"card:4", "hat:2", "hat:2"}));
   EXPECT_EQ(announced, 5u);
 

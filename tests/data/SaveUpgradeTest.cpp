@@ -39,7 +39,8 @@ TEST_F(SaveUpgradeTest, RunsOnlyTheStepsThatTheSaveHasNeverSeen) {
 
 TEST_F(SaveUpgradeTest, RankedPocklesGiveUpTheirCardsAndLevelsAreCapped) {
   UseItems(R"({"ItemName": "novice", "Class": "Pockle", "IsStackable": true})");
-  TitleManager::Instance->SetValue("pockles", R"([{"Id": "card", "Rarity": 1}, {"Id": "novice", "Rarity": 1}])");
+  TitleManager::Instance->SetValue("pockles",
+                                   R"([{"Id": "card", "Rarity": 1}, {"Id": "novice", "Rarity": 1}])");
   TitleManager::Instance->SetValue("pockles_upgrades", R"([{"Rarity": 1, "MaxLevel": 12, "TierProgression": [
       {"Level": 5, "AmountCards": 3}, {"Level": 10, "AmountCards": 5}, {"Level": 15, "AmountCards": 10}]}])");
   for (const char* name : {"card", "novice", "hat"}) ItemTransaction(name, 4).ApplyTransaction("", false);

@@ -8,14 +8,17 @@ class SpriteCatalogueTest : public BootTest {
  public:
   std::string Mapped(const std::string& name) {
     std::string answer = "no answer";
-    SpriteManager::Instance->GetMappedSprite(name, {&Listener, [&](const engine::Sprite& sprite) { answer = sprite.Name(); }});
+    SpriteManager::Instance->GetMappedSprite(
+        name, {&Listener, [&](const engine::Sprite& sprite) { answer = sprite.Name(); }});
     RunFrames(3);
     return answer;
   }
 };
 
 TEST_F(SpriteCatalogueTest, MapsNamesAndFallsBackToTheDefault) {
-  engine::Assets::Override("texts/Sprites.txt", "a,icon_info\r\na,logo\rb,icon_info,ui\nc,icon_info,map\nd,icon_info,ui,x\ne,gone\nf,icon_info,gone");
+  engine::Assets::Override(
+      "texts/Sprites.txt",
+      "a,icon_info\r\na,logo\rb,icon_info,ui\nc,icon_info,map\nd,icon_info,ui,x\ne,gone\nf,icon_info,gone");
   Boot();
   EXPECT_EQ(Mapped("a"), "icon_info");
   EXPECT_EQ(Mapped("b"), "icon_info");

@@ -40,7 +40,8 @@ TEST_F(TransactionsTest, APricedBundleIsChargedOnceAndReportedInOneEvent) {
 
   ExpectError("Transaction Error! Item 'ghost' not found");
   Player().ChangeCurrency("hard", 10);
-  EXPECT_EQ(purchase.ApplyTransaction("shop", true).ToString(), "Items: card (10)/  \n Currencies: upgrade:6 / ");
+  EXPECT_EQ(purchase.ApplyTransaction("shop", true).ToString(),
+            "Items: card (10)/  \n Currencies: upgrade:6 / ");
   EXPECT_EQ(Ledger->Events, Texts{"ItemTransaction shop -hard:10 +pack:2 +upgrade:6 +card:10"});
 
   Grant("pack");
@@ -58,7 +59,8 @@ TEST(DropTableTest, ARollDrawsByShareWithTiesToTheEarlierEntry) {
                {{1, 1, 2}, 1, 2},     {{0, 1}, 0, 0},        {{0, 0}, 0.7f, 0}};
   for (const auto& [weights, roll, drawn] : cases) {
     DropableList entries;
-    for (const float weight : weights) entries.emplace_back(std::make_shared<DropableItemModel>())->Weight = weight;
+    for (const float weight : weights)
+      entries.emplace_back(std::make_shared<DropableItemModel>())->Weight = weight;
     EXPECT_EQ(ItemTransaction::EntryAt(entries, roll), entries[drawn]) << roll;
   }
   EXPECT_EQ(ItemTransaction::EntryAt({}, 0), nullptr);
@@ -93,7 +95,8 @@ TEST_F(TransactionsTest, ANestedNoDuplicateBoxOpensOnceAndPaysGemsWhenEmpty) {
 
 TEST_F(TransactionsTest, ABundleThatContainsItselfStillEnds) {
   ExpectError("Item 'a' contains itself through 'b'");
-  UseItems(R"({"$type": "BundleItemModel", "ItemName": "a", "Items": [{"$type": "DropableItemModel", "ItemName": "b"}]},
+  UseItems(
+      R"({"$type": "BundleItemModel", "ItemName": "a", "Items": [{"$type": "DropableItemModel", "ItemName": "b"}]},
       {"$type": "BundleItemModel", "ItemName": "b", "Items": [null,
         {"$type": "DropableItemModel", "ItemName": "a"}, {"$type": "DropableItemModel", "ItemName": "hat"}]})");
   Grant("a");
@@ -102,13 +105,18 @@ TEST_F(TransactionsTest, ABundleThatContainsItselfStillEnds) {
 
 TEST_F(TransactionsTest, ACompositeKeepsItsResultsApart) {
   Player().SetCounter("c", 1);
-  const auto result = engine::FromJson<std::shared_ptr<ITransaction>>(R"({"$type": "CompositeTransaction", "Transactions": [
+  const auto result =
+      engine::FromJson<std::shared_ptr<ITransaction>>(R"({"$type": "CompositeTransaction", "Transactions": [
       {"$type": "CurrencyTransaction", "CurrencyKey": "hard", "Amount": 4},
       {"$type": "SetCounterTransaction", "Key": "c", "Value": 2, "Increment": true},
-      {"$type": "SetFlagTransaction", "Key": "f", "Value": true}]})")->ApplyTransaction("task", true);
-  const auto part = [&](const char* key) { return std::get<std::shared_ptr<TransactionResultModel>>(result.CustomResult.At(key)); };
+      {"$type": "SetFlagTransaction", "Key": "f", "Value": true}]})")
+          ->ApplyTransaction("task", true);
+  const auto part = [&](const char* key) {
+    return std::get<std::shared_ptr<TransactionResultModel>>(result.CustomResult.At(key));
+  };
   EXPECT_TRUE(result.Currencies.empty());
-  EXPECT_EQ(TransactionResultModelExtension::GetCurrencyLocalizationForLootbox(part("0").get(), "hard"), "x4");
+  EXPECT_EQ(TransactionResultModelExtension::GetCurrencyLocalizationForLootbox(part("0").get(), "hard"),
+            "x4");
   EXPECT_EQ(std::get<engine::Value>(part("1")->CustomResult.At("c")), engine::Value(2));
   EXPECT_EQ(Player().GetCounter("c"), 3);
   EXPECT_TRUE(Player().GetFlag("f"));
@@ -116,7 +124,8 @@ TEST_F(TransactionsTest, ACompositeKeepsItsResultsApart) {
 }
 
 TEST_F(TransactionsTest, EveryShippedItemGrantsSomethingThatCanBeShown) {
-  EXPECT_NO_THROW(engine::FromJson<ItemModelList>(TitleManager::Instance->GetFromTitleData("items"), {.Strict = true}));
+  EXPECT_NO_THROW(
+      engine::FromJson<ItemModelList>(TitleManager::Instance->GetFromTitleData("items"), {.Strict = true}));
   LoadPrerequisites();
   Player().SetCounter("CurrentProgressionLevel", 9);
   ASSERT_FALSE(ItemsManager::Instance->Items.empty());
@@ -128,7 +137,8 @@ TEST_F(TransactionsTest, EveryShippedItemGrantsSomethingThatCanBeShown) {
     EXPECT_FALSE(result.Items.empty() && result.Currencies.empty());
     // A time warp is revealed as the starlight it makes.
     if (item->Data.Contains("TimeWarp")) continue;
-    for (const auto& record : result.Items) EXPECT_TRUE(engine::Localization::Exists("ItemLootbox_" + record.Name));
+    for (const auto& record : result.Items)
+      EXPECT_TRUE(engine::Localization::Exists("ItemLootbox_" + record.Name));
   }
   EXPECT_EQ(Log.Count("was not found"), 0);
 }

@@ -11,7 +11,8 @@ namespace drive {
 Condition::Condition(std::string pointer, std::string comparison, const std::string& value)
     : _pointer(std::move(pointer)), _comparison(std::move(comparison)) {
   static const std::set<std::string> comparisons{"==", "!=", "<", "<=", ">", ">="};
-  if (!_pointer.starts_with('/') || !comparisons.contains(_comparison)) throw Failure("a test reads like /level >= 2");
+  if (!_pointer.starts_with('/') || !comparisons.contains(_comparison))
+    throw Failure("a test reads like /level >= 2");
   try {
     _expected = engine::ParseJson(value);
   } catch (const engine::ReadError&) {
@@ -41,7 +42,8 @@ bool Condition::HoldsIn(const engine::Value& state) const {
   }
   const double left = found.AsDouble(), right = _expected.AsDouble();
   if (left == right) return _comparison == "==" || _comparison == "<=" || _comparison == ">=";
-  return _comparison == "!=" || (left < right && _comparison[0] == '<') || (left > right && _comparison[0] == '>');
+  return _comparison == "!=" || (left < right && _comparison[0] == '<') ||
+         (left > right && _comparison[0] == '>');
 }
 
 std::string Condition::Complaint(const engine::Value& state) const {

@@ -10,7 +10,8 @@ void Graduate() {
   for (TutorialHandler& tutorial : TutorialsManager::Instance->Tutorials) {
     tutorial.LoadTutorialProgress({tutorial.TutorialId, tutorial.StageCount()});
   }
-  for (const char* seen : {"DialogSequence_01", "DialogSequence_02", "DialogSequence_03", "QuickTip_4_Shown", "CoinsReminder_Shown"}) {
+  for (const char* seen : {"DialogSequence_01", "DialogSequence_02", "DialogSequence_03", "QuickTip_4_Shown",
+                           "CoinsReminder_Shown"}) {
     PlayerManager::Instance->SetFlag(seen, true);
   }
 }

@@ -18,7 +18,8 @@ int main(int argc, char** argv) try {
   app.add_flag("--skip-tutorials", options.SkipTutorials, "Play as someone who has finished the tutorials");
   app.add_flag("--keep-calendar", options.KeepCalendar,
                "Leave the daily calendar on when skipping the tutorials");
-  app.add_flag("--keep-offers", options.KeepOffers, "Let the pack offers come up when skipping the tutorials");
+  app.add_flag("--keep-offers", options.KeepOffers,
+               "Let the pack offers come up when skipping the tutorials");
   app.add_flag("--verbose", verbose, "Show every log line, not only warnings and errors");
   app.add_option("SCRIPT", script, "The script, or - for standard input")->required();
   CLI11_PARSE(app, argc, argv);

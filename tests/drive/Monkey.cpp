@@ -6,7 +6,9 @@ namespace drive {
 
 void RunMonkey(Session& session, engine::Random& chance, int inputs) {
   Finger finger(session);
-  const auto anywhere = [&] { return engine::Screen::Size() * engine::Vec2{chance.Range(0.0f, 1.0f), chance.Range(0.0f, 1.0f)}; };
+  const auto anywhere = [&] {
+    return engine::Screen::Size() * engine::Vec2{chance.Range(0.0f, 1.0f), chance.Range(0.0f, 1.0f)};
+  };
   // Blind taps mostly miss, so most of them aim at something.
   const auto something = [&] {
     const std::vector<Target> targets = Finger::Reachable();

@@ -48,18 +48,22 @@ TEST_F(CanvasTest, NestedCanvasesSortApartOrHideAndGroupsFadeThem) {
                                   {"$type": "Canvas", "OverrideSorting": true, "SortingOrder": 2}]},
       {"Name": "Hidden", "Size": 10, "Components": [{"$type": "Image"}, {"$type": "Canvas", "Enabled": false}]},
       {"Name": "Plain", "Size": 10, "Components": [{"$type": "Image", "Color": "#010000"}]}]})");
-  Spawn(R"({"Components": [{"$type": "Canvas", "SortingOrder": 1}, {"$type": "Image", "Color": "#020000"}]})");
+  Spawn(
+      R"({"Components": [{"$type": "Canvas", "SortingOrder": 1}, {"$type": "Image", "Color": "#020000"}]})");
 
   std::vector<std::pair<int, int>> redAndAlpha;
   const auto& vertices = Draw().Vertices();
-  for (size_t at = 0; at < vertices.size(); at += 4) redAndAlpha.emplace_back(vertices[at].Tint[0], vertices[at].Tint[3]);
+  for (size_t at = 0; at < vertices.size(); at += 4)
+    redAndAlpha.emplace_back(vertices[at].Tint[0], vertices[at].Tint[3]);
   EXPECT_EQ(redAndAlpha, (std::vector<std::pair<int, int>>{{1, 51}, {2, 255}, {3, 51}}));
 }
 
 TEST_F(CanvasTest, AFilledImagePaintsItsShare) {
   const auto image = Spawn(R"({"Components": [{"$type": "Canvas"}],
-      "Children": [{"Name": "Gauge", "Size": 200, "Components": [{"$type": "Image", "Type": "Filled"}]}]})")->GetInChildren<Image>();
-  for (const auto method : {FillMethod::FromRight, FillMethod::FromTop, FillMethod::Clockwise, FillMethod::CounterClockwise}) {
+      "Children": [{"Name": "Gauge", "Size": 200, "Components": [{"$type": "Image", "Type": "Filled"}]}]})")
+                         ->GetInChildren<Image>();
+  for (const auto method :
+       {FillMethod::FromRight, FillMethod::FromTop, FillMethod::Clockwise, FillMethod::CounterClockwise}) {
     for (const float amount : {0.0f, 0.125f, 0.75f, 1.0f, 2.0f}) {
       image->Fill = method;
       image->FillAmount = amount;

@@ -27,7 +27,8 @@ TEST_F(LocalizationTest, ReadsQuotedCellsAndReportsAMissingKeyOnce) {
 }
 
 TEST_F(LocalizationTest, ADownloadRefreshesLabelsUnlessItIsBroken) {
-  const auto label = Spawn(R"({"Components": [{"$type": "Label"}, {"$type": "UILocalize", "Key": "Hello"}]})")->Get<Label>();
+  const auto label =
+      Spawn(R"({"Components": [{"$type": "Label"}, {"$type": "UILocalize", "Key": "Hello"}]})")->Get<Label>();
   for (const char* broken : {"", "<html>Hello,there</html>", "Key,English\nHello,\"cut sh"}) {
     EXPECT_FALSE(Localization::Load(broken)) << broken;
   }

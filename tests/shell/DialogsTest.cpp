@@ -1,6 +1,6 @@
 #include "shell/ShellTest.h"
-#include "shell/dialogs/GlimmetConfirmationDialog.h"
 #include "shell/dialogs/ConfirmationDialogButton.h"
+#include "shell/dialogs/GlimmetConfirmationDialog.h"
 #include "shell/dialogs/MoveUIToFront.h"
 #include "shell/screen/PoolInstances.h"
 
@@ -12,7 +12,8 @@ class DialogsTest : public ShellTest {
   DialogsTest() { Boot(); }
 
   void Queue(const std::string& panelName, int priority) {
-    PanelManagerInstance::Instance->ShowWhenNothingShowing({&Listener, [panelName] { PanelsEvents::ShowPanel(panelName); }}, priority);
+    PanelManagerInstance::Instance->ShowWhenNothingShowing(
+        {&Listener, [panelName] { PanelsEvents::ShowPanel(panelName); }}, priority);
   }
 };
 
@@ -63,7 +64,8 @@ struct PlainRow : ConfirmationDialogGridItem {
 
 // Hands out rows without a prefab, and counts what comes back.
 struct RowPool : ObjectPool {
-  engine::Ref<engine::SceneObject> GetObjectForType(const std::string& name, engine::Ref<engine::SceneObject> parent) override {
+  engine::Ref<engine::SceneObject> GetObjectForType(const std::string& name,
+                                                    engine::Ref<engine::SceneObject> parent) override {
     if (name != "Row") return UIPoolInstance::Instance->UIPool->GetObjectForType(name, parent);
     const auto row = engine::SceneObject::Create(name, parent);
     row->Add<PlainRow>();
@@ -88,7 +90,11 @@ TEST_F(DialogsTest, ASecondFillReplacesTheFirstAndNothingIsReturnedTwice) {
   std::string heard;
   for (const std::string offer : {"first", "second"}) {
     dialog->SetHeader(offer, {&Listener, [&heard, offer] { heard += " closed " + offer; }});
-    dialog->PopulateDialog(model, pool, std::vector<UiButtonModel>{{"GreenButton", {&Listener, [&heard, offer] { heard += "bought " + offer; }}, "Buy"}, {"Unknown"}});
+    dialog->PopulateDialog(
+        model, pool,
+        std::vector<UiButtonModel>{
+            {"GreenButton", {&Listener, [&heard, offer] { heard += "bought " + offer; }}, "Buy"},
+            {"Unknown"}});
   }
   EXPECT_EQ(dialog->ContentTransform->ChildCount(), 1);
   EXPECT_EQ(dialog->ButtonsLayout->Object().ChildCount(), 1);

@@ -1,9 +1,9 @@
-#include "shell/ShellTest.h"
 #include "data/player/PlayerManager.h"
+#include "data/transactions/CurrencyTransaction.h"
 #include "factory/idle/ResourceManager.h"
+#include "shell/ShellTest.h"
 #include "shell/format/GlimmetFormatHelper.h"
 #include "shell/format/LocalizationExtension.h"
-#include "data/transactions/CurrencyTransaction.h"
 #include "shell/hud/TopHud.h"
 
 namespace moonmill {
@@ -63,13 +63,17 @@ TEST_F(HudTest, ANewCountUpReplacesASlowerOne) {
 
 TEST_F(HudTest, FormatsTimesAndRewards) {
   const auto format = GlimmetFormatHelper::Instance;
-  const std::pair<int, const char*> cases[] = {{83'456, "1m 23.45s"}, {59'999, "60s"}, {2'500, "2.5s"}, {1'050, "1.04s"}, {3'725'000, "1h 2m"}, {90'000'000, "1d 1h"}};
-  for (const auto& [milliseconds, text] : cases) EXPECT_EQ(format->FormatTimerWithMilliseconds(milliseconds, 2), text);
+  const std::pair<int, const char*> cases[] = {{83'456, "1m 23.45s"}, {59'999, "60s"},
+                                               {2'500, "2.5s"},       {1'050, "1.04s"},
+                                               {3'725'000, "1h 2m"},  {90'000'000, "1d 1h"}};
+  for (const auto& [milliseconds, text] : cases)
+    EXPECT_EQ(format->FormatTimerWithMilliseconds(milliseconds, 2), text);
   EXPECT_EQ(format->FormatTimerAsDigitalClock(65), "00:01:05");
   EXPECT_EQ(format->FormatTimerAsDigitalClock(93'600), "26:00:00");
   EXPECT_EQ(format->FormatTimerAsDigitalClock(int64_t{5'000'000'000}), "5000000000");
   EXPECT_EQ(format->FormatTimer(65, "DigitalClockShortFormatter"), "01:05");
-  EXPECT_EQ(format->FormatNumber(1500, "NumberFormatterWithResource"), "<sprite name=points>" + format->FormatNumber(1500));
+  EXPECT_EQ(format->FormatNumber(1500, "NumberFormatterWithResource"),
+            "<sprite name=points>" + format->FormatNumber(1500));
 
   const CurrencyTransaction gems("hard", 5), other("tokens", 5);
   EXPECT_TRUE(LocalizationExtension::GetMilestoneLocalization(&gems).starts_with("5 "));

@@ -1,5 +1,5 @@
-#include "shell/ShellTest.h"
 #include "engine/render/Camera.h"
+#include "shell/ShellTest.h"
 #include "shell/navigation/GameStateManager.h"
 #include "shell/pointers/PointerIndicatorsManager.h"
 #include "shell/screen/PoolInstances.h"
@@ -30,7 +30,8 @@ TEST_F(PointersTest, PointsFromTheEdgeAtATargetOutOfSightAndOnlyOnTheFloor) {
 
   aimAt({270, 480});
   EXPECT_FALSE(pointer->IsActive());
-  const engine::Vec2 corner{static_cast<float>(manager->SidesOffset), manager->BottomOffset->WorldPosition().Y};
+  const engine::Vec2 corner{static_cast<float>(manager->SidesOffset),
+                            manager->BottomOffset->WorldPosition().Y};
   aimAt(corner - engine::Vec2{300, 300});
   EXPECT_TRUE(pointer->IsActive());
   EXPECT_NEAR(pointer->Object().WorldPosition().X, corner.X, 0.1);

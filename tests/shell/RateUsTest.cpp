@@ -1,7 +1,7 @@
-#include "shell/ShellTest.h"
 #include "data/player/PlayerManager.h"
 #include "engine/platform/Desktop.h"
 #include "progression/map/ShowMapAnimationSequence.h"
+#include "shell/ShellTest.h"
 #include "shell/rating/GlimmetRateUsManager.h"
 #include "shop/reveal/GlimmetRevealPanel.h"
 #include "workers/PocklesManager.h"
@@ -12,7 +12,9 @@ namespace {
 class RateUsTest : public ShellTest {
  public:
   RateUsTest() {
-    SetConfig("rate_us", R"({"ShowPrereqs": [{"$type": "RateUsPrereq", "SecondShowPrereqs": [{"$type": "RateShownCooldownPrereq", "TimeSinceLastLastPopup": 60}]}]})");
+    SetConfig(
+        "rate_us",
+        R"({"ShowPrereqs": [{"$type": "RateUsPrereq", "SecondShowPrereqs": [{"$type": "RateShownCooldownPrereq", "TimeSinceLastLastPopup": 60}]}]})");
     Boot();
     Game.RunSeconds(1);
   }

@@ -1,10 +1,10 @@
-#include "shell/ShellTest.h"
 #include "data/player/PlayerManager.h"
 #include "engine/platform/Desktop.h"
-#include "shell/audio/AudioManager.h"
-#include "shell/audio/AudioElement.h"
-#include "shell/settings/HelpDialog.h"
 #include "engine/ui/Localization.h"
+#include "shell/ShellTest.h"
+#include "shell/audio/AudioElement.h"
+#include "shell/audio/AudioManager.h"
+#include "shell/settings/HelpDialog.h"
 
 namespace moonmill {
 namespace {
@@ -15,7 +15,9 @@ TEST_F(SettingsTest, TheSupportMailAndTheClipboardCarryThePlayerId) {
   Boot();
   PlayerManager::Instance->SetPlayerId("a+b c");
   Drive("wait 1\ntap SettingsButton\nwait 1\ntap SupportButton\ntap CopyButton");
-  EXPECT_TRUE(engine::Desktop::RequestedUrls().at(0).starts_with("mailto:support@moonmill.example?subject=OXB Support&body=DO%20NOT%20DELETE%0d%0aUser%20Id%3a%20a%2bb%20c%0d%0a"));
+  EXPECT_TRUE(engine::Desktop::RequestedUrls().at(0).starts_with(
+      "mailto:support@moonmill.example?subject=OXB "
+      "Support&body=DO%20NOT%20DELETE%0d%0aUser%20Id%3a%20a%2bb%20c%0d%0a"));
   EXPECT_EQ(engine::Desktop::Clipboard(), "a+b c");
 }
 
@@ -23,9 +25,11 @@ TEST_F(SettingsTest, HelpPagesWrapRound) {
   SetConfig("help_pages", "3");
   Boot();
   Show("HelpDialog");
-  for (const auto& [button, page] : {std::pair{"PreviousPage", "3"}, {"PreviousPage", "2"}, {"NextPage", "3"}, {"NextPage", "1"}}) {
+  for (const auto& [button, page] :
+       {std::pair{"PreviousPage", "3"}, {"PreviousPage", "2"}, {"NextPage", "3"}, {"NextPage", "1"}}) {
     Drive(std::string("tap ") + button);
-    EXPECT_EQ(Only<HelpDialog>()->SubtitleLabel->Text(), engine::Localization::Get(std::string("HelpDialog_Subtitle_") + page));
+    EXPECT_EQ(Only<HelpDialog>()->SubtitleLabel->Text(),
+              engine::Localization::Get(std::string("HelpDialog_Subtitle_") + page));
   }
 }
 

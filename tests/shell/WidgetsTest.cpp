@@ -53,7 +53,8 @@ TEST_F(ShellWidgetsTest, ABottomSheetOpensToSevenTenthsOfTheCanvas) {
     engine::Screen::Resize(screen);
     Spawn(R"({"Components": [{"$type": "Canvas"}, {"$type": "UIManager"}]})");
     RunFrames();
-    const auto sheet = Spawn(R"({"Components": [{"$type": "BottomDialogTween", "PanelRect": ".", "InDuration": 0.2}]})");
+    const auto sheet =
+        Spawn(R"({"Components": [{"$type": "BottomDialogTween", "PanelRect": ".", "InDuration": 0.2}]})");
     sheet->Get<BottomDialogTween>()->StartShowing();
     RunSeconds(0.3);
     EXPECT_NEAR(sheet->Size().Y, open, 0.1);
@@ -73,7 +74,8 @@ TEST_F(ShellWidgetsTest, TweeningParticlesOutFirstCompletesTheWayIn) {
 
 TEST_F(ShellWidgetsTest, ABarReportsEveryStep) {
   std::vector<float> steps;
-  ProgressBarExtension::UpdateValues(Spawn(R"({"Prefab": "ui/Bar"})")->Get<ProgressBar>(), 1, 2, true, false, 0, {&Listener, [&](float fill) { steps.push_back(fill); }});
+  ProgressBarExtension::UpdateValues(Spawn(R"({"Prefab": "ui/Bar"})")->Get<ProgressBar>(), 1, 2, true, false,
+                                     0, {&Listener, [&](float fill) { steps.push_back(fill); }});
   RunSeconds(1);
   ASSERT_GT(steps.size(), 5u);
   EXPECT_EQ(steps.back(), 0.5f);

@@ -12,7 +12,8 @@ class ShopFixture : public RewardsFixture {
  public:
   // One section, "daily", with these items.
   void SetShop(const std::string& items, const std::string& sectionData = "{}") {
-    SetConfig("shop", R"({"ShopSections": [{"Id": "daily", "PrefabName": "ShopSectionOfThree", "Data": )" + sectionData + R"(}], "ShopItems": [)" + items + "]}");
+    SetConfig("shop", R"({"ShopSections": [{"Id": "daily", "PrefabName": "ShopSectionOfThree", "Data": )" +
+                          sectionData + R"(}], "ShopItems": [)" + items + "]}");
   }
 
   void EnterShop(int32_t gems = 0) {
@@ -22,7 +23,9 @@ class ShopFixture : public RewardsFixture {
   }
 
   void CloseReveal() {
-    Drive("wait until /panel == \"RevealPanel\" within 3\ntap Continue until /panel != \"RevealPanel\" within 60\nwait 0.1");
+    Drive(
+        "wait until /panel == \"RevealPanel\" within 3\ntap Continue until /panel != \"RevealPanel\" within "
+        "60\nwait 0.1");
   }
 
   static ShopGridItem& Card(const std::string& id) { return *Find("Sections/" + id).Get<ShopGridItem>(); }

@@ -12,8 +12,8 @@ constexpr size_t KeptLines = 4000;
 ErrorWatch::ErrorWatch() { engine::OnLog.Add(this, &ErrorWatch::OnLine); }
 
 int ErrorWatch::Count(std::string_view text) const {
-  return static_cast<int>(
-      std::count_if(_recent.begin(), _recent.end(), [&](auto& line) { return engine::Contains(line, text); }));
+  return static_cast<int>(std::count_if(_recent.begin(), _recent.end(),
+                                        [&](auto& line) { return engine::Contains(line, text); }));
 }
 
 void ErrorWatch::OnLine(engine::LogLevel level, const std::string& marked) {

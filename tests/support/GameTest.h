@@ -8,9 +8,9 @@
 
 namespace support {
 
-// The whole game under the driver, on an empty data folder. No frame has run when a test begins. A logged error
-// fails the test unless `Game.Log.Allow` expected it. The player has finished the tutorials, unless the test
-// calls `Game.SetSkipTutorials(false)` before it boots.
+// The whole game under the driver, on an empty data folder. No frame has run when a test begins. A logged
+// error fails the test unless `Game.Log.Allow` expected it. The player has finished the tutorials, unless the
+// test calls `Game.SetSkipTutorials(false)` before it boots.
 class GameTest : public testing::Test {
  public:
   explicit GameTest(moonmill::Environment environment = moonmill::Environment::Production);

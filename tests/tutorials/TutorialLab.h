@@ -24,15 +24,18 @@ class TutorialLab : public support::GameTest {
     Game.AtEveryStart([=] { engine::Assets::Override("prefabs/" + key + ".json", json); });
   }
   // `stage` is the stage component's JSON, without braces.
-  void SetStage(const std::string& name, const std::string& stage, const std::string& base = "tutorials/Stage") {
+  void SetStage(const std::string& name, const std::string& stage,
+                const std::string& base = "tutorials/Stage") {
     SetPrefab(name, R"({"Prefab": ")" + base + R"(", "Components": [{)" + stage + "}]}");
   }
   void BootWith(const std::string& tutorials) {
-    SetPrefab("tutorials/TutorialsManager", R"({"Components": [{"$type": "TutorialsManager", "Tutorials": )" + tutorials + "}]}");
+    SetPrefab("tutorials/TutorialsManager",
+              R"({"Components": [{"$type": "TutorialsManager", "Tutorials": )" + tutorials + "}]}");
     Boot();
     Game.RunSeconds(1);
   }
-  static engine::Ref<engine::SceneObject> Spawn(const std::string& json, engine::Ref<engine::SceneObject> parent = {}) {
+  static engine::Ref<engine::SceneObject> Spawn(const std::string& json,
+                                                engine::Ref<engine::SceneObject> parent = {}) {
     engine::Assets::Override("prefabs/Spawned.json", json);
     return engine::Instantiate(engine::Prefab("Spawned"), parent);
   }

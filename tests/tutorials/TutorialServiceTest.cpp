@@ -32,14 +32,16 @@ class TutorialServiceTest : public TutorialLab {
   }
   static std::string Saved() { return PlayerManager::Instance->GetFromPlayerData("tutorial_progress"); }
   static engine::Ref<TutorialTrigger> Trigger(const std::string& rules) {
-    return Spawn(R"({"Components": [{"$type": "TutorialTrigger", "TriggerModels": )" + rules + "}]}")->Get<TutorialTrigger>();
+    return Spawn(R"({"Components": [{"$type": "TutorialTrigger", "TriggerModels": )" + rules + "}]}")
+        ->Get<TutorialTrigger>();
   }
 
   std::shared_ptr<EventRecorder> Recorder = std::make_shared<EventRecorder>();
 };
 
 TEST_F(TutorialServiceTest, StagesRunInOrderOnceAndReport) {
-  for (const auto& [tutorial, stage] : {std::pair{"T", "B"}, {"U", "D"}, {"nobody", "A"}}) Show(tutorial, stage);
+  for (const auto& [tutorial, stage] : {std::pair{"T", "B"}, {"U", "D"}, {"nobody", "A"}})
+    Show(tutorial, stage);
   EXPECT_FALSE(Tutorials().IsAnyTutorialRunning());
 
   Show("T", "A");
@@ -50,10 +52,11 @@ TEST_F(TutorialServiceTest, StagesRunInOrderOnceAndReport) {
   Pass("T", {"B", "C"});
   EXPECT_EQ(FrontPanel(), "");
   EXPECT_EQ(Tutorials().TutorialRunning(), "");
-  EXPECT_THAT(Recorder->Events,
-              ElementsAre("TutorialStarted", "TutorialAction T A 0 STARTED", "TutorialAction T A 0 COMPLETED",
-                          "TutorialAction T B 1 STARTED", "TutorialAction T B 1 COMPLETED", "TutorialCheckpoint 1",
-                          "TutorialAction T C 2 STARTED", "TutorialAction T C 2 COMPLETED"));
+  EXPECT_THAT(
+      Recorder->Events,
+      ElementsAre("TutorialStarted", "TutorialAction T A 0 STARTED", "TutorialAction T A 0 COMPLETED",
+                  "TutorialAction T B 1 STARTED", "TutorialAction T B 1 COMPLETED", "TutorialCheckpoint 1",
+                  "TutorialAction T C 2 STARTED", "TutorialAction T C 2 COMPLETED"));
 }
 
 TEST_F(TutorialServiceTest, TheLastMilestoneCompletesItAndWhatFollowsIsNotResumed) {
@@ -100,7 +103,8 @@ TEST_F(TutorialServiceTest, APanelThatArrivesAfterItsTutorialEndedClosesItself) 
 }
 
 TEST_F(TutorialServiceTest, QueuedDialogsWaitOutTheGapBetweenStages) {
-  Trigger(R"([{"TutorialId": "T", "StageName": "A"}, {"TutorialId": "T", "StageName": "B"}, {"TutorialId": "T", "StageName": "C"}])");
+  Trigger(
+      R"([{"TutorialId": "T", "StageName": "A"}, {"TutorialId": "T", "StageName": "B"}, {"TutorialId": "T", "StageName": "C"}])");
   bool opened = false;
   PanelManagerInstance::Instance->ShowWhenNothingShowing({&Listener, [&] { opened = true; }}, 0);
   for (const char* stage : {"A", "B", "C"}) {
@@ -113,14 +117,16 @@ TEST_F(TutorialServiceTest, QueuedDialogsWaitOutTheGapBetweenStages) {
 }
 
 TEST_F(TutorialServiceTest, ListeningRulesChainStagesAndTutorials) {
-  Trigger(R"([{"TutorialId": "U", "StageName": "D"}, {"TutorialId": "T", "StageName": "A", "ListenForRetriggers": false},
+  Trigger(
+      R"([{"TutorialId": "U", "StageName": "D"}, {"TutorialId": "T", "StageName": "A", "ListenForRetriggers": false},
               {"TutorialId": "T", "StageName": "B", "TriggerType": "Other"}])");
   Game.RunFrames(6);
   TutorialsEvents::CompleteStage("T", "A");
   Game.RunFrames(6);
   EXPECT_EQ(FrontPanel(), "B");
   Trigger(R"([{"TutorialId": "T", "StageName": "B", "Action": "SkipTutorial", "TriggerType": "OnDisable",
-               "TriggerAfterSeconds": 9, "ListenForRetriggers": false}])")->SetEnabled(false);
+               "TriggerAfterSeconds": 9, "ListenForRetriggers": false}])")
+      ->SetEnabled(false);
   EXPECT_EQ(Tutorials().StageRunning(), "D");
 }
 
@@ -147,7 +153,8 @@ TEST_F(TutorialServiceTest, APressThatLeavesTheColliderIsNoClick) {
 }
 
 TEST_F(TutorialServiceTest, AGatedObjectOfTheSceneShowsAfterARestart) {
-  SetPrefab("tutorials/Chapters", R"({"Components": [{"$type": "EnableIfTutorialIsOver", "Target": "Prize", "TutorialName": "T"}],
+  SetPrefab("tutorials/Chapters",
+            R"({"Components": [{"$type": "EnableIfTutorialIsOver", "Target": "Prize", "TutorialName": "T"}],
                                       "Children": [{"Name": "Prize", "Active": false}]})");
   Restart();
   EXPECT_FALSE(engine::Scenes::Find("Prize"));
@@ -160,7 +167,8 @@ TEST_F(TutorialServiceTest, AGatedObjectOfTheSceneShowsAfterARestart) {
 TEST_F(TutorialServiceTest, TheStandAloneSequencerResumesExceptAtItsLastStep) {
   const auto make = [] {
     return Spawn(R"({"Components": [{"$type": "TutorialManager", "steps": ["a", "b", "c"]}], "Children": [
-      {"Name": "a", "Active": false}, {"Name": "b", "Active": false}, {"Name": "c", "Active": false}]})")->Get<TutorialManager>();
+      {"Name": "a", "Active": false}, {"Name": "b", "Active": false}, {"Name": "c", "Active": false}]})")
+        ->Get<TutorialManager>();
   };
   const auto shown = [](const TutorialManager& sequencer) {
     std::string names;

@@ -1,6 +1,6 @@
-#include "workers/WorkersFixture.h"
 #include "shell/screen/UIBlocker.h"
 #include "shop/reveal/GlimmetRevealPanel.h"
+#include "workers/WorkersFixture.h"
 #include "workers/floor/PockleUnlockedFloatingTextHandler.h"
 #include "workers/floor/PockleUnlockedGeneratorAnimation.h"
 

@@ -1,5 +1,5 @@
-#include "workers/WorkersFixture.h"
 #include "core/widgets/ProgressBar.h"
+#include "workers/WorkersFixture.h"
 
 namespace moonmill {
 namespace {
@@ -7,14 +7,22 @@ namespace {
 using PockleRules = WorkersFixture;
 
 TEST(PockleTable, RanksBonusesPricesAndSkinsFollowTheLevel) {
-  const PocklesUpgradeModel table{.CostMultPerLevel = 10, .CostMultPerTier = 100, .BonusMultPerLevel = 1, .BonusMultPerTier = 2,
-                                  .TierProgression = {{3, 2}, {10, 5}}, .SkinProgression = {{3, "apron"}, {10, "cloak"}}};
+  const PocklesUpgradeModel table{.CostMultPerLevel = 10,
+                                  .CostMultPerTier = 100,
+                                  .BonusMultPerLevel = 1,
+                                  .BonusMultPerTier = 2,
+                                  .TierProgression = {{3, 2}, {10, 5}},
+                                  .SkinProgression = {{3, "apron"}, {10, "cloak"}}};
   const struct {
     int Level, Rank;
     double Bonus;
     int Cost;
     const char* Skin;
-  } cases[] = {{1, -1, 1, 10, "apron"}, {2, -1, 2, 120, "apron"}, {3, 0, 5, 130, "apron"}, {9, 0, 11, 290, "apron"}, {10, 1, 14, 300, "cloak"}};
+  } cases[] = {{1, -1, 1, 10, "apron"},
+               {2, -1, 2, 120, "apron"},
+               {3, 0, 5, 130, "apron"},
+               {9, 0, 11, 290, "apron"},
+               {10, 1, 14, 300, "cloak"}};
   for (const auto& expected : cases) {
     SCOPED_TRACE(expected.Level);
     EXPECT_EQ(table.RankIndexAt(expected.Level), expected.Rank);
@@ -27,7 +35,8 @@ TEST(PockleTable, RanksBonusesPricesAndSkinsFollowTheLevel) {
 TEST_F(PockleRules, TheFirstCardUnlocksAutomatesAndSelects) {
   Lines& events = Record();
   Grant("pockle_1");
-  EXPECT_EQ(events, (Lines{"bonus", "PockleAutomated generator_1", "changed", "POCKLE_NEW_SELECTED pockle_1 generator_1", "unlocked",
+  EXPECT_EQ(events, (Lines{"bonus", "PockleAutomated generator_1", "changed",
+                           "POCKLE_NEW_SELECTED pockle_1 generator_1", "unlocked",
                            "POCKLE_POCKLE_UNLOCKED pockle_1", "bonus", "earned"}));
   EXPECT_TRUE(Generators()->IsGeneratorAutomated(First));
 
@@ -38,8 +47,9 @@ TEST_F(PockleRules, TheFirstCardUnlocksAutomatesAndSelects) {
 }
 
 TEST_F(PockleRules, OnlyAPockleWorthSwitchingToIsNew) {
-  const std::pair<const char*, bool> grants[] = {{"pockle_1", false}, {"pockle_7", false}, {"pockle_12", true},
-                                                 {"pockle_6", false}, {"pockle_3", false}, {"pockle_15", true}};
+  const std::pair<const char*, bool> grants[] = {{"pockle_1", false}, {"pockle_7", false},
+                                                 {"pockle_12", true}, {"pockle_6", false},
+                                                 {"pockle_3", false}, {"pockle_15", true}};
   for (const auto& [pockleId, isNew] : grants) {
     Grant(pockleId);
     EXPECT_EQ(Player()->ItemHasNeverBeenSeen(pockleId), isNew) << pockleId;

@@ -1,5 +1,5 @@
-#include "workers/WorkersFixture.h"
 #include "tutorials/TutorialsEvents.h"
+#include "workers/WorkersFixture.h"
 #include "workers/floor/PockleSkillGameplay.h"
 
 namespace moonmill {
@@ -24,7 +24,9 @@ class Skills : public WorkersFixture {
     return {};
   }
   static bool IsReady() { return Button()->SkillButtonBehaviour->Interactable; }
-  static bool IsRunning() { return ManagersSkillsManager::Instance->GetActiveSkillInGenerator(Second) != nullptr; }
+  static bool IsRunning() {
+    return ManagersSkillsManager::Instance->GetActiveSkillInGenerator(Second) != nullptr;
+  }
 };
 
 TEST_F(Skills, ASkillRunsAndThenCoolsDown) {
@@ -112,7 +114,8 @@ TEST_F(Skills, TheCardFollowsTheSkill) {
 
 TEST_F(WorkersFixture, SkillsOpenAtTheFirstTutorialCompletedWithTheRarePockle) {
   const auto buttonsShown = [] {
-    return std::ranges::count_if(engine::Scenes::FindAll<PockleSkillGameplay>(), [](const auto& button) { return button->SkillButton->ActiveSelf(); });
+    return std::ranges::count_if(engine::Scenes::FindAll<PockleSkillGameplay>(),
+                                 [](const auto& button) { return button->SkillButton->ActiveSelf(); });
   };
   Grant("pockle_12");
   TutorialsEvents::OnTutorialCompleted.Raise("any");

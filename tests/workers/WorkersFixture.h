@@ -32,9 +32,11 @@ class WorkersFixture : public support::GameTest {
   void SetTables(int maxLevel) {
     std::string tables;
     for (int rarity = 1; rarity <= 4; ++rarity) {
-      tables += (rarity == 1 ? "[" : ",") + (R"({"Rarity": )" + std::to_string(rarity)) + R"(, "MaxLevel": )" + std::to_string(maxLevel) + R"(,
+      tables += (rarity == 1 ? "[" : ",") + (R"({"Rarity": )" + std::to_string(rarity)) +
+                R"(, "MaxLevel": )" + std::to_string(maxLevel) + R"(,
           "CardsLimit": 6, "CostMultPerLevel": 10, "CostMultPerTier": 100, "BonusMultPerLevel": 1, "BonusMultPerTier": 2,
-          "SkillMultiplier": 3, "SkillDuration": 4, "SkillCooldown": )" + std::to_string(3 * rarity) + R"(,
+          "SkillMultiplier": 3, "SkillDuration": 4, "SkillCooldown": )" +
+                std::to_string(3 * rarity) + R"(,
           "TierProgression": [{"Level": 1}, {"Level": 3, "AmountCards": 2}, {"Level": 5, "AmountCards": 4}],
           "SkinProgression": [{"Level": 1, "SkinId": "rank_1"}, {"Level": 3, "SkinId": "rank_2"}]})";
     }
@@ -46,7 +48,9 @@ class WorkersFixture : public support::GameTest {
   static engine::Ref<GlimmetGeneratorManager> Generators() { return GlimmetGeneratorManager::Current(); }
   static int Coins() { return Player()->GetCurrencyBalance("upgrade"); }
   static void SetCoins(int amount) { Player()->ChangeCurrency("upgrade", amount - Coins()); }
-  static void Grant(const std::string& pockleId, int cards = 1) { GlimmetItemTransaction(pockleId, cards, true).ApplyTransaction("", false); }
+  static void Grant(const std::string& pockleId, int cards = 1) {
+    GlimmetItemTransaction(pockleId, cards, true).ApplyTransaction("", false);
+  }
 
   static void RaiseTo(const std::string& pockleId, int level) {
     while (Pockles()->GetPockleLevel(pockleId) < level) Pockles()->LevelUpPockle(pockleId, false);
@@ -59,8 +63,12 @@ class WorkersFixture : public support::GameTest {
     Game.RunSeconds(1);
   }
 
-  static double PiecePrice(const std::string& generator) { return Generators()->GetGeneratorProductionPerInterval(*Generators()->GetGeneratorByName(generator), 1); }
-  static double Interval(const std::string& generator) { return Generators()->GetProductionInterval(*Generators()->GetGeneratorByName(generator)); }
+  static double PiecePrice(const std::string& generator) {
+    return Generators()->GetGeneratorProductionPerInterval(*Generators()->GetGeneratorByName(generator), 1);
+  }
+  static double Interval(const std::string& generator) {
+    return Generators()->GetProductionInterval(*Generators()->GetGeneratorByName(generator));
+  }
 
   engine::Ref<PocklesDialog> OpenDialog(const std::string& generator) {
     PocklesDialog::Show(generator);
@@ -72,7 +80,9 @@ class WorkersFixture : public support::GameTest {
   Lines& Record() {
     const auto recorder = std::make_shared<EventRecorder>();
     AnalyticsManager::Instance->AnalyticsServices = {recorder};
-    const auto note = [&](auto& event, const char* name) { event.Add(&Listener, [recorder, name] { recorder->Events.emplace_back(name); }); };
+    const auto note = [&](auto& event, const char* name) {
+      event.Add(&Listener, [recorder, name] { recorder->Events.emplace_back(name); });
+    };
     note(PocklesManager::OnPockleUnlocked, "unlocked");
     note(PocklesManager::OnPockleEarned, "earned");
     note(PocklesManager::OnPockleLevelUp, "level");

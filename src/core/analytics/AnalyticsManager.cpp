@@ -22,7 +22,9 @@ void AnalyticsManager::OnEnable() {
   PlayerManager::OnPlayerIdSet.Add(this, &AnalyticsManager::SetUserId);
 }
 
-void AnalyticsManager::OnDisable() { PlayerManager::OnPlayerIdSet.Remove(this, &AnalyticsManager::SetUserId); }
+void AnalyticsManager::OnDisable() {
+  PlayerManager::OnPlayerIdSet.Remove(this, &AnalyticsManager::SetUserId);
+}
 
 void AnalyticsManager::OnDestroy() {
   StopAllRoutines();
@@ -81,11 +83,13 @@ void AnalyticsManager::TrackTransactionEvent(const TransactionEventModel& data) 
   for (const auto& service : AnalyticsServices) service->TrackTransactionEvent(data);
 }
 
-void AnalyticsManager::TrackCustomProperty(const std::string& propertyName, const std::string& propertyValue) {
+void AnalyticsManager::TrackCustomProperty(const std::string& propertyName,
+                                           const std::string& propertyValue) {
   for (const auto& service : AnalyticsServices) service->TrackCustomProperty(propertyName, propertyValue);
 }
 
-void AnalyticsManager::TrackIapPurchase(const BaseItemModel& itemModel, const RealMoneyCost& cost, const std::string& origin) {
+void AnalyticsManager::TrackIapPurchase(const BaseItemModel& itemModel, const RealMoneyCost& cost,
+                                        const std::string& origin) {
   for (const auto& service : AnalyticsServices) service->TrackIapPurchase(itemModel, cost, origin);
 }
 
@@ -97,7 +101,8 @@ void AnalyticsManager::TrackDependencyLoadEvent(float loadTime, const std::strin
   TrackCustomEvent("DependencyLoad", {{"LoadTime", loadTime}, {"CurrentScene", currentScene}});
 }
 
-void AnalyticsManager::TrackSceneLoadEvent(float loadTime, const std::string& prevScene, const std::string& newScene) {
+void AnalyticsManager::TrackSceneLoadEvent(float loadTime, const std::string& prevScene,
+                                           const std::string& newScene) {
   AnalyticsParameters data{{"LoadTime", loadTime}};
   if (!prevScene.empty()) data["PreviousScene"] = prevScene;
   if (!newScene.empty()) data["NewScene"] = newScene;
@@ -105,13 +110,18 @@ void AnalyticsManager::TrackSceneLoadEvent(float loadTime, const std::string& pr
 }
 
 void AnalyticsManager::TrackUIInteractionEvent(const std::string& action, const std::string& location,
-                                               const std::string& elementName, const std::string& elementType) {
-  TrackCustomEvent("UIInteraction", {{"UIAction", action}, {"UILocation", location}, {"UIName", elementName}, {"UIType", elementType}});
+                                               const std::string& elementName,
+                                               const std::string& elementType) {
+  TrackCustomEvent(
+      "UIInteraction",
+      {{"UIAction", action}, {"UILocation", location}, {"UIName", elementName}, {"UIType", elementType}});
 }
 
-void AnalyticsManager::TrackTutorialEvent(const std::string& tutorialId, const std::string& stageName, int index,
-                                          const std::string& result) {
-  TrackCustomEvent("TutorialAction", {{"TutorialId", tutorialId}, {"StageName", stageName}, {"Index", index}, {"Result", result}});
+void AnalyticsManager::TrackTutorialEvent(const std::string& tutorialId, const std::string& stageName,
+                                          int index, const std::string& result) {
+  TrackCustomEvent(
+      "TutorialAction",
+      {{"TutorialId", tutorialId}, {"StageName", stageName}, {"Index", index}, {"Result", result}});
 }
 
 engine::Routine AnalyticsManager::DispatchEvents() {

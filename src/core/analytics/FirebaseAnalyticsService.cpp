@@ -21,7 +21,8 @@ services::LoggedEvent::Parameter TypedParameter(const engine::Value& value) {
 
 void FirebaseAnalyticsService::Send(services::LoggedEvent event, const auto& debugData) {
   if (_configuration.DebugAnalyticsEvents) {
-    LogHelper::LogAnalytics(engine::Format("Type: {0} Data: {1}", event.Name, JsonHelper::SerializeObject(debugData)));
+    LogHelper::LogAnalytics(
+        engine::Format("Type: {0} Data: {1}", event.Name, JsonHelper::SerializeObject(debugData)));
   }
   engine::Use<services::EventLog>().LogEvent(std::move(event));
 }
@@ -32,24 +33,32 @@ void FirebaseAnalyticsService::InitializeAnalytics(engine::Callback<> initializa
   initializationFinished();
 }
 
-void FirebaseAnalyticsService::SetUserId(const std::string& userId) { engine::Use<services::EventLog>().SetUserId(userId); }
+void FirebaseAnalyticsService::SetUserId(const std::string& userId) {
+  engine::Use<services::EventLog>().SetUserId(userId);
+}
 
-void FirebaseAnalyticsService::TrackCustomEvent(const std::string& eventName, const AnalyticsParameters* data) {
+void FirebaseAnalyticsService::TrackCustomEvent(const std::string& eventName,
+                                                const AnalyticsParameters* data) {
   if (!data) return Send({eventName, {}}, engine::Value());
   services::LoggedEvent event{eventName, {}};
   for (const auto& [name, value] : *data) event.Parameters[name] = TypedParameter(value);
   Send(std::move(event), *data);
 }
 
-void FirebaseAnalyticsService::TrackCustomProperty(const std::string& propertyName, const std::string& propertyValue) {
+void FirebaseAnalyticsService::TrackCustomProperty(const std::string& propertyName,
+                                                   const std::string& propertyValue) {
   engine::Use<services::EventLog>().SetUserProperty(propertyName, propertyValue);
   LogHelper::LogAnalytics(engine::Format("Custom Property Type: {0} Data: {1}", propertyName, propertyValue));
 }
 
-void FirebaseAnalyticsService::TrackIapPurchase(const BaseItemModel& itemModel, const RealMoneyCost& cost, const std::string& origin) {
+void FirebaseAnalyticsService::TrackIapPurchase(const BaseItemModel& itemModel, const RealMoneyCost& cost,
+                                                const std::string& origin) {
   const std::string name = "IapPurchase";
   if (Holds(_configuration.EventsToIgnore, name)) return;
-  const AnalyticsParameters data{{"ItemName", itemModel.ItemName}, {"origin", origin}, {"price", cost.RealMoneyValue}, {"sku", cost.GoogleSKU}};
+  const AnalyticsParameters data{{"ItemName", itemModel.ItemName},
+                                 {"origin", origin},
+                                 {"price", cost.RealMoneyValue},
+                                 {"sku", cost.GoogleSKU}};
   TrackCustomEvent(_configuration.NameToSend(name), &data);
 }
 
@@ -63,14 +72,17 @@ void FirebaseAnalyticsService::TrackTransactionEvent(const TransactionEventModel
   } else if (data.TransactionType == "ItemTransaction") {
     for (const auto& source : data.Sources) TrackEntry("Earn_", source, source.Type == "Currency", data);
     for (const auto& sink : data.Sinks) {
-      if (sink.Type == "Currency" || sink.Type == "Item") TrackEntry("Spend_", sink, sink.Type == "Currency", data);
+      if (sink.Type == "Currency" || sink.Type == "Item")
+        TrackEntry("Spend_", sink, sink.Type == "Currency", data);
     }
   }
 }
 
-void FirebaseAnalyticsService::TrackEntry(const std::string& prefix, const TransactionEventParamenterModel& entry,
-                                          bool isCurrency, const TransactionEventModel& transaction) {
-  services::LoggedEvent event{_configuration.WithEventSuffix(prefix + (isCurrency ? entry.Key : entry.Type)), {}};
+void FirebaseAnalyticsService::TrackEntry(const std::string& prefix,
+                                          const TransactionEventParamenterModel& entry, bool isCurrency,
+                                          const TransactionEventModel& transaction) {
+  services::LoggedEvent event{_configuration.WithEventSuffix(prefix + (isCurrency ? entry.Key : entry.Type)),
+                              {}};
   if (isCurrency) {
     event.Parameters = {{"value", entry.Amount}};
   } else {

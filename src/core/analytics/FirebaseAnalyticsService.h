@@ -16,7 +16,8 @@ class FirebaseAnalyticsService : public IAnalyticsService {
   // Doubles, 64-bit integers and texts keep their type; any other value is sent as its JSON text.
   void TrackCustomEvent(const std::string& eventName, const AnalyticsParameters* data) override;
   void TrackCustomProperty(const std::string& propertyName, const std::string& propertyValue) override;
-  void TrackIapPurchase(const BaseItemModel& itemModel, const RealMoneyCost& cost, const std::string& origin) override;
+  void TrackIapPurchase(const BaseItemModel& itemModel, const RealMoneyCost& cost,
+                        const std::string& origin) override;
 
   void TrackSessionStartEvent() override {}
   void TrackSessionEndEvent() override {}

@@ -32,7 +32,9 @@ std::string DefaultNumberFormatter::FormatNumber(double number) const {
   return engine::FormatNumber(value, threeDigits) + suffix[divisions];
 }
 
-std::string ScientificNumberFormatter::FormatNumber(double number) const { return engine::FormatNumber(number, "0.#e0"); }
+std::string ScientificNumberFormatter::FormatNumber(double number) const {
+  return engine::FormatNumber(number, "0.#e0");
+}
 
 std::string DefaultTimeFormatter::FormatTimer(engine::TimeSpan timeLeft) const {
   if (timeLeft.TotalMinutes() < 1) return engine::Format("{0}s", timeLeft.Seconds());
@@ -43,8 +45,10 @@ std::string DefaultTimeFormatter::FormatTimer(engine::TimeSpan timeLeft) const {
 
 std::string DefaultCostFormatter::FormatCost(const ICost* cost) const {
   if (!cost) return engine::Localization::Get("Cost_free");
-  if (const auto* currency = dynamic_cast<const CurrencyCost*>(cost)) return BehindSprite(currency->CurrencyKey, currency->Amount);
-  if (const auto* resource = dynamic_cast<const ResourceCost*>(cost)) return BehindSprite(resource->ResourceKey, resource->Amount);
+  if (const auto* currency = dynamic_cast<const CurrencyCost*>(cost))
+    return BehindSprite(currency->CurrencyKey, currency->Amount);
+  if (const auto* resource = dynamic_cast<const ResourceCost*>(cost))
+    return BehindSprite(resource->ResourceKey, resource->Amount);
 
   // A real-money cost gives the store's own price text.
   const CostAmount amount = cost->GetCost();

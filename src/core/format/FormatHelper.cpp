@@ -6,7 +6,8 @@ namespace moonmill {
 namespace {
 
 template <class Formatter>
-const Formatter* PickFormatter(const std::vector<std::unique_ptr<Formatter>>& formatters, std::string_view name) {
+const Formatter* PickFormatter(const std::vector<std::unique_ptr<Formatter>>& formatters,
+                               std::string_view name) {
   for (const auto& formatter : formatters) {
     if (formatter->Name == name) return formatter.get();
   }

@@ -4,6 +4,8 @@
 
 namespace moonmill {
 
-std::string ConfigHelper::TextOf(const std::string& name) { return TitleManager::Instance->GetFromTitleData(name); }
+std::string ConfigHelper::TextOf(const std::string& name) {
+  return TitleManager::Instance->GetFromTitleData(name);
+}
 
 }  // namespace moonmill

@@ -5,7 +5,9 @@
 
 namespace moonmill {
 
-void GameModeManager::ChangeToMainGame(const std::string& sceneToLoad) { ChangeTo(GameModeConstants::MAIN_GAME, sceneToLoad); }
+void GameModeManager::ChangeToMainGame(const std::string& sceneToLoad) {
+  ChangeTo(GameModeConstants::MAIN_GAME, sceneToLoad);
+}
 
 void GameModeManager::ChangeToLimitedTimeEvent(const std::string& sceneToLoad) {
   ChangeTo(GameModeConstants::LIMITED_TIME_EVENT, sceneToLoad);

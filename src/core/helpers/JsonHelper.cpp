@@ -5,7 +5,9 @@
 
 namespace moonmill {
 
-std::string JsonHelper::WrapJsonList(std::string_view json) { return "{ \"items\": " + std::string(json) + "}"; }
+std::string JsonHelper::WrapJsonList(std::string_view json) {
+  return "{ \"items\": " + std::string(json) + "}";
+}
 
 void JsonHelper::TryRead(std::string_view json, const std::function<void(const engine::Value&)>& read) {
   if (json.find_first_not_of(" \t\r\n") == std::string_view::npos) return;

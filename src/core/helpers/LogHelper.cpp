@@ -11,7 +11,8 @@
 namespace moonmill {
 namespace {
 
-void WriteLine(engine::LogLevel level, std::string_view color, std::string_view text, LogHelper::Caller caller) {
+void WriteLine(engine::LogLevel level, std::string_view color, std::string_view text,
+               LogHelper::Caller caller) {
   const std::string name = LogHelper::CurrentClass(caller.function_name());
   engine::Log(level, engine::Format("<color={0}>{1}</color> :: {2}", color, name, text));
 }
@@ -38,7 +39,9 @@ void LogHelper::LogSdk(std::string_view msg, Caller caller) {
   if ((settings && settings->DebugSdkEvents) || !engine::Engine::Exists()) Log(msg, caller);
 }
 
-void LogHelper::Log(std::string_view msg, Caller caller) { WriteLine(engine::LogLevel::Info, "cyan", msg, caller); }
+void LogHelper::Log(std::string_view msg, Caller caller) {
+  WriteLine(engine::LogLevel::Info, "cyan", msg, caller);
+}
 
 void LogHelper::LogWarning(std::string_view warning, Caller caller) {
   WriteLine(engine::LogLevel::Warning, "yellow", warning, caller);
@@ -52,7 +55,8 @@ void LogHelper::LogError(std::string_view error, Caller caller) {
 
 void LogHelper::LogAnalytics(std::string_view msg, Caller caller) {
   const SdkConfiguration* settings = LogSettings();
-  const bool wanted = settings && settings->AnalyticsConfiguration && settings->AnalyticsConfiguration->DebugAnalyticsEvents;
+  const bool wanted =
+      settings && settings->AnalyticsConfiguration && settings->AnalyticsConfiguration->DebugAnalyticsEvents;
   if (wanted || !engine::Engine::Exists()) WriteLine(engine::LogLevel::Info, "green", msg, caller);
 }
 

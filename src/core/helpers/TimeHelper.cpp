@@ -14,7 +14,9 @@ int64_t TimeTravel() {
   return PlayerManager::Instance->GetTimer(TimersConstants::TIME_TRAVEL, GameModeConstants::MAIN_GAME);
 }
 
-int64_t SecondsBetween(int64_t from, int64_t to) { return engine::AddClamped(to, -std::max(from, -INT64_MAX)); }
+int64_t SecondsBetween(int64_t from, int64_t to) {
+  return engine::AddClamped(to, -std::max(from, -INT64_MAX));
+}
 
 }  // namespace
 
@@ -24,12 +26,17 @@ int64_t TimeHelper::GetTimeInServer() {
 }
 
 engine::DateTime TimeHelper::GetTimeInServerDateTime() {
-  return FromUnixTime(GetServerValue()).AddSeconds(static_cast<double>(TimeTravel()) + engine::Time::RealSeconds());
+  return FromUnixTime(GetServerValue())
+      .AddSeconds(static_cast<double>(TimeTravel()) + engine::Time::RealSeconds());
 }
 
-int64_t TimeHelper::GetTimeElapsedSinceEvent(int64_t eventTime) { return SecondsBetween(eventTime, GetTimeInServer()); }
+int64_t TimeHelper::GetTimeElapsedSinceEvent(int64_t eventTime) {
+  return SecondsBetween(eventTime, GetTimeInServer());
+}
 
-int64_t TimeHelper::GetTimeRemainingUntilEvent(int64_t eventTime) { return SecondsBetween(GetTimeInServer(), eventTime); }
+int64_t TimeHelper::GetTimeRemainingUntilEvent(int64_t eventTime) {
+  return SecondsBetween(GetTimeInServer(), eventTime);
+}
 
 int64_t TimeHelper::GetServerValue() {
   std::optional<int64_t>& base = *_serverTimeInTitleData;

@@ -7,7 +7,9 @@ namespace moonmill {
 class LayoutRebuilder {
  public:
   // Lays out the subtree within the call. The walk keeps no lists, so it allocates nothing.
-  static void ForceRebuildLayoutImmediate(engine::SceneObject& layoutRoot) { engine::RebuildLayout(layoutRoot); }
+  static void ForceRebuildLayoutImmediate(engine::SceneObject& layoutRoot) {
+    engine::RebuildLayout(layoutRoot);
+  }
 };
 
 }  // namespace moonmill

@@ -42,7 +42,8 @@ void SafeAreaBorder::Refresh() {
   Object().SetPosition(_originalAnchoredPosition + shift);
   if (!SafeAreaContent) return;
   SafeAreaContent->SetSize(_originalContentSizeDelta - growth);
-  SafeAreaContent->SetPosition(_originalContentAnchoredPosition - engine::Vec2{bothSides ? shift.X : 0, bothEnds ? shift.Y : 0});
+  SafeAreaContent->SetPosition(_originalContentAnchoredPosition -
+                               engine::Vec2{bothSides ? shift.X : 0, bothEnds ? shift.Y : 0});
 }
 
 }  // namespace moonmill

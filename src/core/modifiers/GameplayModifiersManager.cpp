@@ -51,7 +51,8 @@ void GameplayModifiersManager::RemoveGameplayModifiers(const std::optional<Gamep
   OnGameplayModifiersRemoved.Raise();
 }
 
-void GameplayModifiersManager::RemoveGameplayModifier(const std::shared_ptr<GameplayModifierModel>& modifier) {
+void GameplayModifiersManager::RemoveGameplayModifier(
+    const std::shared_ptr<GameplayModifierModel>& modifier) {
   if (!modifier) {
     LogHelper::LogWarning("Unable to remove gameplay modifier. Null config for modifier");
     return;

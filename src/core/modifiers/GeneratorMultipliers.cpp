@@ -44,8 +44,9 @@ void SpecificGeneratorMultiplier::Undo() {
 
 bool SpecificGeneratorMultiplier::HasNamesTo(std::string_view verb) const {
   if (GeneratorNames && !GeneratorNames->empty()) return true;
-  LogHelper::LogWarning(engine::Format("Unable to {0} GameplayModifier '{1}'. {2} of generators names to apply modifier",
-                                       verb, engine::TypeName(typeid(*this)), GeneratorNames ? "Empty list" : "Null list"));
+  LogHelper::LogWarning(
+      engine::Format("Unable to {0} GameplayModifier '{1}'. {2} of generators names to apply modifier", verb,
+                     engine::TypeName(typeid(*this)), GeneratorNames ? "Empty list" : "Null list"));
   return false;
 }
 

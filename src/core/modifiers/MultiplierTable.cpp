@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-
 namespace moonmill {
 
 void MultiplierTable::Apply(const std::string& group, double multiplier) {

@@ -39,7 +39,10 @@ void Overlay::OverlayInWithAnimation(float animTime, bool independentTimeScale) 
 
 void Overlay::OverlayOutWithAnimation(float animTime, bool independentTimeScale) {
   _fade.Kill();
-  _fade = engine::FadeTo(_image, 0, animTime).Unscaled(independentTimeScale).OnComplete({this, [this] { Object().SetActive(false); }});
+  _fade = engine::FadeTo(_image, 0, animTime).Unscaled(independentTimeScale).OnComplete({this, [this] {
+                                                                                           Object().SetActive(
+                                                                                               false);
+                                                                                         }});
 }
 
 void Overlay::OverlayInWithoutAnimation() {

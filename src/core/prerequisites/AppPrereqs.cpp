@@ -8,7 +8,8 @@ namespace moonmill {
 
 bool TimePrereq::Check() const {
   const auto date = engine::DateTime::Parse(Date);
-  return date && ComparisonHelper::Compare(TimeHelper::ToUnixTime(*date), TimeHelper::GetTimeInServer(), Comparison);
+  return date &&
+         ComparisonHelper::Compare(TimeHelper::ToUnixTime(*date), TimeHelper::GetTimeInServer(), Comparison);
 }
 
 bool GameModePrereq::Check() const {
@@ -19,6 +20,8 @@ bool LastSceneLoadedPrereq::Check() const {
   return ComparisonHelper::Compare(DunmoreSceneManager::LastScene(), SceneName, Comparison);
 }
 
-bool OrPrereq::Check() const { return (FirstPrereq && FirstPrereq->Check()) || (SecondPrereq && SecondPrereq->Check()); }
+bool OrPrereq::Check() const {
+  return (FirstPrereq && FirstPrereq->Check()) || (SecondPrereq && SecondPrereq->Check());
+}
 
 }  // namespace moonmill

@@ -8,7 +8,8 @@ namespace {
 bool CompareEquality(bool equal, const std::string& word) {
   if (word == ComparisonConstants::EQ) return equal;
   if (word == ComparisonConstants::NE) return !equal;
-  LogHelper::LogSdk(word.empty() ? "Comparison type is null or empty." : "Unsupported comparison type " + word);
+  LogHelper::LogSdk(word.empty() ? "Comparison type is null or empty."
+                                 : "Unsupported comparison type " + word);
   return false;
 }
 
@@ -26,7 +27,8 @@ bool ComparisonHelper::Compare(int64_t value1, int64_t value2, const std::string
   return CompareEquality(value1 == value2, comparisonType);
 }
 
-bool ComparisonHelper::Compare(const std::string& value1, const std::string& value2, const std::string& comparisonType) {
+bool ComparisonHelper::Compare(const std::string& value1, const std::string& value2,
+                               const std::string& comparisonType) {
   return CompareEquality(value1 == value2, comparisonType);
 }
 

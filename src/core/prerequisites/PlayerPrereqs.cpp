@@ -12,7 +12,8 @@ bool CounterPrereq::Check() const {
 }
 
 bool CurrencyPrereq::Check() const {
-  const int32_t balance = PlayerManager::Instance->GetCurrencyBalance(Currency, GameModeManager::Resolve(GameMode));
+  const int32_t balance =
+      PlayerManager::Instance->GetCurrencyBalance(Currency, GameModeManager::Resolve(GameMode));
   return ComparisonHelper::Compare(balance, Amount, Comparison);
 }
 
@@ -28,11 +29,13 @@ bool TimerPrereq::Check() const {
 
 bool EventOrderPrereq::Check() const {
   const std::string mode = GameModeManager::Resolve(GameMode);
-  return PlayerManager::Instance->GetTimer(FirstEventKey, mode) >= PlayerManager::Instance->GetTimer(SecondEventKey, mode);
+  return PlayerManager::Instance->GetTimer(FirstEventKey, mode) >=
+         PlayerManager::Instance->GetTimer(SecondEventKey, mode);
 }
 
 bool ProgressionLevelPrereq::Check() const {
-  return ComparisonHelper::Compare(PlayerManager::Instance->GetCounter("CurrentProgressionLevel"), Level, Comparison);
+  return ComparisonHelper::Compare(PlayerManager::Instance->GetCounter("CurrentProgressionLevel"), Level,
+                                   Comparison);
 }
 
 bool RateShownCooldownPrereq::Check() const {

@@ -50,15 +50,17 @@ struct SceneChanger : engine::Owner {
   void FinishSceneLoad() {
     CurrentOperation = OperationType::Scene;
     SceneArrived = false;
-    engine::Scenes::Load(SceneToLoad, Mode).Then(this, [this, name = SceneToLoad, previous = LastScene, start = InitialTime](bool loaded) {
-      // Loads still under way hold back the next change.
-      AssetsNeeded -= std::exchange(AssetsLoaded, 0);
-      SceneArrived = true;
-      if (!loaded) return;
-      SceneEvents::OnSceneLoaded.Raise(name);
-      const auto loadTime = static_cast<float>(engine::Time::Now() - start);
-      if (AnalyticsManager::Instance) AnalyticsManager::Instance->TrackSceneLoadEvent(loadTime, previous, name);
-    });
+    engine::Scenes::Load(SceneToLoad, Mode)
+        .Then(this, [this, name = SceneToLoad, previous = LastScene, start = InitialTime](bool loaded) {
+          // Loads still under way hold back the next change.
+          AssetsNeeded -= std::exchange(AssetsLoaded, 0);
+          SceneArrived = true;
+          if (!loaded) return;
+          SceneEvents::OnSceneLoaded.Raise(name);
+          const auto loadTime = static_cast<float>(engine::Time::Now() - start);
+          if (AnalyticsManager::Instance)
+            AnalyticsManager::Instance->TrackSceneLoadEvent(loadTime, previous, name);
+        });
   }
 };
 
@@ -70,7 +72,8 @@ void DunmoreSceneManager::LoadScene(const std::string& sceneName, bool unloadUns
   LoadScene(sceneName, engine::LoadMode::Single, unloadUnsedAssets);
 }
 
-void DunmoreSceneManager::LoadScene(const std::string& sceneName, engine::LoadMode mode, bool unloadUnsedAssets) {
+void DunmoreSceneManager::LoadScene(const std::string& sceneName, engine::LoadMode mode,
+                                    bool unloadUnsedAssets) {
   SceneChanger& changer = Changer();
   changer.Mode = mode;
   SceneEvents::OnStartLoadingScene.Raise(sceneName);
@@ -112,7 +115,8 @@ void DunmoreSceneManager::AssetArrived(const std::string& key, bool loaded) {
     changer.HeldAssets.push_back(key);
   }
   ++changer.AssetsLoaded;
-  changer.AssetLoadFraction = static_cast<float>(changer.AssetsLoaded) / static_cast<float>(changer.AssetsNeeded);
+  changer.AssetLoadFraction =
+      static_cast<float>(changer.AssetsLoaded) / static_cast<float>(changer.AssetsNeeded);
   changer.GoOnIfAssetsArrived();
 }
 

@@ -17,7 +17,8 @@ void UpgradeModel::Fields(engine::Archive& archive) {
 
 void UpgradesManager::StartLoading() {
   const std::string stored = PlayerManager::Instance->GetFromPlayerData("Upgrades");
-  _boughtUpgrades = JsonHelper::DesarializeObject<std::vector<std::string>>(stored).value_or(std::vector<std::string>());
+  _boughtUpgrades =
+      JsonHelper::DesarializeObject<std::vector<std::string>>(stored).value_or(std::vector<std::string>());
   _config = ConfigHelper::LoadConfig<UpgradesConfig>("upgrades");
   for (const std::string& name : _boughtUpgrades) ApplyUpgrade(name);
   FinishedLoading(true);
@@ -44,7 +45,8 @@ void UpgradesManager::BuyUpgrade(const std::string& upgradeName) {
     if (cost) cost->RevertDeductCost();
   };
   // The refund is owed even if this manager has gone with its scene.
-  BackendManager::Instance->ExecuteCloudCode("BuyUpgrade", TextMap{{"upgrade", JsonHelper::SerializeObject(*upgrade)}},
+  BackendManager::Instance->ExecuteCloudCode("BuyUpgrade",
+                                             TextMap{{"upgrade", JsonHelper::SerializeObject(*upgrade)}},
                                              {this, confirmed}, {engine::Forever(), refused});
 }
 

@@ -27,7 +27,8 @@ engine::Routine CompanyLogoManager::ShowLogos() {
   if (Logos) engine::FadeTo(Logos, 0, FadeoutTime).Unscaled();
   co_await engine::Seconds(FadeoutTime + DelayLoadingBar);
   HoldLoadingBar(false);
-  if (const float rest = MinDelayToLoadNextScene - DelayLoadingBar; rest > 0) co_await engine::RealSeconds(rest);
+  if (const float rest = MinDelayToLoadNextScene - DelayLoadingBar; rest > 0)
+    co_await engine::RealSeconds(rest);
   FinishedLoading(true);
 }
 

@@ -22,7 +22,9 @@ void FloatingButton::Fields(engine::Archive& archive) {
 void FloatingButton::Initialize() {
   if (!CollectParent || _idleTween) return;
   const float top = CollectParent->LocalPosition().Y + static_cast<float>(MoveAmount);
-  _idleTween = engine::MoveYTo(CollectParent, top, MoveDuration, engine::Space::Local).With(engine::Ease::InOutSine).Loops(engine::Tween::Forever, engine::Loop::Yoyo);
+  _idleTween = engine::MoveYTo(CollectParent, top, MoveDuration, engine::Space::Local)
+                   .With(engine::Ease::InOutSine)
+                   .Loops(engine::Tween::Forever, engine::Loop::Yoyo);
 }
 
 void FloatingButton::TryClick(bool forceClick) {
@@ -33,9 +35,11 @@ void FloatingButton::TryClick(bool forceClick) {
     return;
   }
   if (_squash) return;
-  _squash = engine::Sequence(this)
-                .Then(engine::ScaleTo(CollectParent, ScaleTo, ScaleToDuration).With(ScaleToEase))
-                .Then(engine::ScaleTo(CollectParent, CollectParent->Scale(), ScaleBackDuration).With(ScaleBackEase));
+  _squash =
+      engine::Sequence(this)
+          .Then(engine::ScaleTo(CollectParent, ScaleTo, ScaleToDuration).With(ScaleToEase))
+          .Then(
+              engine::ScaleTo(CollectParent, CollectParent->Scale(), ScaleBackDuration).With(ScaleBackEase));
   Clicked();
 }
 

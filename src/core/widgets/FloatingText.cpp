@@ -19,7 +19,8 @@ void FloatingText::InitializeFloatingText(std::string_view text, engine::Ref<Obj
     Text->SetText(text);
     Text->Color = StartingColor;
     engine::ColorTo(Text, EndColor, TimeToMove);
-    engine::MoveYTo(Object(), Text->Object().LocalPosition().Y + AmountToMove, TimeToMove, engine::Space::Local);
+    engine::MoveYTo(Object(), Text->Object().LocalPosition().Y + AmountToMove, TimeToMove,
+                    engine::Space::Local);
   }
   CallAfter(TimeToMove + 0.5f, &FloatingText::ReturnToPool);
 }

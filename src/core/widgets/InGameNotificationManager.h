@@ -19,7 +19,9 @@ class InGameNotificationManager : public LoadableSingleton<InGameNotificationMan
   // Takes away one count; false when there was none.
   virtual bool ClearNotification(const std::string& id);
   virtual void ShowNotification(const std::string& id);
-  virtual bool HasActiveNotification(const std::string& id) const { return _activeNotifications.contains(id); }
+  virtual bool HasActiveNotification(const std::string& id) const {
+    return _activeNotifications.contains(id);
+  }
 
  protected:
   // No count is below 1.

@@ -13,7 +13,8 @@ void InfoBubbleDialog::Fields(engine::Archive& archive) {
   archive("OutScaleEase", OutScaleEase);
 }
 
-void InfoBubbleDialog::TriggerNotification(const InfoBubbleModel& model, engine::Vec2 position, std::string_view text) {
+void InfoBubbleDialog::TriggerNotification(const InfoBubbleModel& model, engine::Vec2 position,
+                                           std::string_view text) {
   _model = model;
   Object().SetLocalPosition(position);
   if (Label) Label->SetText(text);

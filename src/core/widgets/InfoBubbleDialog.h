@@ -22,7 +22,8 @@ class InfoBubbleDialog : public engine::Component {
 
   void Fields(engine::Archive& archive) override;
 
-  virtual void TriggerNotification(const InfoBubbleModel& model, engine::Vec2 position, std::string_view text);
+  virtual void TriggerNotification(const InfoBubbleModel& model, engine::Vec2 position,
+                                   std::string_view text);
   virtual void ShowNotification();
   virtual void HideNotification();
   // Drops what is left of the present showing, so that none of it reaches into the next.

@@ -4,8 +4,11 @@
 
 namespace moonmill {
 
-engine::Ref<engine::SceneObject> InfoBubbleManager::TriggerInfoBubble(const std::string& assetName, const std::string& id,
-    engine::Ref<engine::SceneObject> parent, std::string_view text, float offsetX, float offsetY) {
+engine::Ref<engine::SceneObject> InfoBubbleManager::TriggerInfoBubble(const std::string& assetName,
+                                                                      const std::string& id,
+                                                                      engine::Ref<engine::SceneObject> parent,
+                                                                      std::string_view text, float offsetX,
+                                                                      float offsetY) {
   if (!Pool || FindShowing(id)) return {};
   const InfoBubbleModel model{id, Pool->GetObjectForType(assetName, parent)};
   if (!model.Bubble) return {};

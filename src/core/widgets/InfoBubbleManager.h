@@ -15,8 +15,9 @@ class InfoBubbleManager : public Singleton<InfoBubbleManager> {
 
   // Empty when a bubble with that id is showing, or the pool has no such asset.
   engine::Ref<engine::SceneObject> TriggerInfoBubble(const std::string& assetName, const std::string& id,
-                                                     engine::Ref<engine::SceneObject> parent, std::string_view text,
-                                                     float offsetX = 0, float offsetY = 0);
+                                                     engine::Ref<engine::SceneObject> parent,
+                                                     std::string_view text, float offsetX = 0,
+                                                     float offsetY = 0);
   void ForceHideInfoBubble(const std::string& id, bool withAnimation);
   void RemoveFromShowing(const InfoBubbleModel& bubble);
 

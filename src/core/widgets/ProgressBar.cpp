@@ -10,7 +10,8 @@ void ProgressBar::Fields(engine::Archive& archive) {
   archive("AnimationSpeed", AnimationSpeed);
 }
 
-void ProgressBar::UpdateValues(double current, double total, bool animate, bool independentTimeScale, float delay) {
+void ProgressBar::UpdateValues(double current, double total, bool animate, bool independentTimeScale,
+                               float delay) {
   if (!BarFill) return;
   // An earlier animation would otherwise end on its stale value after this one is set.
   _fillTween.Kill();
@@ -20,8 +21,8 @@ void ProgressBar::UpdateValues(double current, double total, bool animate, bool 
     return;
   }
   _fillTween = engine::TweenTo(
-                   BarFill, [bar = BarFill] { return bar->Value(); }, [bar = BarFill](float step) { bar->SetValue(step); }, value,
-                   AnimationSpeed)
+                   BarFill, [bar = BarFill] { return bar->Value(); },
+                   [bar = BarFill](float step) { bar->SetValue(step); }, value, AnimationSpeed)
                    .After(delay)
                    .Unscaled(independentTimeScale);
 }

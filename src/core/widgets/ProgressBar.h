@@ -16,7 +16,8 @@ class ProgressBar : public engine::Component {
 
   void Fields(engine::Archive& archive) override;
 
-  void UpdateValues(double current, double total, bool animate = false, bool independentTimeScale = false, float delay = 0);
+  void UpdateValues(double current, double total, bool animate = false, bool independentTimeScale = false,
+                    float delay = 0);
   void SetLabelValue(std::string_view text);
 
   // The animation that the last update started, if any.

@@ -16,7 +16,8 @@ void ScrollableAreaHandler::Fields(engine::Archive& archive) {
 
 void ScrollableAreaHandler::Check(std::vector<std::string>& problems) {
   if (AnimationSpeed <= 0 || PositionCurve.Evaluate(PositionCurve.EndTime()) != 1) {
-    problems.emplace_back("a scroll ends only with a positive AnimationSpeed and a PositionCurve that ends on 1");
+    problems.emplace_back(
+        "a scroll ends only with a positive AnimationSpeed and a PositionCurve that ends on 1");
   }
 }
 
@@ -91,7 +92,8 @@ void ScrollableAreaHandler::FinishScroll() {
 }
 
 std::optional<float> ScrollableAreaHandler::TryGetDistanceToArea(int indexA, int indexB) const {
-  if (_scrollableAreas.empty() || std::max(indexA, indexB) >= std::ssize(_scrollableAreas)) return std::nullopt;
+  if (_scrollableAreas.empty() || std::max(indexA, indexB) >= std::ssize(_scrollableAreas))
+    return std::nullopt;
   const auto startOf = [this](int index) {
     float start = 0;
     for (int page = 0; page < index; ++page) {

@@ -35,8 +35,8 @@ bool AssignSprite(auto source, const engine::Sprite& sprite, const SpriteWarning
   return true;
 }
 
-bool AssignEitherSprite(auto source, const engine::Sprite& onTrue, const engine::Sprite& onFalse, bool condition,
-                        const SpriteWarnings& warnings, bool warn) {
+bool AssignEitherSprite(auto source, const engine::Sprite& onTrue, const engine::Sprite& onFalse,
+                        bool condition, const SpriteWarnings& warnings, bool warn) {
   if (source && !onTrue) return RefuseToSet(warnings.OnTrue, warn);
   if (source && !onFalse) return RefuseToSet(warnings.OnFalse, warn);
   return AssignSprite(source, condition ? onTrue : onFalse, warnings, warn);
@@ -44,7 +44,8 @@ bool AssignEitherSprite(auto source, const engine::Sprite& onTrue, const engine:
 
 }  // namespace
 
-bool ImageExtension::SetSprite(engine::Ref<engine::Image> source, const engine::Sprite& sprite, bool debugWarning) {
+bool ImageExtension::SetSprite(engine::Ref<engine::Image> source, const engine::Sprite& sprite,
+                               bool debugWarning) {
   return AssignSprite(source, sprite, ImageWarnings, debugWarning);
 }
 
@@ -59,17 +60,20 @@ bool ImageExtension::SetColor(engine::Ref<engine::Image> source, engine::Color c
   return true;
 }
 
-bool ImageExtension::SetColor(engine::Ref<engine::Image> source, engine::Color colorOnTrue, engine::Color colorOnFalse,
-                              bool condition, bool debugWarning) {
+bool ImageExtension::SetColor(engine::Ref<engine::Image> source, engine::Color colorOnTrue,
+                              engine::Color colorOnFalse, bool condition, bool debugWarning) {
   return SetColor(source, condition ? colorOnTrue : colorOnFalse, debugWarning);
 }
 
-bool SpriteRendererExtension::SetSprite(engine::Ref<engine::SpriteRenderer> source, const engine::Sprite& sprite, bool debugWarning) {
+bool SpriteRendererExtension::SetSprite(engine::Ref<engine::SpriteRenderer> source,
+                                        const engine::Sprite& sprite, bool debugWarning) {
   return AssignSprite(source, sprite, RendererWarnings, debugWarning);
 }
 
-bool SpriteRendererExtension::SetSprite(engine::Ref<engine::SpriteRenderer> source, const engine::Sprite& spriteOnTrue,
-                                        const engine::Sprite& spriteOnFalse, bool condition, bool debugWarning) {
+bool SpriteRendererExtension::SetSprite(engine::Ref<engine::SpriteRenderer> source,
+                                        const engine::Sprite& spriteOnTrue,
+                                        const engine::Sprite& spriteOnFalse, bool condition,
+                                        bool debugWarning) {
   return AssignEitherSprite(source, spriteOnTrue, spriteOnFalse, condition, RendererWarnings, debugWarning);
 }
 

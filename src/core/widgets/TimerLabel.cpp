@@ -53,11 +53,15 @@ engine::Routine TimerLabel::CountDown(int countdown) {
   StopTimer();
 }
 
-void TimerLabel::ReadClock() { _timeLeft = engine::AddClamped(_duration, _startedTime - TimeHelper::GetTimeInServer()); }
+void TimerLabel::ReadClock() {
+  _timeLeft = engine::AddClamped(_duration, _startedTime - TimeHelper::GetTimeInServer());
+}
 
 void TimerLabel::ShowTimeLeft() {
-  if (TimeLabel) TimeLabel->SetText(Prefix + FormatHelper::Instance->FormatTimer(_timeLeft, TimeFormatterName) + Suffix);
-  PercentageLeft = static_cast<float>(_timeLeft) / static_cast<float>(_totalDuration != 0 ? _totalDuration : _duration);
+  if (TimeLabel)
+    TimeLabel->SetText(Prefix + FormatHelper::Instance->FormatTimer(_timeLeft, TimeFormatterName) + Suffix);
+  PercentageLeft =
+      static_cast<float>(_timeLeft) / static_cast<float>(_totalDuration != 0 ? _totalDuration : _duration);
 }
 
 void TimerLabel::ShowIdleText() {

@@ -10,7 +10,9 @@ void CurrencyCost::Fields(engine::Archive& archive) {
   archive("Amount", Amount);
 }
 
-bool CurrencyCost::HasEnough() const { return PlayerManager::Instance->GetCurrencyBalance(CurrencyKey) >= Amount; }
+bool CurrencyCost::HasEnough() const {
+  return PlayerManager::Instance->GetCurrencyBalance(CurrencyKey) >= Amount;
+}
 
 void CurrencyCost::DeductCost(const std::string& origin, bool sendEvent) {
   PlayerManager::Instance->ChangeCurrency(CurrencyKey, engine::ToInt32(-static_cast<double>(Amount)));

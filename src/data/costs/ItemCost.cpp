@@ -38,6 +38,8 @@ CostAmount ItemCost::GetCost() const { return Amount; }
 
 std::string ItemCost::GetCostType() const { return "Item"; }
 
-std::string ItemCost::ToString() const { return engine::Format("Item Cost :: Id: {0}  Amount: {1}", ItemName, Amount); }
+std::string ItemCost::ToString() const {
+  return engine::Format("Item Cost :: Id: {0}  Amount: {1}", ItemName, Amount);
+}
 
 }  // namespace moonmill

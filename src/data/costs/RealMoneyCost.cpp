@@ -25,7 +25,8 @@ void RealMoneyCost::PopulateTransactionEvent(TransactionEventModel& transactionE
 }
 
 CostAmount RealMoneyCost::GetCost() const {
-  const auto price = ShopManager::Instance ? ShopManager::Instance->GetLocalizedPrice(GoogleSKU) : std::nullopt;
+  const auto price =
+      ShopManager::Instance ? ShopManager::Instance->GetLocalizedPrice(GoogleSKU) : std::nullopt;
   return price ? CostAmount(*price) : CostAmount();
 }
 

@@ -25,7 +25,8 @@ void TimeTravelLabel::OnDisable() {
 }
 
 void TimeTravelLabel::UpdateLabel() {
-  const int64_t seconds = PlayerManager::Instance->GetTimer(TimersConstants::TIME_TRAVEL, GameModeConstants::MAIN_GAME);
+  const int64_t seconds =
+      PlayerManager::Instance->GetTimer(TimersConstants::TIME_TRAVEL, GameModeConstants::MAIN_GAME);
   Object().Get<engine::Label>()->SetText(FormatHelper::Instance->FormatTimer(seconds));
 }
 

@@ -18,6 +18,8 @@ bool BaseItemModel::operator==(const BaseItemModel& other) const {
   return typeid(*this) == typeid(other) && ItemName == other.ItemName;
 }
 
-std::string BaseItemModel::ToString() const { return engine::Format("ItemName: {0} Type: {1}", ItemName, Type); }
+std::string BaseItemModel::ToString() const {
+  return engine::Format("ItemName: {0} Type: {1}", ItemName, Type);
+}
 
 }  // namespace moonmill

@@ -7,18 +7,21 @@ namespace moonmill {
 namespace {
 
 bool AnyCanDrop(const DropableList& entries) {
-  return std::ranges::any_of(entries, [](const auto& entry) { return DropableItemModelExtension::IsCandidate(entry.get()); });
+  return std::ranges::any_of(
+      entries, [](const auto& entry) { return DropableItemModelExtension::IsCandidate(entry.get()); });
 }
 
 }  // namespace
 
-std::string ItemsManagerExtension::DataText(const ItemsManager* itemsManager, const std::string& itemName, const std::string& request, bool showDebug) {
+std::string ItemsManagerExtension::DataText(const ItemsManager* itemsManager, const std::string& itemName,
+                                            const std::string& request, bool showDebug) {
   const auto refuse = [showDebug](const std::string& warning) {
     if (showDebug) ErrorReportManagerExtension::LogWarning(ErrorReportManager::Instance, warning);
     return std::string();
   };
   if (!itemsManager) return refuse("Unable to get custom data from item. Null ItemsManager instance");
-  if (itemName.empty()) return refuse("Unable to get custom data from item. Null or empty item name parameter");
+  if (itemName.empty())
+    return refuse("Unable to get custom data from item. Null or empty item name parameter");
   const std::string unable = "Unable to get custom data from '" + itemName;
   if (request.empty()) return refuse(unable + "' item. Null or empty request parameter");
   const auto item = itemsManager->GetItem(itemName);

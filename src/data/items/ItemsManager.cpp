@@ -31,7 +31,8 @@ void DropUnsoundEntries(BaseItemModel& item, const ItemModelList& catalogue,
       if (inner == catalogue.end()) return false;
       DropUnsoundEntries(**inner, catalogue, finished);
       if (finished.at(inner->get())) return false;
-      engine::LogError(engine::Format("Item '{0}' contains itself through '{1}'", itemEntry->ItemName, item.ItemName));
+      engine::LogError(
+          engine::Format("Item '{0}' contains itself through '{1}'", itemEntry->ItemName, item.ItemName));
       return true;
     });
   }
@@ -45,7 +46,9 @@ void ItemsManager::OnEnable() {
   GameModeManager::OnGameModeChanged.Add(this, &ItemsManager::UpdateItemList);
 }
 
-void ItemsManager::OnDisable() { GameModeManager::OnGameModeChanged.Remove(this, &ItemsManager::UpdateItemList); }
+void ItemsManager::OnDisable() {
+  GameModeManager::OnGameModeChanged.Remove(this, &ItemsManager::UpdateItemList);
+}
 
 void ItemsManager::StartLoading() {
   LogHelper::Log("Initializing Items...");
@@ -84,7 +87,8 @@ std::string ItemsManager::GetItemSpriteKey(const std::string& itemName) const {
   return item ? item->SpriteKey : "";
 }
 
-void ItemsManager::GetItemSprite(const std::string& itemName, const engine::Callback<engine::Sprite>& callback, bool changeInEvent) const {
+void ItemsManager::GetItemSprite(const std::string& itemName,
+                                 const engine::Callback<engine::Sprite>& callback, bool changeInEvent) const {
   SpriteManager::Instance->GetSprite(GetItemSpriteKey(itemName), callback, changeInEvent);
 }
 

@@ -21,7 +21,8 @@ void GlimmetPlayerManager::OnCreate() {
   Instance = this;
 }
 
-void GlimmetPlayerManager::AddItems(const PlayerItemList& items, const std::string& gameMode, bool persistInFile) {
+void GlimmetPlayerManager::AddItems(const PlayerItemList& items, const std::string& gameMode,
+                                    bool persistInFile) {
   for (const PlayerItemModel& item : items) {
     const auto definition = ItemsManager::Instance->GetItem(item.Name);
     if (!definition || definition->Class != ItemClasses::Decoration) continue;
@@ -30,16 +31,25 @@ void GlimmetPlayerManager::AddItems(const PlayerItemList& items, const std::stri
   PlayerManager::AddItems(items, gameMode, persistInFile);
 }
 
-bool GlimmetPlayerManager::ItemHasNeverBeenSeen(const std::string& itemName) { return GetFlag(NeverSeenFlag(itemName)); }
+bool GlimmetPlayerManager::ItemHasNeverBeenSeen(const std::string& itemName) {
+  return GetFlag(NeverSeenFlag(itemName));
+}
 
-void GlimmetPlayerManager::SetItemAsSeen(const std::string& itemName) { SetFlag(NeverSeenFlag(itemName), false); }
+void GlimmetPlayerManager::SetItemAsSeen(const std::string& itemName) {
+  SetFlag(NeverSeenFlag(itemName), false);
+}
 
-void GlimmetPlayerManager::SetItemAsNeverSeen(const std::string& itemName) { SetFlag(NeverSeenFlag(itemName), true); }
+void GlimmetPlayerManager::SetItemAsNeverSeen(const std::string& itemName) {
+  SetFlag(NeverSeenFlag(itemName), true);
+}
 
-void GlimmetPlayerManager::RemoveItemNeverSeen(const std::string& itemName) { DeleteFlag(NeverSeenFlag(itemName)); }
+void GlimmetPlayerManager::RemoveItemNeverSeen(const std::string& itemName) {
+  DeleteFlag(NeverSeenFlag(itemName));
+}
 
 std::optional<GlimmetPlayerManager::LifetimeTable> GlimmetPlayerManager::GetItemsLifetimeAmountTable() {
-  if (GetFromPlayerData(LifetimeKey).empty()) SetPlayerData(LifetimeKey, JsonHelper::SerializeObject(LifetimeTable()));
+  if (GetFromPlayerData(LifetimeKey).empty())
+    SetPlayerData(LifetimeKey, JsonHelper::SerializeObject(LifetimeTable()));
   return JsonHelper::DesarializeObject<LifetimeTable>(GetFromPlayerData(LifetimeKey));
 }
 
@@ -49,7 +59,8 @@ int32_t GlimmetPlayerManager::GetItemLifetimeAmount(const std::string& itemName)
   return 0;
 }
 
-void GlimmetPlayerManager::SetItemLifetimeAmount(const std::string& itemName, int32_t amount, bool overrideAmount) {
+void GlimmetPlayerManager::SetItemLifetimeAmount(const std::string& itemName, int32_t amount,
+                                                 bool overrideAmount) {
   if (itemName.empty()) return;
   LifetimeTable table = GetItemsLifetimeAmountTable().value_or(LifetimeTable());
   table[itemName] = overrideAmount ? amount : engine::AddClamped(table.GetOr(itemName), amount);
@@ -60,7 +71,8 @@ std::optional<std::vector<std::string>> GlimmetPlayerManager::GetUnlockPockleAni
   return JsonHelper::DesarializeObject<std::vector<std::string>>(GetFromPlayerData(AnimationsSeenKey));
 }
 
-void GlimmetPlayerManager::SetUnlockPockleAnimationData(const std::optional<std::vector<std::string>>& pockles) {
+void GlimmetPlayerManager::SetUnlockPockleAnimationData(
+    const std::optional<std::vector<std::string>>& pockles) {
   if (pockles) SetPlayerData(AnimationsSeenKey, JsonHelper::SerializeObject(*pockles));
 }
 
@@ -86,7 +98,8 @@ bool GlimmetPlayerManager::IsAnyItemLeftToPull(const ShopItemModel& shopItemMode
   if (!entry) return true;
   try {
     const auto names = engine::FromJson<std::vector<std::string>>(entry->ToText());
-    return std::ranges::any_of(names, [this](const auto& name) { return GetPlayerItemsByName(name).empty(); });
+    return std::ranges::any_of(names,
+                               [this](const auto& name) { return GetPlayerItemsByName(name).empty(); });
   } catch (const engine::ReadError&) {
     LogHelper::LogWarning("Error trying to deserialize object");
     return true;

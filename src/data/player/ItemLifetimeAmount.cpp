@@ -12,7 +12,8 @@ void ItemLifetimeAmount::Fields(engine::Archive& archive) {
 }
 
 bool ItemLifetimeAmount::Check() const {
-  return ComparisonHelper::Compare(GlimmetPlayerManager::Instance->GetItemLifetimeAmount(ItemName), Amount, Comparison);
+  return ComparisonHelper::Compare(GlimmetPlayerManager::Instance->GetItemLifetimeAmount(ItemName), Amount,
+                                   Comparison);
 }
 
 }  // namespace moonmill

@@ -13,7 +13,8 @@ PlayerItemList& PlayerManager::GetPlayerItems(const std::string& gameMode) {
   return _noItems;
 }
 
-PlayerItemList PlayerManager::GetPlayerItemsBy(std::string PlayerItemModel::* field, const std::string& value, const std::string& gameMode) {
+PlayerItemList PlayerManager::GetPlayerItemsBy(std::string PlayerItemModel::* field, const std::string& value,
+                                               const std::string& gameMode) {
   PlayerItemList found;
   for (const PlayerItemModel& item : GetPlayerItems(gameMode)) {
     if (item.*field == value) found.push_back(item);
@@ -29,11 +30,13 @@ PlayerItemList PlayerManager::GetPlayerItemsByType(const std::string& type, cons
   return GetPlayerItemsBy(&PlayerItemModel::Type, type, gameMode);
 }
 
-PlayerItemList PlayerManager::GetPlayerItemsByClass(const std::string& className, const std::string& gameMode) {
+PlayerItemList PlayerManager::GetPlayerItemsByClass(const std::string& className,
+                                                    const std::string& gameMode) {
   return GetPlayerItemsBy(&PlayerItemModel::Class, className, gameMode);
 }
 
-std::optional<PlayerItemModel> PlayerManager::GetPlayerItemById(const std::string& itemId, const std::string& gameMode) {
+std::optional<PlayerItemModel> PlayerManager::GetPlayerItemById(const std::string& itemId,
+                                                                const std::string& gameMode) {
   const PlayerItemList found = GetPlayerItemsBy(&PlayerItemModel::Id, itemId, gameMode);
   return found.empty() ? std::nullopt : std::optional(found.front());
 }
@@ -77,14 +80,16 @@ void PlayerManager::AddItems(const PlayerItemList& items, const std::string& gam
   OnItemsAdded.Raise(added);
 }
 
-void PlayerManager::ConsumeItems(PlayerItemList itemsToConsume, const std::string& gameMode, bool persistInFile) {
+void PlayerManager::ConsumeItems(PlayerItemList itemsToConsume, const std::string& gameMode,
+                                 bool persistInFile) {
   PlayerInfoModel* entry = GetPlayerInfoModel(gameMode);
   if (!entry) return;
 
   for (const PlayerItemModel& item : itemsToConsume) {
     const auto owned = std::ranges::find(entry->Items, item.Id, &PlayerItemModel::Id);
     if (owned == entry->Items.end()) continue;
-    owned->AmountRemaining = engine::ToInt32(static_cast<double>(owned->AmountRemaining) - item.AmountRemaining);
+    owned->AmountRemaining =
+        engine::ToInt32(static_cast<double>(owned->AmountRemaining) - item.AmountRemaining);
     if (owned->AmountRemaining == 0) entry->Items.erase(owned);
   }
   Stamp();
@@ -92,7 +97,8 @@ void PlayerManager::ConsumeItems(PlayerItemList itemsToConsume, const std::strin
   OnItemsRemoved.Raise();
 }
 
-void PlayerManager::UpdateItemCustomData(const std::string& itemId, const CustomData& data, const std::string& gameMode, bool persistInFile) {
+void PlayerManager::UpdateItemCustomData(const std::string& itemId, const CustomData& data,
+                                         const std::string& gameMode, bool persistInFile) {
   PlayerItemList& items = GetPlayerItems(gameMode);
   const auto owned = std::ranges::find(items, itemId, &PlayerItemModel::Id);
   if (owned == items.end()) return;
@@ -101,17 +107,20 @@ void PlayerManager::UpdateItemCustomData(const std::string& itemId, const Custom
   if (persistInFile) PersistInFile();
 }
 
-std::vector<std::shared_ptr<GameplayModifierItemModel>> PlayerManager::GetModifiersItemsFromPlayerItems(const PlayerItemList& playerItems) {
+std::vector<std::shared_ptr<GameplayModifierItemModel>> PlayerManager::GetModifiersItemsFromPlayerItems(
+    const PlayerItemList& playerItems) {
   std::vector<std::shared_ptr<GameplayModifierItemModel>> units;
   for (const PlayerItemModel& item : playerItems) {
-    const auto definition = std::dynamic_pointer_cast<GameplayModifierItemModel>(ItemsManager::Instance->GetItem(item.Name));
+    const auto definition =
+        std::dynamic_pointer_cast<GameplayModifierItemModel>(ItemsManager::Instance->GetItem(item.Name));
     if (definition && item.AmountRemaining > 0) units.insert(units.end(), item.AmountRemaining, definition);
   }
   return units;
 }
 
 void PlayerManager::LoadPlayerItemsModifiers() {
-  const auto units = GetModifiersItemsFromPlayerItems(GetPlayerItemsByType(GameplayModifierItemModel::DefaultType));
+  const auto units =
+      GetModifiersItemsFromPlayerItems(GetPlayerItemsByType(GameplayModifierItemModel::DefaultType));
   if (units.empty()) return;
 
   // Removing undoes a modifier whether or not it was applied, so only the applied ones may go.

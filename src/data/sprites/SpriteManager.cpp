@@ -33,23 +33,29 @@ void SpriteManager::ReadCatalogue() {
   }
 }
 
-void SpriteManager::GetSprite(const std::string& spriteKey, const SpriteCallback& callback, bool changeInEvent) {
+void SpriteManager::GetSprite(const std::string& spriteKey, const SpriteCallback& callback,
+                              bool changeInEvent) {
   const std::string key = EventVariant(spriteKey, changeInEvent);
-  engine::LoadAsset<engine::Sprite>(key).Then(this, [this, key, callback](const engine::Loaded<engine::Sprite>& sprite) {
-    if (sprite) return callback(sprite.Asset);
-    AnswerWithDefault(engine::Format("SpriteManager :: Missing sprite {0}", key), callback);
-  });
+  engine::LoadAsset<engine::Sprite>(key).Then(
+      this, [this, key, callback](const engine::Loaded<engine::Sprite>& sprite) {
+        if (sprite) return callback(sprite.Asset);
+        AnswerWithDefault(engine::Format("SpriteManager :: Missing sprite {0}", key), callback);
+      });
 }
 
-void SpriteManager::GetSpriteFromSpriteAtlas(const std::string& spriteAtlasKey, const std::string& spriteKey, const SpriteCallback& callback, bool changeInEvent) {
+void SpriteManager::GetSpriteFromSpriteAtlas(const std::string& spriteAtlasKey, const std::string& spriteKey,
+                                             const SpriteCallback& callback, bool changeInEvent) {
   const std::string key = EventVariant(spriteKey, changeInEvent);
-  engine::LoadAsset<engine::SpriteAtlas>(spriteAtlasKey).Then(this, [this, spriteAtlasKey, key, callback](const engine::Loaded<engine::SpriteAtlas>& atlas) {
-    if (atlas) return callback(atlas.Asset.GetSprite(key));
-    AnswerWithDefault(engine::Format("SpriteManager :: Missing sprite {0}[{1}]", spriteAtlasKey, key), callback);
-  });
+  engine::LoadAsset<engine::SpriteAtlas>(spriteAtlasKey)
+      .Then(this, [this, spriteAtlasKey, key, callback](const engine::Loaded<engine::SpriteAtlas>& atlas) {
+        if (atlas) return callback(atlas.Asset.GetSprite(key));
+        AnswerWithDefault(engine::Format("SpriteManager :: Missing sprite {0}[{1}]", spriteAtlasKey, key),
+                          callback);
+      });
 }
 
-void SpriteManager::GetMappedSprite(const std::string& name, const SpriteCallback& callback, bool changeInEvent) {
+void SpriteManager::GetMappedSprite(const std::string& name, const SpriteCallback& callback,
+                                    bool changeInEvent) {
   const std::string key = EventVariant(name, changeInEvent);
   const auto found = _catalogue.find(key);
   if (found == _catalogue.end()) {
@@ -61,7 +67,8 @@ void SpriteManager::GetMappedSprite(const std::string& name, const SpriteCallbac
 }
 
 void SpriteManager::GetDefaultSprite(const SpriteCallback& callback) {
-  engine::LoadAsset<engine::Sprite>(DefaultSpriteKey).Then(this, [callback](const engine::Loaded<engine::Sprite>& sprite) { callback(sprite.Asset); });
+  engine::LoadAsset<engine::Sprite>(DefaultSpriteKey)
+      .Then(this, [callback](const engine::Loaded<engine::Sprite>& sprite) { callback(sprite.Asset); });
 }
 
 void SpriteManager::AnswerWithDefault(const std::string& error, const SpriteCallback& callback) {
@@ -69,11 +76,13 @@ void SpriteManager::AnswerWithDefault(const std::string& error, const SpriteCall
   GetDefaultSprite(callback);
 }
 
-void SpriteManager::SpriteAtlasRequested(const std::string& key, const engine::Callback<engine::SpriteAtlas>& callback) {
+void SpriteManager::SpriteAtlasRequested(const std::string& key,
+                                         const engine::Callback<engine::SpriteAtlas>& callback) {
   LogHelper::Log(engine::Format("Sprite atlas requested. Key: {0}", key));
-  engine::LoadAsset<engine::SpriteAtlas>(key).Then(this, [callback](const engine::Loaded<engine::SpriteAtlas>& atlas) {
-    if (atlas) callback(atlas.Asset);
-  });
+  engine::LoadAsset<engine::SpriteAtlas>(key).Then(
+      this, [callback](const engine::Loaded<engine::SpriteAtlas>& atlas) {
+        if (atlas) callback(atlas.Asset);
+      });
 }
 
 }  // namespace moonmill

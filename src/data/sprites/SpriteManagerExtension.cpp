@@ -13,9 +13,13 @@ std::string ItemIconName(const std::string& itemName) { return engine::Format("i
 
 }  // namespace
 
-std::string SpriteManagerExtension::GetCurrencyIconName(const std::string& currencyName) { return "currency_icon_" + currencyName; }
+std::string SpriteManagerExtension::GetCurrencyIconName(const std::string& currencyName) {
+  return "currency_icon_" + currencyName;
+}
 
-std::string SpriteManagerExtension::GetPlayerItemIconName(const PlayerItemModel& item) { return ItemIconName(item.Name); }
+std::string SpriteManagerExtension::GetPlayerItemIconName(const PlayerItemModel& item) {
+  return ItemIconName(item.Name);
+}
 
 std::string SpriteManagerExtension::GetDropableIconName(const DropableModel* entry) {
   if (const auto* item = dynamic_cast<const DropableItemModel*>(entry)) return ItemIconName(item->ItemName);
@@ -24,7 +28,8 @@ std::string SpriteManagerExtension::GetDropableIconName(const DropableModel* ent
 }
 
 std::string SpriteManagerExtension::GetRewardIconName(const ITransaction* transaction, bool isSmall) {
-  if (const auto* item = dynamic_cast<const ItemTransaction*>(transaction)) return ItemIconName(item->ItemName);
+  if (const auto* item = dynamic_cast<const ItemTransaction*>(transaction))
+    return ItemIconName(item->ItemName);
   const auto* currency = dynamic_cast<const CurrencyTransaction*>(transaction);
   return currency ? GetCurrencyIconName(currency->CurrencyKey) + (isSmall ? "_small" : "") : "";
 }
@@ -37,7 +42,8 @@ std::string SpriteManagerExtension::GetMilestoneRewardIcon(const ITransaction* t
   return "";
 }
 
-void SpriteManagerExtension::GetUiGeneratorSprite(SpriteManager* manager, const std::string& generatorName, const SpriteCallback& callback) {
+void SpriteManagerExtension::GetUiGeneratorSprite(SpriteManager* manager, const std::string& generatorName,
+                                                  const SpriteCallback& callback) {
   if (!manager) {
     LogHelper::LogWarning("Unable to get generator ui sprite. Null SpriteManager instance reference");
   } else if (generatorName.empty()) {

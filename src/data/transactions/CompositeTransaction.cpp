@@ -7,11 +7,13 @@ void CompositeTransaction::Fields(engine::Archive& archive) {
   archive("Transactions", Transactions);
 }
 
-TransactionResultModel CompositeTransaction::ApplyTransaction(const std::string& origin, bool sendTransactionEvent) {
+TransactionResultModel CompositeTransaction::ApplyTransaction(const std::string& origin,
+                                                              bool sendTransactionEvent) {
   TransactionResultModel result;
   for (size_t i = 0; i < Transactions.size(); ++i) {
     if (!Transactions[i]) continue;
-    result.CustomResult[std::to_string(i)] = std::make_shared<TransactionResultModel>(Transactions[i]->ApplyTransaction(origin, sendTransactionEvent));
+    result.CustomResult[std::to_string(i)] = std::make_shared<TransactionResultModel>(
+        Transactions[i]->ApplyTransaction(origin, sendTransactionEvent));
   }
   return result;
 }

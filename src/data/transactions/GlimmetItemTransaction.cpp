@@ -15,7 +15,8 @@ TransactionResultModel GlimmetItemTransaction::ApplyBaseItem(const BaseItemModel
 
 std::shared_ptr<DropableModel> GlimmetItemTransaction::PullFromDroptable(const DropableList& items) {
   DropableList candidates = items;
-  std::erase_if(candidates, [](const auto& entry) { return !DropableItemModelExtension::IsCandidate(entry.get()); });
+  std::erase_if(candidates,
+                [](const auto& entry) { return !DropableItemModelExtension::IsCandidate(entry.get()); });
   return ItemTransaction::PullFromDroptable(candidates);
 }
 
@@ -25,7 +26,8 @@ std::unique_ptr<ItemTransaction> GlimmetItemTransaction::RewardFor(const Dropabl
     LogHelper::LogError("Transaction Error! Item '" + entry.ItemName + "' not found");
     return nullptr;
   }
-  if (item->Class == ItemClasses::NoDuplicatedLootbox) return std::make_unique<NoDuplicatedItemTransaction>(item, 1, true);
+  if (item->Class == ItemClasses::NoDuplicatedLootbox)
+    return std::make_unique<NoDuplicatedItemTransaction>(item, 1, true);
   return std::make_unique<GlimmetItemTransaction>(item, entry.Amount, true);
 }
 

@@ -30,7 +30,8 @@ std::shared_ptr<BaseItemModel> ItemTransaction::ItemModel() const {
   return _itemModel;
 }
 
-TransactionResultModel ItemTransaction::ApplyTransaction(const std::string& origin, bool sendTransactionEvent) {
+TransactionResultModel ItemTransaction::ApplyTransaction(const std::string& origin,
+                                                         bool sendTransactionEvent) {
   // Looked up anew, since the catalogue may have been replaced since the last grant.
   const auto item = _itemModel = ItemsManager::Instance->GetItem(ItemName);
   if (!item) return {.Error = "Item doesn't exist."};
@@ -58,12 +59,16 @@ void ItemTransaction::SendTransactionEvent(const TransactionResultModel& result,
 }
 
 TransactionResultModel ItemTransaction::ApplyByType(const BaseItemModel& item, const std::string& origin) {
-  if (const auto* bundle = dynamic_cast<const BundleItemModel*>(&item)) return ApplyBundleItem(*bundle, Amount, origin, false);
-  if (const auto* table = dynamic_cast<const DroptableItemModel*>(&item)) return ApplyDroptableItem(*table, Amount, origin, false);
+  if (const auto* bundle = dynamic_cast<const BundleItemModel*>(&item))
+    return ApplyBundleItem(*bundle, Amount, origin, false);
+  if (const auto* table = dynamic_cast<const DroptableItemModel*>(&item))
+    return ApplyDroptableItem(*table, Amount, origin, false);
   return ApplyBaseItem(item, Amount);
 }
 
-TransactionResultModel ItemTransaction::ApplyDroptableItem(const DroptableItemModel& droptableItem, int32_t amount, const std::string& origin, bool sendTransactionEvent) {
+TransactionResultModel ItemTransaction::ApplyDroptableItem(const DroptableItemModel& droptableItem,
+                                                           int32_t amount, const std::string& origin,
+                                                           bool sendTransactionEvent) {
   TransactionResultModel result;
   for (int32_t i = 0; i < amount; ++i) {
     const auto drawn = PullFromDroptable(droptableItem.Items);
@@ -72,23 +77,32 @@ TransactionResultModel ItemTransaction::ApplyDroptableItem(const DroptableItemMo
   return result;
 }
 
-TransactionResultModel ItemTransaction::ApplyBundleItem(const BundleItemModel& bundleItem, int32_t amount, const std::string& origin, bool sendTransactionEvent) {
+TransactionResultModel ItemTransaction::ApplyBundleItem(const BundleItemModel& bundleItem, int32_t amount,
+                                                        const std::string& origin,
+                                                        bool sendTransactionEvent) {
   TransactionResultModel result;
   for (int32_t i = 0; i < amount; ++i) {
-    for (const auto& entry : bundleItem.Items) result.Union(ApplyEntry(entry.get(), origin, sendTransactionEvent));
+    for (const auto& entry : bundleItem.Items)
+      result.Union(ApplyEntry(entry.get(), origin, sendTransactionEvent));
   }
   return result;
 }
 
 TransactionResultModel ItemTransaction::ApplyBaseItem(const BaseItemModel& baseItem, int32_t amount) {
-  const PlayerItemModel record{.Id = NewGuid(), .Name = baseItem.ItemName, .Type = baseItem.Type, .Class = baseItem.Class, .AmountRemaining = amount};
+  const PlayerItemModel record{.Id = NewGuid(),
+                               .Name = baseItem.ItemName,
+                               .Type = baseItem.Type,
+                               .Class = baseItem.Class,
+                               .AmountRemaining = amount};
   PlayerManager::Instance->AddItem(record);
   return {.Items = {record}};
 }
 
-TransactionResultModel ItemTransaction::ApplyEntry(const DropableModel* entry, const std::string& origin, bool sendTransactionEvent) const {
+TransactionResultModel ItemTransaction::ApplyEntry(const DropableModel* entry, const std::string& origin,
+                                                   bool sendTransactionEvent) const {
   if (const auto* currency = dynamic_cast<const DropableCurrencyModel*>(entry)) {
-    return CurrencyTransaction(currency->CurrencyKey, currency->Amount, true).ApplyTransaction(origin, sendTransactionEvent);
+    return CurrencyTransaction(currency->CurrencyKey, currency->Amount, true)
+        .ApplyTransaction(origin, sendTransactionEvent);
   }
   const auto* item = dynamic_cast<const DropableItemModel*>(entry);
   const auto reward = item ? RewardFor(*item) : nullptr;

@@ -17,7 +17,8 @@ std::shared_ptr<DropableModel> NoDuplicatedItemTransaction::PullFromDroptable(co
 
   auto exchange = std::make_shared<DropableCurrencyModel>();
   exchange->CurrencyKey = CurrencyKeys::Hard;
-  exchange->Amount = engine::ParseInt32(TitleManager::Instance->GetFromTitleData("hard_exchange_decoration")).value_or(0);
+  exchange->Amount =
+      engine::ParseInt32(TitleManager::Instance->GetFromTitleData("hard_exchange_decoration")).value_or(0);
   return exchange;
 }
 

@@ -11,7 +11,8 @@ void SetCounterTransaction::Fields(engine::Archive& archive) {
   archive("Increment", Increment);
 }
 
-TransactionResultModel SetCounterTransaction::ApplyTransaction(const std::string& /*origin*/, bool /*sendTransactionEvent*/) {
+TransactionResultModel SetCounterTransaction::ApplyTransaction(const std::string& /*origin*/,
+                                                               bool /*sendTransactionEvent*/) {
   PlayerManager::Instance->SetCounter(Key, Value, GameModeManager::CurrentGameMode(), Increment);
   return {.CustomResult = {{Key, engine::Value(Value)}}};
 }
@@ -22,7 +23,8 @@ void SetFlagTransaction::Fields(engine::Archive& archive) {
   archive("Value", Value);
 }
 
-TransactionResultModel SetFlagTransaction::ApplyTransaction(const std::string& /*origin*/, bool /*sendTransactionEvent*/) {
+TransactionResultModel SetFlagTransaction::ApplyTransaction(const std::string& /*origin*/,
+                                                            bool /*sendTransactionEvent*/) {
   PlayerManager::Instance->SetFlag(Key, Value);
   return {.CustomResult = {{Key, engine::Value(Value)}}};
 }

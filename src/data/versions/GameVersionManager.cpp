@@ -40,7 +40,8 @@ void GameVersionManager::Initialize() {
   using Texts = std::vector<std::string>;
   const auto player = PlayerManager::Instance;
   const std::string& appVersion = engine::Engine::Options().Version;
-  const Texts played = JsonHelper::DesarializeObject<Texts>(player->GetFromPlayerData(PlayedVersionsKey)).value_or(Texts());
+  const Texts played =
+      JsonHelper::DesarializeObject<Texts>(player->GetFromPlayerData(PlayedVersionsKey)).value_or(Texts());
   const bool changed = played.empty() || played.back() != appVersion;
 
   Texts updated = played;
@@ -54,7 +55,8 @@ void GameVersionManager::Initialize() {
 void GameVersionManager::AddStep(std::shared_ptr<VersionChangeBehaviour> step) {
   const std::string version = step->Version;
   if (_stepsByVersion.TryAdd(version, std::move(step))) return;
-  LogHelper::LogWarning("Fail trying to cache version change for " + version + ". Version already present in the dictionary. This instance will be ignored");
+  LogHelper::LogWarning("Fail trying to cache version change for " + version +
+                        ". Version already present in the dictionary. This instance will be ignored");
 }
 
 void GameVersionManager::RunUpgradeChanges(const std::vector<std::string>& played) {
@@ -62,7 +64,9 @@ void GameVersionManager::RunUpgradeChanges(const std::vector<std::string>& playe
   auto step = _stepsByVersion.GetOr(engine::Engine::Options().Version);
   while (step && (played.empty() || step->Version != played.back())) {
     if (oldestFirst.size() == _stepsByVersion.size()) {
-      ErrorReportManagerExtension::LogError(ErrorReportManager::Instance, "Error trying to upgrade user information for game upgrade. Safety check executed.");
+      ErrorReportManagerExtension::LogError(
+          ErrorReportManager::Instance,
+          "Error trying to upgrade user information for game upgrade. Safety check executed.");
       break;
     }
     oldestFirst.insert(oldestFirst.begin(), step);

@@ -17,7 +17,9 @@ void VersionChangeBehaviour::CheckSkipTutorial(const std::string& id) {
 
 bool VersionChangeBehaviour::HasGamePlayerStore() {
   if (GlimmetPlayerManager::Instance) return true;
-  ErrorReportManagerExtension::LogError(ErrorReportManager::Instance, "Fail trying to run game version upgrade. Null Glimmet Player Manager instance");
+  ErrorReportManagerExtension::LogError(
+      ErrorReportManager::Instance,
+      "Fail trying to run game version upgrade. Null Glimmet Player Manager instance");
   return false;
 }
 

@@ -10,7 +10,9 @@
 namespace moonmill {
 namespace {
 
-constexpr std::array FirstTutorials{"01_FTUE", "01_FTUE_2", "01_FTUE_3", "02_Tap", "03_Rage", "03_Rage_2", "05_Ads", "04_Pockles", "07_Decorations", "07_Decorations_2", "06_MapAppointments"};
+constexpr std::array FirstTutorials{
+    "01_FTUE", "01_FTUE_2",  "01_FTUE_3",      "02_Tap",           "03_Rage",           "03_Rage_2",
+    "05_Ads",  "04_Pockles", "07_Decorations", "07_Decorations_2", "06_MapAppointments"};
 constexpr std::array LaterTutorials{"08_ManagerSkills", "09_TaskProgression", "10_Offline"};
 
 using UpgradeTables = engine::OrderedMap<std::string, PocklesUpgradeModel>;
@@ -64,7 +66,8 @@ void V0_10::Upgrade() {
   };
   countAsShown("RATE_POPUP_TIMES_SHOWN");
   if (countAsShown(engine::Format(CountersConstants::POPUP_SHOWN, "starter_pack"))) {
-    player->SetTimer(engine::Format(TimersConstants::POPUP_LAST_SHOWN, "starter_pack"), TimeHelper::GetTimeInServer());
+    player->SetTimer(engine::Format(TimersConstants::POPUP_LAST_SHOWN, "starter_pack"),
+                     TimeHelper::GetTimeInServer());
   }
 }
 

@@ -56,7 +56,8 @@ std::vector<std::string> Assets::Keys(const std::string& folder, std::string_vie
   for (const std::string& content : Engine::Options().ContentFolders) {
     const std::string prefix = content + "/" + folder + "/";
     std::error_code absent;
-    for (const auto& file : std::filesystem::recursive_directory_iterator(prefix, absent)) consider(file.path(), prefix);
+    for (const auto& file : std::filesystem::recursive_directory_iterator(prefix, absent))
+      consider(file.path(), prefix);
   }
   for (const auto& [path, bytes] : SystemOf<AssetCache>().Overrides) consider(path, folder + "/");
   return {keys.begin(), keys.end()};

@@ -7,13 +7,16 @@ namespace {
 int subscriptionCount = 0;
 }
 
-Subscribers::Entry::Entry(Life subscriber, MethodKey key) : Subscriber(subscriber), Key(key) { ++subscriptionCount; }
+Subscribers::Entry::Entry(Life subscriber, MethodKey key) : Subscriber(subscriber), Key(key) {
+  ++subscriptionCount;
+}
 Subscribers::Entry::~Entry() { --subscriptionCount; }
 
 int Subscribers::Total() { return subscriptionCount; }
 
 bool Subscribers::Empty() const {
-  return !_list || std::none_of(_list->begin(), _list->end(), [](auto& entry) { return entry->Subscriber.Alive(); });
+  return !_list ||
+         std::none_of(_list->begin(), _list->end(), [](auto& entry) { return entry->Subscriber.Alive(); });
 }
 
 void Subscribers::Append(std::shared_ptr<Entry> entry) { Edit().push_back(std::move(entry)); }

@@ -20,9 +20,11 @@ std::unique_ptr<spdlog::logger> fileLog;
 bool raisingLine = false;
 
 std::string ReplaceColorMarkup(std::string_view line, bool withEscapes) {
-  static const OrderedMap<std::string_view, std::string_view> escapes{
-      {"<color=red>", "\033[31m"},  {"<color=green>", "\033[32m"}, {"<color=yellow>", "\033[33m"},
-      {"<color=cyan>", "\033[36m"}, {"</color>", "\033[0m"}};
+  static const OrderedMap<std::string_view, std::string_view> escapes{{"<color=red>", "\033[31m"},
+                                                                      {"<color=green>", "\033[32m"},
+                                                                      {"<color=yellow>", "\033[33m"},
+                                                                      {"<color=cyan>", "\033[36m"},
+                                                                      {"</color>", "\033[0m"}};
   std::string result;
   while (!line.empty()) {
     const bool tag = line.starts_with("<color=") || line.starts_with("</color>");
@@ -60,7 +62,8 @@ void SetTerminalLogLevel(LogLevel lowest) { terminalLevel = lowest; }
 
 void OpenLogFile(const std::string& path) {
   try {
-    const auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_st>(path, LogFileBytes, OlderLogFiles);
+    const auto sink =
+        std::make_shared<spdlog::sinks::rotating_file_sink_st>(path, LogFileBytes, OlderLogFiles);
     fileLog = std::make_unique<spdlog::logger>("", sink);
     fileLog->flush_on(spdlog::level::info);
   } catch (const spdlog::spdlog_ex& error) {

@@ -16,8 +16,8 @@ const std::string& TypeName(const std::type_info& type) {
   std::string& name = names[type];
   if (!name.empty()) return name;
 
-  const std::unique_ptr<char, void (*)(void*)> spelled(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                       std::free);
+  const std::unique_ptr<char, void (*)(void*)> spelled(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
   name = Replace(spelled ? spelled.get() : type.name(), "(anonymous namespace)::", "");
   if (const size_t end = name.find("::"); end != std::string::npos) name.erase(0, end + 2);
   return name = Replace(name, "::", ".");

@@ -77,7 +77,8 @@ bool InputState::ApplyToTouch(const InputEvent& event) {
     if (event.Kind == InputEvent::Type::TouchMove) _pointer = event.Position;
     if (event.Kind != InputEvent::Type::TouchDown) return true;
     if (std::ranges::any_of(touches, &Touch::Lifted)) return false;
-    if (MultiTouch || touches.empty()) touches.push_back({event.TouchId, event.Position, {}, TouchPhase::Began});
+    if (MultiTouch || touches.empty())
+      touches.push_back({event.TouchId, event.Position, {}, TouchPhase::Began});
     return true;
   }
   if (touch->Phase == TouchPhase::Began || touch->Lifted()) return false;

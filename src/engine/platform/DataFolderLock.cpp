@@ -13,7 +13,8 @@ namespace engine {
 DataFolderLock::DataFolderLock(const std::string& folder) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  if (!error && access(folder.c_str(), W_OK) == 0) _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (!error && access(folder.c_str(), W_OK) == 0)
+    _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (_descriptor < 0) {
     if (!error) error.assign(errno, std::generic_category());
     throw std::runtime_error("Cannot write to the data folder " + folder + " (" + error.message() +
@@ -21,7 +22,8 @@ DataFolderLock::DataFolderLock(const std::string& folder) {
   }
   if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     close(_descriptor);
-    throw std::runtime_error("Another game is using " + folder + ". Close it, or choose another folder with --data-dir.");
+    throw std::runtime_error("Another game is using " + folder +
+                             ". Close it, or choose another folder with --data-dir.");
   }
 }
 

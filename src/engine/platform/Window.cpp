@@ -1,5 +1,5 @@
-#include "engine/render/ScreenCapture.h"
 #include "engine/platform/Window.h"
+#include "engine/render/ScreenCapture.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -11,7 +11,9 @@ struct ScreenCapture {
   // A PNG file, and how many times the screen's resolution it has.
   static inline Event<std::filesystem::path, int> OnRequest;
 
-  static void Request(const std::filesystem::path& file, int multiplier) { OnRequest.Raise(file, multiplier); }
+  static void Request(const std::filesystem::path& file, int multiplier) {
+    OnRequest.Raise(file, multiplier);
+  }
 };
 
 }  // namespace engine

@@ -42,8 +42,9 @@ void Codec<Actions>::Read(Reader& reader, const Value& value, Actions& field) {
   for (const Value& item : value.Items()) {
     if (item.IsArray() && item.Items().size() != 2) throw ReadError("expected an action and its argument");
     const Value& argument = item.IsArray() ? item.Items()[1] : item.Get("Argument");
-    const auto [link, name] = item.IsObject() ? std::pair(item.Get("Target"), item.Get("Action").AsText())
-                                              : SplitAction((item.IsArray() ? item.Items()[0] : item).AsText());
+    const auto [link, name] = item.IsObject()
+                                  ? std::pair(item.Get("Target"), item.Get("Action").AsText())
+                                  : SplitAction((item.IsArray() ? item.Items()[0] : item).AsText());
     Owner* target = reader.Follow(link, [](Owner&) { return true; });
     field._listed.push_back({target, name, argument, BindAction(*target, name, argument)});
   }
@@ -53,8 +54,9 @@ Value Codec<Actions>::Write(const WriteOptions& options, const Actions& field) {
   Value::Array items;
   for (const auto& listed : field._listed) {
     if (!listed.Target || !options.Scene) continue;
-    items.emplace_back(Value::Object{
-        {"Target", options.Scene->Describe(*listed.Target)}, {"Action", listed.Name}, {"Argument", listed.Argument}});
+    items.emplace_back(Value::Object{{"Target", options.Scene->Describe(*listed.Target)},
+                                     {"Action", listed.Name},
+                                     {"Argument", listed.Argument}});
   }
   return items;
 }

@@ -18,7 +18,8 @@ bool Component::ActiveAndEnabled() const { return _enabled && !_destroyed && _ob
 
 RoutineHandle Component::StartRoutine(Routine routine) {
   if (!_object->ActiveInHierarchy()) {
-    LogWarning(TypeName(typeid(*this)) + " cannot start a routine, since '" + _object->Path() + "' is inactive");
+    LogWarning(TypeName(typeid(*this)) + " cannot start a routine, since '" + _object->Path() +
+               "' is inactive");
     return {};
   }
   const auto run = Use<Scheduler>().Add(std::move(routine), typeid(*this));

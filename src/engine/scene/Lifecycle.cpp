@@ -73,7 +73,8 @@ void Lifecycle::Refresh(Component& component) {
 
 void Lifecycle::List(Component& component) {
   for (int tick = 0; tick < Component::TickCount; ++tick) {
-    if (component._wants[tick] && !std::exchange(component._listed[tick], true)) _ticking[tick].emplace_back(component);
+    if (component._wants[tick] && !std::exchange(component._listed[tick], true))
+      _ticking[tick].emplace_back(component);
   }
 }
 
@@ -124,7 +125,8 @@ void Lifecycle::DestroyDoomed() {
   for (const Ref<Component>& component : std::exchange(_doomedComponents, {})) {
     if (!component) continue;
     End({component});
-    std::erase_if(component->_object->_components, [target = &*component](auto& held) { return held.get() == target; });
+    std::erase_if(component->_object->_components,
+                  [target = &*component](auto& held) { return held.get() == target; });
   }
   std::vector<Ref<SceneObject>> due;
   std::erase_if(_doomedObjects, [&](const Doomed& doomed) {

@@ -9,7 +9,8 @@
 namespace engine {
 namespace {
 
-Ref<SceneObject> BringToLife(std::unique_ptr<SceneObject> tree, const TreeBuilder& builder, SceneObject* parent, Born born) {
+Ref<SceneObject> BringToLife(std::unique_ptr<SceneObject> tree, const TreeBuilder& builder,
+                             SceneObject* parent, Born born) {
   for (const std::string& problem : builder.Problems) LogError(problem);
   if (born == Born::Inactive) tree->SetActive(false);
   return Use<Lifecycle>().Insert(std::move(tree), parent);

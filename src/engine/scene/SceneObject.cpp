@@ -29,7 +29,9 @@ void SceneObject::SetActive(bool active) {
   if (std::exchange(_activeSelf, active) != active) Use<Lifecycle>().Refresh(*this);
 }
 
-Ref<SceneObject> SceneObject::Parent() const { return _parent == &Use<Lifecycle>().Top() ? nullptr : _parent; }
+Ref<SceneObject> SceneObject::Parent() const {
+  return _parent == &Use<Lifecycle>().Top() ? nullptr : _parent;
+}
 
 Ref<SceneObject> SceneObject::Root() { return Parent() ? _parent->Root() : Ref(this); }
 

@@ -41,11 +41,15 @@ void SceneObject::SetWorldPosition(Vec3 position) {
 
 float SceneObject::WorldRotation() const { return _rotation + (_parent ? _parent->WorldRotation() : 0); }
 
-void SceneObject::SetWorldRotation(float degrees) { SetRotation(degrees - (_parent ? _parent->WorldRotation() : 0)); }
+void SceneObject::SetWorldRotation(float degrees) {
+  SetRotation(degrees - (_parent ? _parent->WorldRotation() : 0));
+}
 
 Vec2 SceneObject::WorldScale() const { return _parent ? _parent->WorldScale() * _scale.XY() : _scale.XY(); }
 
-Vec2 SceneObject::AnchorPoint() const { return _parent ? _parent->LocalRect().At(_anchors.At(_pivot)) : Vec2(); }
+Vec2 SceneObject::AnchorPoint() const {
+  return _parent ? _parent->LocalRect().At(_anchors.At(_pivot)) : Vec2();
+}
 
 Vec2 SceneObject::Stretch() const { return _parent ? _parent->LocalRect().Size() * _anchors.Size() : Vec2(); }
 

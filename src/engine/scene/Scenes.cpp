@@ -64,7 +64,9 @@ SceneObject& Scenes::Top() { return Use<Lifecycle>().Top(); }
 
 Ref<SceneObject> Scenes::Find(std::string_view name) { return FirstActive(Top(), &SceneObject::Name, name); }
 
-Ref<SceneObject> Scenes::FindWithTag(std::string_view tag) { return FirstActive(Top(), &SceneObject::Tag, tag); }
+Ref<SceneObject> Scenes::FindWithTag(std::string_view tag) {
+  return FirstActive(Top(), &SceneObject::Tag, tag);
+}
 
 int Scenes::ObjectCount() { return Lifecycle::ObjectCount(); }
 

@@ -110,7 +110,8 @@ void Templates::ApplySet(Value& root, const std::string& target, const Value& va
     }
   }
   if (what.find('.') == std::string::npos) return Override(*node, what, value);
-  if (!SetField(*node, what, value)) throw ReadError("Set '" + target + "': the object has no such component");
+  if (!SetField(*node, what, value))
+    throw ReadError("Set '" + target + "': the object has no such component");
 }
 
 }  // namespace engine

@@ -62,7 +62,8 @@ void TreeBuilder::Fill(SceneObject& object, const Value& node, std::string_view 
   if (const Value* ownFile = node.Find("$file")) file = ownFile->AsText();
   object.Name = node.Get("Name").ToText();
   // A named anchor sets the pivot, which a given pivot then replaces.
-  if (const Value* anchor = node.Find("Anchor")) Attempt(file, object, "Anchor", [&] { ReadAnchor(object, *anchor); });
+  if (const Value* anchor = node.Find("Anchor"))
+    Attempt(file, object, "Anchor", [&] { ReadAnchor(object, *anchor); });
   for (const auto& [key, value] : node.Members()) {
     if (key == "Components") {
       for (const Value& fields : value.Items()) AddComponent(object, fields, file);
@@ -128,7 +129,8 @@ void TreeBuilder::Attempt(std::string_view file, const SceneObject& object, std:
   try {
     work();
   } catch (const std::exception& error) {
-    Problems.push_back(std::string(file) + ": " + object.Path() + ": " + std::string(what) + ": " + error.what());
+    Problems.push_back(std::string(file) + ": " + object.Path() + ": " + std::string(what) + ": " +
+                       error.what());
   }
 }
 

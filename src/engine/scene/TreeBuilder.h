@@ -30,7 +30,8 @@ class TreeBuilder {
   void AddComponent(SceneObject& object, const Value& fields, std::string_view file);
   void ReadComponent(const Unread& unread);
   void CheckComponent(const Unread& unread);
-  void Attempt(std::string_view file, const SceneObject& object, std::string_view what, const std::function<void()>& work);
+  void Attempt(std::string_view file, const SceneObject& object, std::string_view what,
+               const std::function<void()>& work);
   std::unique_ptr<SceneObject> CopyShell(const SceneObject& original, CopyLinks& links);
 
   bool _thorough;

@@ -42,7 +42,8 @@ const Value* Archive::Enter(std::string_view name) {
   const Value::Object& members = _source->Members();
   auto found = std::find_if(members.begin(), members.end(), [&](auto& member) { return member.Key == name; });
   if (found == members.end() && !_reader->Options.Strict) {
-    found = std::find_if(members.begin(), members.end(), [&](auto& member) { return SameButForCase(member.Key, name); });
+    found = std::find_if(members.begin(), members.end(),
+                         [&](auto& member) { return SameButForCase(member.Key, name); });
   }
   if (found == members.end()) return nullptr;
   _taken[found - members.begin()] = true;
@@ -88,7 +89,9 @@ void Codec<Color>::Read(Reader& reader, const Value& value, Color& field) {
   if (!value.IsText()) ReadNumbers(reader, value, 3, {&field.R, &field.G, &field.B, &field.A});
 }
 
-Value Codec<Color>::Write(const WriteOptions&, Color field) { return Value::Array{field.R, field.G, field.B, field.A}; }
+Value Codec<Color>::Write(const WriteOptions&, Color field) {
+  return Value::Array{field.R, field.G, field.B, field.A};
+}
 
 void Codec<Rect>::Read(Reader& reader, const Value& value, Rect& field) {
   ReadNumbers(reader, value, 4, {&field.Min.X, &field.Min.Y, &field.Max.X, &field.Max.Y});

@@ -109,7 +109,8 @@ Value& Value::operator[](std::string_view key) {
 }
 
 bool Value::Remove(std::string_view key) {
-  return IsObject() && std::erase_if(Members(), [key](const Member& member) { return member.Key == key; }) > 0;
+  return IsObject() &&
+         std::erase_if(Members(), [key](const Member& member) { return member.Key == key; }) > 0;
 }
 
 std::string Value::ToText() const {

@@ -7,8 +7,6 @@ void WorldText::Fields(Archive& archive) {
   _block.Fields(archive);
 }
 
-void WorldText::Draw(DrawList& list) {
-  _block.DrawInWorld(list, Object().LocalRect(), Color);
-}
+void WorldText::Draw(DrawList& list) { _block.DrawInWorld(list, Object().LocalRect(), Color); }
 
 }  // namespace engine

@@ -29,7 +29,8 @@ bool ReadyInUpdate(const RunningRoutine& run) {
 }
 
 bool ReadyAtEndOfFrame(const RunningRoutine& run) {
-  return run.Waiting.Kind == Wait::For::EndOfFrame && static_cast<double>(Use<Scheduler>().EndsOfFrame()) >= run.Due;
+  return run.Waiting.Kind == Wait::For::EndOfFrame &&
+         static_cast<double>(Use<Scheduler>().EndsOfFrame()) >= run.Due;
 }
 
 double CountedFrom(Wait::For kind) {
@@ -97,7 +98,8 @@ DelayedCall Scheduler::Add(DelayedCall::State call) {
 std::vector<DelayedCall> Scheduler::CallsOf(const Owner& caller, std::optional<MethodKey> key) const {
   std::vector<DelayedCall> found;
   for (const auto& call : _calls) {
-    if (call->Call && call->Caller == caller.Lifetime() && (!key || call->Key == *key)) found.emplace_back(call);
+    if (call->Call && call->Caller == caller.Lifetime() && (!key || call->Key == *key))
+      found.emplace_back(call);
   }
   return found;
 }
@@ -108,7 +110,8 @@ void Scheduler::Post(Callback<> callback, double afterRealSeconds) {
 
 bool Scheduler::HasPosted(double withinRealSeconds) const {
   const double limit = Time::RealSeconds() + withinRealSeconds;
-  return std::any_of(_posted.begin(), _posted.end(), [&](auto& posted) { return Reached(limit, posted.Due); });
+  return std::any_of(_posted.begin(), _posted.end(),
+                     [&](auto& posted) { return Reached(limit, posted.Due); });
 }
 
 void Scheduler::RunPosted() {
@@ -162,7 +165,9 @@ void Scheduler::ResumeWhere(bool (*ready)(const RunningRoutine&)) {
   }
 }
 
-void Post(Callback<> callback, double afterRealSeconds) { Use<Scheduler>().Post(std::move(callback), afterRealSeconds); }
+void Post(Callback<> callback, double afterRealSeconds) {
+  Use<Scheduler>().Post(std::move(callback), afterRealSeconds);
+}
 
 Owner* Forever() { return &Engine::Current(); }
 

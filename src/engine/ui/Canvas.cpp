@@ -105,7 +105,8 @@ void Canvas::FitToScreen() {
 
 void Canvas::Draw(DrawList& list) {
   list.InWorldUnits = false;
-  for (Ref<SceneObject> above = Object().Parent(); above; above = above->Parent()) list.Alpha *= GroupAlphaOf(*above);
+  for (Ref<SceneObject> above = Object().Parent(); above; above = above->Parent())
+    list.Alpha *= GroupAlphaOf(*above);
   PaintTree(list, Object(), {});
 }
 

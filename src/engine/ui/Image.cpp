@@ -72,12 +72,14 @@ void Image::Draw(DrawList& list) {
   }
 }
 
-void Image::DrawFilled(DrawList& list, const engine::Sprite& sprite, const Rect& area, engine::Color color) const {
+void Image::DrawFilled(DrawList& list, const engine::Sprite& sprite, const Rect& area,
+                       engine::Color color) const {
   if (!(FillAmount > 0)) return;
   const std::vector<Vec2> outline = FillOutline(Fill, Clamp01(FillAmount));
   const bool radial = Fill == FillMethod::Clockwise || Fill == FillMethod::CounterClockwise;
   if (!radial && sprite.Border() != SpriteBorder{}) {
-    list.AddSliced(sprite, {area.At(outline[0]), area.At(outline[2])}, color, BorderScale * list.UnitsPerPixel(sprite));
+    list.AddSliced(sprite, {area.At(outline[0]), area.At(outline[2])}, color,
+                   BorderScale * list.UnitsPerPixel(sprite));
     return;
   }
   std::vector<Vec2> points = outline;

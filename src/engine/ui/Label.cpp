@@ -25,7 +25,8 @@ void Label::Draw(DrawList& list) {
 
 LayoutSizes Label::Sizes(Axis axis) {
   // Rounded up, so that a box of this size never wraps or shrinks the text by a hair.
-  const float size = axis == Axis::Horizontal ? _block.Measure().X : _block.Measure(Object().LocalRect().Width()).Y;
+  const float size =
+      axis == Axis::Horizontal ? _block.Measure().X : _block.Measure(Object().LocalRect().Width()).Y;
   return {0, std::ceil(size), -1};
 }
 

@@ -63,7 +63,8 @@ bool Localization::Exists(const std::string& key) { return Table().Texts.contain
 std::string Localization::Get(const std::string& key) {
   TextTable& table = Table();
   if (const auto found = table.Texts.find(key); found != table.Texts.end()) return found->second;
-  if (!key.empty() && table.ReportedMissing.insert(key).second) LogError("There is no text for the key '" + key + "'");
+  if (!key.empty() && table.ReportedMissing.insert(key).second)
+    LogError("There is no text for the key '" + key + "'");
   return key;
 }
 

@@ -14,9 +14,8 @@ constexpr float DragThreshold = 24;
 template <class Handler, class... Params, class... Args>
 void Notify(Ref<SceneObject> object, void (Handler::*method)(Params...), const Args&... args) {
   if (!object || !object->ActiveInHierarchy()) return;
-  ForEachEnabled<Handler>(*object, [&](Handler& handler) {
-    Guard([&] { (handler.*method)(args...); }, &typeid(handler));
-  });
+  ForEachEnabled<Handler>(
+      *object, [&](Handler& handler) { Guard([&] { (handler.*method)(args...); }, &typeid(handler)); });
 }
 
 }  // namespace
@@ -55,7 +54,8 @@ void PointerRouter::Hover() {
     Notify(std::exchange(_hovered, hovered), &PointerHandler::OnPointerExit, _event);
     Notify(hovered, &PointerHandler::OnPointerEnter, _event);
   }
-  if (const auto collider = HitMap::OfWorld().Frontmost(_event.Position); collider.Pointer() != _hoveredCollider.Pointer()) {
+  if (const auto collider = HitMap::OfWorld().Frontmost(_event.Position);
+      collider.Pointer() != _hoveredCollider.Pointer()) {
     Notify(std::exchange(_hoveredCollider, collider), &ColliderPointerHandler::OnColliderExit);
     Notify(collider, &ColliderPointerHandler::OnColliderEnter);
   }
@@ -97,7 +97,8 @@ void PointerRouter::Release(bool canceled) {
   }
   Notify(_pressedCollider, &ColliderPointerHandler::OnColliderRelease);
   Notify(_pressed, &PointerHandler::OnPointerUp, _event);
-  if (!_dragging && _pressed.Pointer() == _hovered.Pointer()) Notify(_pressed, &PointerHandler::OnPointerClick, _event);
+  if (!_dragging && _pressed.Pointer() == _hovered.Pointer())
+    Notify(_pressed, &PointerHandler::OnPointerClick, _event);
 }
 
 }  // namespace engine

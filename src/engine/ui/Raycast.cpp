@@ -24,7 +24,8 @@ std::optional<Vec2> FindPointIn(const Rect& bounds, Test passes) {
 
 bool TakesTaps(const SceneObject& object) {
   bool wanted = false;
-  ForEachEnabled<PointerHandler>(object, [&](const PointerHandler& handler) { wanted |= handler.WantsTaps(); });
+  ForEachEnabled<PointerHandler>(object,
+                                 [&](const PointerHandler& handler) { wanted |= handler.WantsTaps(); });
   return wanted;
 }
 
@@ -44,10 +45,13 @@ Ref<SceneObject> RaycastWorld(Vec2 screenPoint) { return HitMap::OfWorld().Front
 std::vector<ReachableTarget> ReachableTargets() {
   const HitMap ui = HitMap::OfInterface();
   const HitMap world = HitMap::OfWorld();
-  const auto hearerAt = [&](Vec2 point) { return NearestWith<PointerHandler>(ui.Frontmost(point)).Pointer(); };
+  const auto hearerAt = [&](Vec2 point) {
+    return NearestWith<PointerHandler>(ui.Frontmost(point)).Pointer();
+  };
   std::vector<ReachableTarget> targets;
   const auto listed = [&](const SceneObject* object) {
-    return std::ranges::any_of(targets, [&](const auto& target) { return target.Object.Pointer() == object; });
+    return std::ranges::any_of(targets,
+                               [&](const auto& target) { return target.Object.Pointer() == object; });
   };
 
   for (const HitMap::Region& region : ui.Regions()) {
@@ -61,7 +65,8 @@ std::vector<ReachableTarget> ReachableTargets() {
     if (listed(object)) continue;
     const auto hits = [&](Vec2 at) { return world.Frontmost(at).Pointer() == object; };
     const auto open = FindPointIn(region.Bounds, [&](Vec2 at) { return hits(at) && !ui.Frontmost(at); });
-    const auto point = open ? open : FindPointIn(region.Bounds, [&](Vec2 at) { return hits(at) && !hearerAt(at); });
+    const auto point =
+        open ? open : FindPointIn(region.Bounds, [&](Vec2 at) { return hits(at) && !hearerAt(at); });
     if (point) targets.push_back({object, *point, true, !open});
   }
   return targets;

@@ -56,7 +56,8 @@ void ScrollView::OnDrag(const PointerEvent& event) {
 
 void ScrollView::OnWheel(float notches) {
   StopMovement();
-  const Vec2 position = Content->Position().XY() + (Vertical ? Vec2{0, -1} : Vec2{1, 0}) * (notches * WheelStep);
+  const Vec2 position =
+      Content->Position().XY() + (Vertical ? Vec2{0, -1} : Vec2{1, 0}) * (notches * WheelStep);
   MoveContent(position + WayBack(position));
 }
 
@@ -100,7 +101,8 @@ Vec2 ScrollView::WayBack(Vec2 position) const {
 
 void ScrollView::MoveContent(Vec2 position) {
   // Rounding must not keep a resting list, and all that is in it, moving.
-  if (Distance(position, Content->Position().XY()) > 0.01f) Content->SetPosition({position, Content->Position().Z});
+  if (Distance(position, Content->Position().XY()) > 0.01f)
+    Content->SetPosition({position, Content->Position().Z});
 }
 
 }  // namespace engine

@@ -17,7 +17,8 @@
 namespace engine {
 
 void RegisterUiTypes(Types& types) {
-  types.Components<Canvas, CanvasGroup, RectClip, Mask, Image, Label, UILocalize, LayoutElement, SizeFitter>();
+  types
+      .Components<Canvas, CanvasGroup, RectClip, Mask, Image, Label, UILocalize, LayoutElement, SizeFitter>();
   types.Components<Button, Slider, Toggle, Dropdown, TextField, ScrollView, ExclusiveInput>();
 }
 

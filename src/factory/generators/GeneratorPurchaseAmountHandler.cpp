@@ -3,9 +3,9 @@
 #include "core/helpers/GameModeManager.h"
 #include "data/player/PlayerManager.h"
 #include "engine/ui/Label.h"
+#include "progression/TutorialGate.h"
 #include "shell/navigation/GameStateManager.h"
 #include "tutorials/TutorialsEvents.h"
-#include "progression/TutorialGate.h"
 
 namespace moonmill {
 
@@ -37,13 +37,14 @@ void GeneratorPurchaseAmountHandler::StartLoading() {
 }
 
 int GeneratorPurchaseAmountHandler::GetCurrentIndex() const {
-  const int index =
-      PlayerManager::Instance->GetCounter(PurchaseAmountCounter, GameModeManager::CurrentGameMode(), DefaultIndex);
+  const int index = PlayerManager::Instance->GetCounter(PurchaseAmountCounter,
+                                                        GameModeManager::CurrentGameMode(), DefaultIndex);
   return index >= 0 && index < std::ssize(FloorPurchaseAmounts) ? index : 0;
 }
 
 void GeneratorPurchaseAmountHandler::SetCurrentIndex(int indexValue) {
-  PlayerManager::Instance->SetCounter(PurchaseAmountCounter, indexValue, GameModeManager::CurrentGameMode(), false);
+  PlayerManager::Instance->SetCounter(PurchaseAmountCounter, indexValue, GameModeManager::CurrentGameMode(),
+                                      false);
 }
 
 void GeneratorPurchaseAmountHandler::ToggleAmount() {
@@ -52,7 +53,9 @@ void GeneratorPurchaseAmountHandler::ToggleAmount() {
   OnToggle.Raise();
 }
 
-int GeneratorPurchaseAmountHandler::GetPurchaseAmount() const { return FloorPurchaseAmounts[GetCurrentIndex()]; }
+int GeneratorPurchaseAmountHandler::GetPurchaseAmount() const {
+  return FloorPurchaseAmounts[GetCurrentIndex()];
+}
 
 int GeneratorPurchaseAmountHandler::GetPurchaseAmountForGenerator(const std::string& generatorName) const {
   if (generatorName.empty()) return 0;

@@ -30,7 +30,8 @@ void GlimmetGeneratorManager::LoadFormulaInputs() {
 }
 
 double GlimmetGeneratorManager::GetGeneratorProductionPerInterval(const GeneratorItemModel& generatorConfig,
-                                                                  int amountOwned, bool ignoreAllMultiplier) const {
+                                                                  int amountOwned,
+                                                                  bool ignoreAllMultiplier) const {
   const int rank = GetCurrentRank(generatorConfig, amountOwned);
   if (amountOwned <= 0 || rank >= RankMultiplierRanks) return 0;
   const int level = std::clamp(_currentLevelNumber, 0, RankMultiplierLevels - 1);
@@ -43,8 +44,9 @@ double GlimmetGeneratorManager::GetProductionInterval(const GeneratorItemModel& 
   return GetProductionInterval(generatorConfig, 0, ignoreAllMultiplier, false);
 }
 
-double GlimmetGeneratorManager::GetProductionInterval(const GeneratorItemModel& generatorConfig, int /*amountOwned*/,
-                                                      bool ignoreAllMultiplier, bool ignoreSkills) const {
+double GlimmetGeneratorManager::GetProductionInterval(const GeneratorItemModel& generatorConfig,
+                                                      int /*amountOwned*/, bool ignoreAllMultiplier,
+                                                      bool ignoreSkills) const {
   if (const auto skills = ManagersSkillsManager::Instance; skills && !ignoreSkills) {
     const auto skill = skills->GetActiveSkillInGenerator(generatorConfig.Name);
     if (const auto speedup = std::dynamic_pointer_cast<SpeedupSkill>(skill)) return speedup->GetDropSpeed();
@@ -52,8 +54,8 @@ double GlimmetGeneratorManager::GetProductionInterval(const GeneratorItemModel& 
   return GeneratorManager::GetProductionInterval(generatorConfig, ignoreAllMultiplier);
 }
 
-std::shared_ptr<ResourceCost> GlimmetGeneratorManager::GetGeneratorUpgradeCost(const std::string& generatorName,
-                                                                               int purchaseQuantity) const {
+std::shared_ptr<ResourceCost> GlimmetGeneratorManager::GetGeneratorUpgradeCost(
+    const std::string& generatorName, int purchaseQuantity) const {
   auto cost = GeneratorManager::GetGeneratorUpgradeCost(generatorName, purchaseQuantity);
   cost->Amount *= _upgradeCostMultiplier;
   return cost;

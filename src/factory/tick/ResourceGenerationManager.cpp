@@ -17,7 +17,8 @@ namespace {
 // An ad bonus multiplies the share of an absence for which it ran.
 double AdBonusOverAbsence(int64_t since, int64_t seconds) {
   const auto bonus = AdBonusManager::Instance;
-  if (!bonus || !bonus->IsLoaded || (!bonus->IsAdBonusActive() && bonus->GetAmountStackedAds() <= 0)) return 1;
+  if (!bonus || !bonus->IsLoaded || (!bonus->IsAdBonusActive() && bonus->GetAmountStackedAds() <= 0))
+    return 1;
   const auto boosted = static_cast<double>(bonus->GetBonusExpirationTime() - since);
   const double share = std::clamp(boosted / static_cast<double>(seconds), 0.0, 1.0);
   return 1 + share * std::max(bonus->GetAdBonusMultiplier() - 1, 0.0f);
@@ -39,10 +40,12 @@ void ResourceGenerationManager::OnEnable() {
 void ResourceGenerationManager::OnDisable() { PlayerManager::OnTimeTravelApplied.RemoveAll(this); }
 
 void ResourceGenerationManager::StartLoading() {
-  if (const auto game = ConfigHelper::LoadConfig<IdleGameModel>("game")) _minOfflineTime = game->MinOfflineTime;
+  if (const auto game = ConfigHelper::LoadConfig<IdleGameModel>("game"))
+    _minOfflineTime = game->MinOfflineTime;
   _lastGenerationProcessTime = engine::Time::RealSeconds();
   const GeneratorManager& generators = *GeneratorManager::Instance;
-  _generatorModels = GeneratorsTag.empty() ? generators.GetGenerators() : generators.GetGeneratorsWithTag(GeneratorsTag);
+  _generatorModels =
+      GeneratorsTag.empty() ? generators.GetGenerators() : generators.GetGeneratorsWithTag(GeneratorsTag);
   ProcessOffline();
   FinishedLoading(true);
 }
@@ -75,8 +78,8 @@ void ResourceGenerationManager::ApplyTimewarp(int duration, bool displayPopup) {
   IdleUserManager::Instance->PersistUser();
   if (!displayPopup) return;
   for (const auto& [resource, amount] : generated) {
-    LogHelper::LogSdk(
-        engine::Format("Generated {0} of {1} with a timewarp", FormatHelper::Instance->FormatNumber(amount), resource));
+    LogHelper::LogSdk(engine::Format("Generated {0} of {1} with a timewarp",
+                                     FormatHelper::Instance->FormatNumber(amount), resource));
   }
 }
 
@@ -99,7 +102,8 @@ double ResourceGenerationManager::CalculateProductionForGenerator(const Generato
   if (generating) state->ProductionTime += deltaTime;
 
   const double interval = GeneratorManager::Instance->GetProductionInterval(generatorModel);
-  const double value = GeneratorManager::Instance->GetGeneratorProductionPerInterval(generatorModel, state->Amount);
+  const double value =
+      GeneratorManager::Instance->GetGeneratorProductionPerInterval(generatorModel, state->Amount);
   _newGenerationPerSecond += interval > 0 ? value / interval : interval * value;
   if (state->WaitForGeneration && !generating && state->CollectingState != COLLECTING) return 0;
 
@@ -113,7 +117,8 @@ double ResourceGenerationManager::CalculateProductionForGenerator(const Generato
   return state->CollectingState == COLLECTING ? CollectParked(generatorModel, *state) : amount;
 }
 
-void ResourceGenerationManager::Park(const GeneratorItemModel& generator, GeneratorUserModel& state, Production made) {
+void ResourceGenerationManager::Park(const GeneratorItemModel& generator, GeneratorUserModel& state,
+                                     Production made) {
   state.CollectingState = WAITING_COLLECTION;
   if (state.WaitForGeneration) {
     state.GenerationState = IDLE;
@@ -126,8 +131,8 @@ void ResourceGenerationManager::Park(const GeneratorItemModel& generator, Genera
   OnResourcesReady.Raise(generator.Name);
 }
 
-double ResourceGenerationManager::CollectAutomatically(const GeneratorItemModel& generator, GeneratorUserModel& state,
-                                                       Production made) {
+double ResourceGenerationManager::CollectAutomatically(const GeneratorItemModel& generator,
+                                                       GeneratorUserModel& state, Production made) {
   const bool stops = state.WaitForGeneration;
   const double used = stops ? state.ProductionTime : made.Interval * made.Cycles;
   const double amount = stops ? made.Value : made.Value * made.Cycles;
@@ -139,7 +144,8 @@ double ResourceGenerationManager::CollectAutomatically(const GeneratorItemModel&
   return amount;
 }
 
-double ResourceGenerationManager::CollectParked(const GeneratorItemModel& generator, GeneratorUserModel& state) {
+double ResourceGenerationManager::CollectParked(const GeneratorItemModel& generator,
+                                                GeneratorUserModel& state) {
   if (state.WaitForGeneration) state.ProductionTime = 0;
   const double parked = std::exchange(state.Generated, 0);
   _resourcesGenerated[generator.ResourceGenerated] += parked;

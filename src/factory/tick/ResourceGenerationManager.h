@@ -6,8 +6,8 @@ namespace moonmill {
 
 using ResourceAmounts = engine::OrderedMap<std::string, double>;
 
-// Production without a floor: turns whole cycles straight into resources, every frame. The factory's machines do
-// their own producing, so in its scene this would pay twice.
+// Production without a floor: turns whole cycles straight into resources, every frame. The factory's machines
+// do their own producing, so in its scene this would pay twice.
 class ResourceGenerationManager : public LoadableSingleton<ResourceGenerationManager> {
  public:
   // These three name the generator.
@@ -49,7 +49,8 @@ class ResourceGenerationManager : public LoadableSingleton<ResourceGenerationMan
 
   void TimeTravelApplied(int delta) { ApplyTimewarp(delta, true); }
   static void Park(const GeneratorItemModel& generator, GeneratorUserModel& state, Production made);
-  double CollectAutomatically(const GeneratorItemModel& generator, GeneratorUserModel& state, Production made);
+  double CollectAutomatically(const GeneratorItemModel& generator, GeneratorUserModel& state,
+                              Production made);
   double CollectParked(const GeneratorItemModel& generator, GeneratorUserModel& state);
 
   GeneratorList _generatorModels;

@@ -14,10 +14,10 @@
 #include "shell/audio/AudioManager.h"
 #include "shell/format/GlimmetFormatHelper.h"
 #include "tutorials/highlights/TutorialHightlightItemGenerator.h"
+#include "workers/PocklesManager.h"
 #include "workers/cards/ManagerGridItem.h"
 #include "workers/cards/ManagerSelection.h"
 #include "workers/cards/PockleIconGridItem.h"
-#include "workers/PocklesManager.h"
 
 namespace moonmill {
 
@@ -75,7 +75,8 @@ void GlimmetGeneratorGridItem::OnEnable() {
   ResourceManager::OnResourceBalanceChanged.Add(this, &Row::RefreshBuyButton);
   PocklesManager::OnPockleChanged.Add(this, &Row::PockleChanged);
   PocklesManager::OnPockleLevelUp.Add(this, &Row::PockleLevelUp);
-  if (ManagerSelectionBehaviour) ManagerSelectionBehaviour->OnCloseSelection.Add(this, &Row::OnManagerSelectionCloseBehaviour);
+  if (ManagerSelectionBehaviour)
+    ManagerSelectionBehaviour->OnCloseSelection.Add(this, &Row::OnManagerSelectionCloseBehaviour);
   if (_generatorItemModel) SetGenerationLabel(false);
 }
 
@@ -90,7 +91,8 @@ void GlimmetGeneratorGridItem::OnDisable() {
   if (ManagerSelectionBehaviour) ManagerSelectionBehaviour->OnCloseSelection.RemoveAll(this);
 }
 
-void GlimmetGeneratorGridItem::InitializeGeneratorGridItem(std::shared_ptr<GeneratorItemModel> generatorItemModel) {
+void GlimmetGeneratorGridItem::InitializeGeneratorGridItem(
+    std::shared_ptr<GeneratorItemModel> generatorItemModel) {
   _generatorItemModel = std::move(generatorItemModel);
   GridItem->PopulateGeneratorGridItem(_generatorItemModel);
   SetNextGlimmetIcon();
@@ -100,7 +102,9 @@ void GlimmetGeneratorGridItem::InitializeGeneratorGridItem(std::shared_ptr<Gener
   Object().SetScale(engine::Vec3::All(1));
 }
 
-int GlimmetGeneratorGridItem::AmountOwned() const { return GeneratorManager::Instance->GetGeneratorAmount(GeneratorName()); }
+int GlimmetGeneratorGridItem::AmountOwned() const {
+  return GeneratorManager::Instance->GetGeneratorAmount(GeneratorName());
+}
 
 int GlimmetGeneratorGridItem::AmountToPurchase() const {
   return GeneratorPurchaseAmountHandler::Instance->GetPurchaseAmountForGenerator(GeneratorName());
@@ -143,11 +147,14 @@ void GlimmetGeneratorGridItem::SetGeneratorImage() {
     LogHelper::Log("Unable to set generator image. Null inspector reference");
     return;
   }
-  SpriteManagerExtension::GetUiGeneratorSprite(SpriteManager::Instance, GeneratorName(), ShowOnRowImage(GeneratorIcon));
+  SpriteManagerExtension::GetUiGeneratorSprite(SpriteManager::Instance, GeneratorName(),
+                                               ShowOnRowImage(GeneratorIcon));
   engine::Vec3 scale = GeneratorIcon->Object().Scale();
-  scale.X = std::abs(scale.X) * (GlimmetGeneratorManager::Current()->IsLeftOriented(GeneratorName()) ? 1.0f : -1.0f);
+  scale.X = std::abs(scale.X) *
+            (GlimmetGeneratorManager::Current()->IsLeftOriented(GeneratorName()) ? 1.0f : -1.0f);
   GeneratorIcon->Object().SetScale(scale);
-  GeneratorIcon->Material = AmountOwned() > 0 ? engine::Material() : MaterialsManager::Instance->GetMaterialByName("UI-Grayscale");
+  GeneratorIcon->Material =
+      AmountOwned() > 0 ? engine::Material() : MaterialsManager::Instance->GetMaterialByName("UI-Grayscale");
 }
 
 void GlimmetGeneratorGridItem::SetTimeLabel() {
@@ -155,14 +162,17 @@ void GlimmetGeneratorGridItem::SetTimeLabel() {
     LogHelper::Log("Unable to set time label. Null inspector reference");
     return;
   }
-  const double interval = AmountOwned() > 0 ? GeneratorManager::Instance->GetProductionInterval(*_generatorItemModel) : 0;
-  TimeTextLabel->SetText(GlimmetFormatHelper::Instance->FormatTimerWithMilliseconds(engine::ToInt32(interval * 1000), 2));
+  const double interval =
+      AmountOwned() > 0 ? GeneratorManager::Instance->GetProductionInterval(*_generatorItemModel) : 0;
+  TimeTextLabel->SetText(
+      GlimmetFormatHelper::Instance->FormatTimerWithMilliseconds(engine::ToInt32(interval * 1000), 2));
 }
 
 void GlimmetGeneratorGridItem::SetNextGlimmetIcon() {
   GlimmetGeneratorManager& generators = *GlimmetGeneratorManager::Current();
   const auto showDrop = [&](engine::Ref<engine::Image> image, int rank) {
-    SpriteManager::Instance->GetMappedSprite(generators.GetDropForGenerator(*_generatorItemModel, rank), ShowOnRowImage(image));
+    SpriteManager::Instance->GetMappedSprite(generators.GetDropForGenerator(*_generatorItemModel, rank),
+                                             ShowOnRowImage(image));
   };
   const int rank = generators.GetCurrentRank(*_generatorItemModel);
   showDrop(CurrentGlimmetImage, rank);
@@ -182,9 +192,10 @@ void GlimmetGeneratorGridItem::CheckMaxLevel() {
 void GlimmetGeneratorGridItem::RefreshBuyButton() {
   if (!_generatorItemModel) return;
   const GeneratorManager& generators = *GeneratorManager::Instance;
-  const std::shared_ptr<ICost> cost = AmountOwned() == 0 && _generatorItemModel->UnlockCost
-                                          ? generators.GetGeneratorUnlockCost(GeneratorName())
-                                          : generators.GetGeneratorUpgradeCost(GeneratorName(), AmountToPurchase());
+  const std::shared_ptr<ICost> cost =
+      AmountOwned() == 0 && _generatorItemModel->UnlockCost
+          ? generators.GetGeneratorUnlockCost(GeneratorName())
+          : generators.GetGeneratorUpgradeCost(GeneratorName(), AmountToPurchase());
   BuyButton->Interactable = cost && cost->HasEnough();
   BuyButtonLabel->SetText(cost ? FormatHelper::Instance->FormatCost(cost) : "");
 }
@@ -196,7 +207,8 @@ void GlimmetGeneratorGridItem::PurchaseGenerator() {
 
 void GlimmetGeneratorGridItem::SendPurchaseEvent() {
   AnalyticsManager::Instance->TrackCustomEvent(
-      "GENERATOR_GENERATOR_UPGRADED", {{"generator_id", GeneratorName()}, {"level", AmountOwned()}, {"from", "panel"}});
+      "GENERATOR_GENERATOR_UPGRADED",
+      {{"generator_id", GeneratorName()}, {"level", AmountOwned()}, {"from", "panel"}});
 }
 
 void GlimmetGeneratorGridItem::GeneratorPurchased(const std::string& generatorName) {

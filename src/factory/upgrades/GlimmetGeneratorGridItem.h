@@ -50,7 +50,9 @@ class GlimmetGeneratorGridItem : public engine::Component {
   void OnDisable() override;
 
   const std::string& GeneratorName() const { return _generatorItemModel->Name; }
-  bool Shows(const std::string& generatorName) const { return _generatorItemModel && generatorName == GeneratorName(); }
+  bool Shows(const std::string& generatorName) const {
+    return _generatorItemModel && generatorName == GeneratorName();
+  }
   int AmountOwned() const;
   int AmountToPurchase() const;
 

@@ -1,8 +1,8 @@
 #include "data/player/GlimmetPlayerManager.h"
 #include "factory/upgrades/GlimmetGeneratorGridItem.h"
+#include "workers/PocklesManager.h"
 #include "workers/cards/ManagerGridItem.h"
 #include "workers/cards/PockleIconGridItem.h"
-#include "workers/PocklesManager.h"
 
 namespace moonmill {
 
@@ -23,8 +23,9 @@ void GlimmetGeneratorGridItem::ShowPockles() {
 
 void GlimmetGeneratorGridItem::RefreshNewPockleDotNotification() {
   const auto obtained = PocklesManager::Instance->GetPocklesObtainedForGenerator(GeneratorName());
-  NewPockleDot->SetActive(std::ranges::any_of(
-      obtained, [](const PocklePtr& pockle) { return GlimmetPlayerManager::Instance->ItemHasNeverBeenSeen(pockle->Id); }));
+  NewPockleDot->SetActive(std::ranges::any_of(obtained, [](const PocklePtr& pockle) {
+    return GlimmetPlayerManager::Instance->ItemHasNeverBeenSeen(pockle->Id);
+  }));
 }
 
 void GlimmetGeneratorGridItem::PockleChanged(const std::string& generator, const std::string& pockle) {

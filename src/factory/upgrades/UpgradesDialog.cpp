@@ -50,7 +50,8 @@ engine::Ref<GlimmetGeneratorGridItem> UpgradesDialog::FindGridItem(const std::st
   return {};
 }
 
-engine::Ref<GlimmetGeneratorGridItem> UpgradesDialog::CreateGridItem(const std::shared_ptr<GeneratorItemModel>& generator) {
+engine::Ref<GlimmetGeneratorGridItem> UpgradesDialog::CreateGridItem(
+    const std::shared_ptr<GeneratorItemModel>& generator) {
   const auto row = UIPoolInstance::Instance->UIPool->GetObjectForType("GeneratorGridItem", Layout->Object());
   row->SetSiblingIndex(Layout->Object().ChildCount() - 2);
   row->SetActive(true);

@@ -12,14 +12,17 @@ void GeneratorDialog::Fields(engine::Archive& archive) {
   archive.Action("ChangePurchaseAmount", &GeneratorDialog::ChangePurchaseAmount);
 }
 
-void GeneratorDialog::OnEnable() { DependencyManager::OnEverythingLoaded.Add(this, &GeneratorDialog::PopulateGenerators); }
+void GeneratorDialog::OnEnable() {
+  DependencyManager::OnEverythingLoaded.Add(this, &GeneratorDialog::PopulateGenerators);
+}
 
 void GeneratorDialog::OnDisable() { DependencyManager::OnEverythingLoaded.RemoveAll(this); }
 
 void GeneratorDialog::PopulateGenerators() {
   if (!LayoutGroup || !RowTemplate) return;
   const GeneratorManager& generators = *GeneratorManager::Instance;
-  const GeneratorList listed = GeneratorsTag.empty() ? generators.GetGenerators() : generators.GetGeneratorsWithTag(GeneratorsTag);
+  const GeneratorList listed =
+      GeneratorsTag.empty() ? generators.GetGenerators() : generators.GetGeneratorsWithTag(GeneratorsTag);
   for (const auto& generator : listed) {
     const auto row = engine::Instantiate(RowTemplate, LayoutGroup->Object());
     row->Get<GeneratorGridItem>()->PopulateGeneratorGridItem(generator);

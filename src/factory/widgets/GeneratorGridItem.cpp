@@ -96,7 +96,8 @@ void GeneratorGridItem::OnUpdate() {
   if (!_generatorModel) return;
   UpdateProductionProgressBar();
   // These two settings follow the balance.
-  if (_purchaseQuantitySet == PurchaseAmounts::MAX_POSSIBLE || _purchaseQuantitySet == PurchaseAmounts::MAX_RANK) {
+  if (_purchaseQuantitySet == PurchaseAmounts::MAX_POSSIBLE ||
+      _purchaseQuantitySet == PurchaseAmounts::MAX_RANK) {
     UpdatePurchaseQuantity(_purchaseQuantitySet);
     RefreshBuyButton();
   }
@@ -142,7 +143,8 @@ void GeneratorGridItem::Refresh() {
     ShowRankProgress(*RankUpProgressBar, GeneratorName());
   }
   const double interval = generators.GetProductionInterval(*_generatorModel);
-  SetOptionalText(ProductionIntervalLabel, FormatHelper::Instance->FormatTimer(interval, ProductionTimerFormatterName));
+  SetOptionalText(ProductionIntervalLabel,
+                  FormatHelper::Instance->FormatTimer(interval, ProductionTimerFormatterName));
   if (ProductionProgressBar) {
     const double value = generators.GetGeneratorProductionPerInterval(*_generatorModel, owned);
     ProductionProgressBar->SetLabelValue(FormatGeneratedAmount(interval, value));

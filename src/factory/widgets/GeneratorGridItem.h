@@ -44,8 +44,12 @@ class GeneratorGridItem : public engine::Component {
   virtual void CollectResources() { GeneratorManager::Instance->Collect(GetGeneratorName()); }
   virtual void AutomateGeneration() { GeneratorManager::Instance->AutomateGeneration(GetGeneratorName()); }
   virtual void AutomateCollection() { GeneratorManager::Instance->AutomateCollection(GetGeneratorName()); }
-  virtual void DeautomateGeneration() { GeneratorManager::Instance->DeautomateGeneration(GetGeneratorName()); }
-  virtual void DeautomateCollection() { GeneratorManager::Instance->DeautomateCollection(GetGeneratorName()); }
+  virtual void DeautomateGeneration() {
+    GeneratorManager::Instance->DeautomateGeneration(GetGeneratorName());
+  }
+  virtual void DeautomateCollection() {
+    GeneratorManager::Instance->DeautomateCollection(GetGeneratorName());
+  }
 
  protected:
   void OnEnable() override;

@@ -33,9 +33,10 @@ void ResourceLabel::InitializeLabel() {
 
 void ResourceLabel::UpdateLabel(const std::string& resourceName, double /*amount*/) {
   if (resourceName != ResourceKey) return;
-  const std::string balance =
-      FormatHelper::Instance->FormatNumber(ResourceManager::Instance->GetResourceAmount(ResourceKey), NumberFormatterName);
-  Object().Get<engine::Label>()->SetText(ShowCurrencyIcon ? engine::Format("<sprite name=\"{0}\">{1}", ResourceKey, balance) : balance);
+  const std::string balance = FormatHelper::Instance->FormatNumber(
+      ResourceManager::Instance->GetResourceAmount(ResourceKey), NumberFormatterName);
+  Object().Get<engine::Label>()->SetText(
+      ShowCurrencyIcon ? engine::Format("<sprite name=\"{0}\">{1}", ResourceKey, balance) : balance);
 }
 
 }  // namespace moonmill

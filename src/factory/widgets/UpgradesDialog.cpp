@@ -10,7 +10,9 @@ void UpgradesDialog::Fields(engine::Archive& archive) {
   archive("RowTemplate", RowTemplate);
 }
 
-void UpgradesDialog::OnEnable() { DependencyManager::OnEverythingLoaded.Add(this, &UpgradesDialog::PopulateUpgardes); }
+void UpgradesDialog::OnEnable() {
+  DependencyManager::OnEverythingLoaded.Add(this, &UpgradesDialog::PopulateUpgardes);
+}
 
 void UpgradesDialog::OnDisable() { DependencyManager::OnEverythingLoaded.RemoveAll(this); }
 

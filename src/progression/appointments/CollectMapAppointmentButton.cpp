@@ -1,7 +1,7 @@
 #include "progression/appointments/CollectMapAppointmentButton.h"
 
-#include "core/widgets/FloatingText.h"
 #include "core/format/FormatHelper.h"
+#include "core/widgets/FloatingText.h"
 #include "engine/ui/Localization.h"
 #include "progression/appointments/MapSpecialBuilding.h"
 #include "tutorials/TutorialsManager.h"
@@ -19,8 +19,10 @@ void CollectMapAppointmentButton::ClickedFail() {
   if (!message) return;
   message->SetScale(engine::Vec3::All(1));
   message->SetWorldPosition(Object().WorldPosition());
-  const std::string time = FormatHelper::Instance->FormatTimer(static_cast<double>(_mapGenerator->GetTimeRemaining()));
-  message->Get<FloatingText>()->InitializeFloatingText(engine::Localization::Format("FloatingAppointmentMessage_TimeRemaining", time), Pool);
+  const std::string time =
+      FormatHelper::Instance->FormatTimer(static_cast<double>(_mapGenerator->GetTimeRemaining()));
+  message->Get<FloatingText>()->InitializeFloatingText(
+      engine::Localization::Format("FloatingAppointmentMessage_TimeRemaining", time), Pool);
 }
 
 bool CollectSpecialMapAppointmentButton::CanClick() {

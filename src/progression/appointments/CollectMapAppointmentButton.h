@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/pools/ObjectPool.h"
 #include "core/widgets/FloatingButton.h"
 #include "progression/appointments/MapGenerator.h"
-#include "core/pools/ObjectPool.h"
 
 namespace moonmill {
 

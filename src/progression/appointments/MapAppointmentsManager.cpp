@@ -4,13 +4,13 @@
 #include <limits>
 
 #include "core/helpers/ConfigHelper.h"
-#include "data/errors/ErrorReportManager.h"
-#include "shop/reveal/GlimmetRevealPanel.h"
-#include "shop/events/LimitedTimeEventsManager.h"
-#include "shell/notifications/LocalNotificationsManager.h"
-#include "data/player/PlayerManager.h"
 #include "core/helpers/TimeHelper.h"
+#include "data/errors/ErrorReportManager.h"
+#include "data/player/PlayerManager.h"
 #include "shell/hud/TopHud.h"
+#include "shell/notifications/LocalNotificationsManager.h"
+#include "shop/events/LimitedTimeEventsManager.h"
+#include "shop/reveal/GlimmetRevealPanel.h"
 
 namespace moonmill {
 
@@ -22,7 +22,8 @@ std::string CollectedAtKey(const MapAppointmentModel& model) { return "Appointme
 }  // namespace
 
 void MapAppointmentsManager::StartLoading() {
-  const std::string key = LimitedTimeEventsManager::Instance->GetConfigurationMapping("map_appointments", true);
+  const std::string key =
+      LimitedTimeEventsManager::Instance->GetConfigurationMapping("map_appointments", true);
   _appointmentModels = ConfigHelper::LoadConfig<MapAppointmentsModel>(key).value_or(MapAppointmentsModel());
   TryScheduleLocalNotification();
   FinishedLoading(true);
@@ -47,7 +48,8 @@ void MapAppointmentsManager::SetAppointmentUnlocked(const MapAppointmentModel& m
 float MapAppointmentsManager::GetTimeLeft(const MapAppointmentModel& model) {
   constexpr int64_t Never = -1;
   const int64_t now = TimeHelper::GetTimeInServer();
-  int64_t collectedAt = PlayerManager::Instance->GetTimer(CollectedAtKey(model), GameModeManager::CurrentGameMode(), Never);
+  int64_t collectedAt =
+      PlayerManager::Instance->GetTimer(CollectedAtKey(model), GameModeManager::CurrentGameMode(), Never);
   if (collectedAt == Never) {
     collectedAt = now - model.Time;
     PlayerManager::Instance->SetTimer(CollectedAtKey(model), collectedAt);
@@ -60,7 +62,8 @@ float MapAppointmentsManager::GetTimeLeft(const MapAppointmentModel& model) {
 float MapAppointmentsManager::GetTimeUntilNextAppointment() const {
   float soonest = std::numeric_limits<float>::infinity();
   if (!_appointmentModels.Appointments) {
-    ErrorReportManagerExtension::Log(ErrorReportManager::Instance, "Unable to get time until next appointment. Null appointment model");
+    ErrorReportManagerExtension::Log(ErrorReportManager::Instance,
+                                     "Unable to get time until next appointment. Null appointment model");
     return soonest;
   }
   for (const auto& model : *_appointmentModels.Appointments) {
@@ -76,7 +79,8 @@ float MapAppointmentsManager::GetTimeUntilNextAppointment() const {
 void MapAppointmentsManager::CollectAppointment(const MapAppointmentModel& model, bool showPanel) {
   // Only the reveal thaws the balances again.
   if (showPanel) TopHud::Instance->DisableAllAutoUpdate();
-  const auto result = model.Reward ? model.Reward->ApplyTransaction("MapAppointment", true) : TransactionResultModel();
+  const auto result =
+      model.Reward ? model.Reward->ApplyTransaction("MapAppointment", true) : TransactionResultModel();
   PlayerManager::Instance->SetTimer(CollectedAtKey(model), TimeHelper::GetTimeInServer());
   if (showPanel) GlimmetRevealPanel::Show(result, PanelBehavior::KeepInStack);
   TryScheduleLocalNotification();

@@ -1,11 +1,11 @@
 #include "progression/appointments/MapGenerator.h"
 
-#include "progression/appointments/CollectMapAppointmentButton.h"
-#include "shop/reveal/GlimmetRevealPanel.h"
-#include "engine/ui/Localization.h"
 #include "core/helpers/LogHelper.h"
+#include "engine/ui/Localization.h"
+#include "progression/appointments/CollectMapAppointmentButton.h"
 #include "progression/appointments/MapAppointmentsManager.h"
 #include "progression/map/ShowMapAnimationSequence.h"
+#include "shop/reveal/GlimmetRevealPanel.h"
 #include "tutorials/TutorialHandler.h"
 #include "tutorials/TutorialsManager.h"
 
@@ -50,7 +50,8 @@ void MapGenerator::EnableCollectButton(bool enable) {
 
 bool MapGenerator::IsUnlocked() const {
   if (_mainBuilding) return _mainBuilding->IsUnlocked();
-  LogHelper::LogWarning("Unable to check if the appointment is unlocked. Null main building instance reference");
+  LogHelper::LogWarning(
+      "Unable to check if the appointment is unlocked. Null main building instance reference");
   return false;
 }
 
@@ -84,7 +85,9 @@ void MapGenerator::ShowRefill(float secondsLeft) {
 std::string MapGenerator::LocalizedName() const { return engine::Localization::Get("MapAppointments_" + Id); }
 
 void MapGenerator::OnMapRevealed() {
-  if (!_appointmentModel || !IsUnlocked() || MapAppointmentsManager::IsAppointmentUnlocked(*_appointmentModel)) return;
+  if (!_appointmentModel || !IsUnlocked() ||
+      MapAppointmentsManager::IsAppointmentUnlocked(*_appointmentModel))
+    return;
   MapAppointmentsManager::SetAppointmentUnlocked(*_appointmentModel);
   MapAppointmentsManager::OnMapAppointmentUnlocked.Raise(Id);
   MapAppointmentsManager::Instance->TryScheduleLocalNotification();

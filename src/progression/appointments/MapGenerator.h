@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
+#include "engine/Kernel.h"
 #include "engine/ui/Image.h"
 #include "progression/appointments/MapAppointmentsModel.h"
 #include "progression/buildings/MapMainBuilding.h"
-#include "engine/Kernel.h"
 
 namespace moonmill {
 

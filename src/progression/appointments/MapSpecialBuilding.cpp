@@ -1,12 +1,12 @@
 #include "progression/appointments/MapSpecialBuilding.h"
 
-#include "core/startup/DependencyManager.h"
 #include "core/helpers/LogHelper.h"
-#include "shop/offers/MapOfferDialog.h"
 #include "core/panels/PanelGameObject.h"
 #include "core/panels/PanelsEvents.h"
+#include "core/startup/DependencyManager.h"
 #include "data/player/PlayerManager.h"
 #include "progression/map/ShowMapAnimationSequence.h"
+#include "shop/offers/MapOfferDialog.h"
 #include "tutorials/TutorialsManager.h"
 
 namespace moonmill {
@@ -47,7 +47,8 @@ void MapSpecialBuilding::Refresh() {
 
 void MapSpecialBuilding::OnGameStateChanged(GameState state) {
   const GameState previous = std::exchange(_prevCachedState, state);
-  const bool arrived = state == GameState::MAP && (previous == GameState::WORKSHOP || previous == GameState::SHOP);
+  const bool arrived =
+      state == GameState::MAP && (previous == GameState::WORKSHOP || previous == GameState::SHOP);
   if (arrived && IsOfferDue()) {
     ShowOffer(this, {this, [] { PlayerManager::Instance->SetCounter(OfferShownCounter, 1); }});
   }
@@ -55,7 +56,8 @@ void MapSpecialBuilding::OnGameStateChanged(GameState state) {
 
 bool MapSpecialBuilding::IsOfferDue() {
   const auto player = PlayerManager::Instance;
-  return IsMapTaught() && !ShowMapAnimationSequence::Instance->IsSequenceRunning() && player->GetItemBalance("map_building_gems") <= 0 && player->GetCounter(OfferShownCounter) == 0;
+  return IsMapTaught() && !ShowMapAnimationSequence::Instance->IsSequenceRunning() &&
+         player->GetItemBalance("map_building_gems") <= 0 && player->GetCounter(OfferShownCounter) == 0;
 }
 
 void MapSpecialBuilding::ShowOffer(engine::Ref<engine::Owner> owner, engine::Callback<> beforeShow) {

@@ -1,9 +1,9 @@
 #include "progression/appointments/MapSpecialGenerator.h"
 
-#include "data/items/ItemsManager.h"
 #include "core/helpers/LogHelper.h"
-#include "progression/appointments/MapAppointmentsManager.h"
+#include "data/items/ItemsManager.h"
 #include "data/player/PlayerManager.h"
+#include "progression/appointments/MapAppointmentsManager.h"
 
 namespace moonmill {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "progression/ProgressionManager.h"
 #include "engine/Kernel.h"
+#include "progression/ProgressionManager.h"
 
 namespace moonmill {
 

@@ -1,12 +1,13 @@
 #include "progression/buildings/BuildingStroke.h"
 
+#include "factory/effects/MaterialsManager.h"
 #include "progression/decorations/DecorationsManager.h"
 #include "shell/navigation/GameStateManager.h"
-#include "factory/effects/MaterialsManager.h"
 
 namespace moonmill {
 
-void BuildingStroke::InitializeDecorationStroke(engine::Ref<engine::SpriteRenderer> renderer, bool isUnlocked) {
+void BuildingStroke::InitializeDecorationStroke(engine::Ref<engine::SpriteRenderer> renderer,
+                                                bool isUnlocked) {
   _isUnlocked = isUnlocked;
   SetUp(renderer);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/SpriteRenderer.h"
 #include "engine/Kernel.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace moonmill {
 

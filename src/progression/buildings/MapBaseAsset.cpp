@@ -1,9 +1,9 @@
 #include "progression/buildings/MapBaseAsset.h"
 
-#include "data/errors/ErrorReportManager.h"
 #include "core/helpers/LogHelper.h"
 #include "core/prerequisites/PlayerPrereqs.h"
 #include "core/prerequisites/PrerequisiteHelper.h"
+#include "data/errors/ErrorReportManager.h"
 #include "engine/tween/Tweens.h"
 
 namespace moonmill {
@@ -42,7 +42,8 @@ std::vector<engine::Ref<MapBaseAsset>> MapBaseAsset::Children() const {
 
 engine::Tween MapBaseAsset::SetGumActive(bool value, float speed, engine::Ease ease) {
   if (!GumSpriteRenderer) {
-    ErrorReportManagerExtension::LogWarning(ErrorReportManager::Instance, "Unable to refresh map asset gum. Null inspector reference");
+    ErrorReportManagerExtension::LogWarning(ErrorReportManager::Instance,
+                                            "Unable to refresh map asset gum. Null inspector reference");
     return {};
   }
   return engine::FadeTo(GumSpriteRenderer, value ? 1 : 0, speed).With(ease);

@@ -3,11 +3,11 @@
 #include <optional>
 #include <vector>
 
-#include "factory/camera/ClickableSprite.h"
-#include "engine/tween/Ease.h"
 #include "core/prerequisites/IPrerequisite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
+#include "factory/camera/ClickableSprite.h"
 
 namespace moonmill {
 

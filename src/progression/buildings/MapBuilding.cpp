@@ -1,9 +1,9 @@
 #include "progression/buildings/MapBuilding.h"
 
-#include "shell/navigation/GameStateManager.h"
-#include "shell/navigation/NavigationHud.h"
 #include "core/prerequisites/PlayerPrereqs.h"
 #include "progression/ProgressionManager.h"
+#include "shell/navigation/GameStateManager.h"
+#include "shell/navigation/NavigationHud.h"
 #include "shell/navigation/WorkshopNavigationButton.h"
 
 namespace moonmill {
@@ -28,7 +28,8 @@ void MapBuilding::Refresh() {
 }
 
 void MapBuilding::DoClickAction() {
-  if (GameStateManager::Instance->CurrentGameState() == GameState::MAP && _levelStatus == LevelStatus::READY) {
+  if (GameStateManager::Instance->CurrentGameState() == GameState::MAP &&
+      _levelStatus == LevelStatus::READY) {
     NavigationHud::Instance->SelectButtonOfType<WorkshopNavigationButton>();
   }
 }

@@ -1,8 +1,8 @@
 #include "progression/buildings/MapMainBuilding.h"
 
 #include "data/errors/ErrorReportManager.h"
-#include "shell/navigation/GameStateManager.h"
 #include "progression/appointments/MapGenerator.h"
+#include "shell/navigation/GameStateManager.h"
 
 namespace moonmill {
 
@@ -27,9 +27,13 @@ void MapMainBuilding::OnDisable() { GameStateManager::OnGameStateChanged.RemoveA
 void MapMainBuilding::Initialize(PrerequisiteList unlockPrereq) {
   MapBaseAsset::Initialize(std::move(unlockPrereq));
   _cachedMapBuildings = Levels;
-  if (Levels.empty()) ErrorReportManagerExtension::LogWarning(ErrorReportManager::Instance, "Unable to cache building by id. Null inspector references");
+  if (Levels.empty())
+    ErrorReportManagerExtension::LogWarning(ErrorReportManager::Instance,
+                                            "Unable to cache building by id. Null inspector references");
   if (std::erase_if(_cachedMapBuildings, [](const auto& building) { return !building; }) > 0) {
-    ErrorReportManagerExtension::LogWarning(ErrorReportManager::Instance, "Unable to cache building by id. Null map building inspector reference");
+    ErrorReportManagerExtension::LogWarning(
+        ErrorReportManager::Instance,
+        "Unable to cache building by id. Null map building inspector reference");
   }
 }
 
@@ -41,12 +45,15 @@ void MapMainBuilding::Refresh() {
 }
 
 void MapMainBuilding::RefreshLevelMapAssets() {
-  if (Levels.empty()) ErrorReportManagerExtension::LogWarning(ErrorReportManager::Instance, "Unable to refresh level map assets. Null reference in inspector");
+  if (Levels.empty())
+    ErrorReportManagerExtension::LogWarning(
+        ErrorReportManager::Instance, "Unable to refresh level map assets. Null reference in inspector");
   for (const auto& building : Levels) {
     if (building) {
       building->Refresh();
     } else {
-      ErrorReportManagerExtension::LogWarning(ErrorReportManager::Instance, "Unable to refresh level map asset. Null reference in inspector");
+      ErrorReportManagerExtension::LogWarning(
+          ErrorReportManager::Instance, "Unable to refresh level map asset. Null reference in inspector");
     }
   }
 }

@@ -1,10 +1,10 @@
 #include "progression/decorations/BuildingDecorationButton.h"
 
+#include "core/prerequisites/PrerequisiteHelper.h"
 #include "progression/decorations/DecorationsDialog.h"
 #include "progression/decorations/DecorationsManager.h"
 #include "shell/navigation/GameStateManager.h"
 #include "shop/offers/MapOfferDialog.h"
-#include "core/prerequisites/PrerequisiteHelper.h"
 
 namespace moonmill {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/widgets/FloatingButton.h"
 #include "core/prerequisites/IPrerequisite.h"
+#include "core/widgets/FloatingButton.h"
 #include "engine/ui/Image.h"
 
 namespace moonmill {

@@ -13,7 +13,9 @@ bool ChangeDecorationConfirmationDialogGridItem::Populate(const ConfirmationDial
   const auto* question = dynamic_cast<const ChangeDecorationConfirmationDialogModel*>(&model);
   if (!question) return false;
   BodyText->SetText(question->LabelText);
-  SpriteManager::Instance->GetSprite(question->SpriteKey + "_icon", {this, [this](const engine::Sprite& sprite) { Image->Sprite = sprite; }});
+  SpriteManager::Instance->GetSprite(
+      question->SpriteKey + "_icon",
+      {this, [this](const engine::Sprite& sprite) { Image->Sprite = sprite; }});
   return true;
 }
 

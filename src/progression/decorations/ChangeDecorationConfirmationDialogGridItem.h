@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "shell/dialogs/ConfirmationDialogGridItem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "shell/dialogs/ConfirmationDialogGridItem.h"
 
 namespace moonmill {
 

@@ -1,16 +1,16 @@
 #include "progression/decorations/DecorationGridItem.h"
 
-#include "progression/decorations/DecorationsDialog.h"
-#include "progression/decorations/DecorationsManager.h"
 #include "core/format/FormatHelper.h"
-#include "data/player/GlimmetPlayerManager.h"
 #include "data/items/ItemsManager.h"
-#include "engine/ui/Localization.h"
-#include "factory/effects/MaterialsManager.h"
+#include "data/player/GlimmetPlayerManager.h"
 #include "data/sprites/SpriteManager.h"
 #include "engine/text/Strings.h"
-#include "tutorials/highlights/TutorialHighlightItem.h"
+#include "engine/ui/Localization.h"
+#include "factory/effects/MaterialsManager.h"
+#include "progression/decorations/DecorationsDialog.h"
+#include "progression/decorations/DecorationsManager.h"
 #include "tutorials/TutorialsManager.h"
+#include "tutorials/highlights/TutorialHighlightItem.h"
 
 namespace moonmill {
 
@@ -33,7 +33,9 @@ void DecorationGridItem::Fields(engine::Archive& archive) {
   archive.Action("ChangeDecoration", &DecorationGridItem::ChangeDecoration);
 }
 
-void DecorationGridItem::InitializeDecorationGridItem(const moonmill::DecorationModel& model, const std::string& decorationIndex, engine::Ref<DecorationsDialog> dialog) {
+void DecorationGridItem::InitializeDecorationGridItem(const moonmill::DecorationModel& model,
+                                                      const std::string& decorationIndex,
+                                                      engine::Ref<DecorationsDialog> dialog) {
   _decorationModel = model;
   _decorationIndex = decorationIndex;
   _decorationsDialog = dialog;
@@ -45,7 +47,8 @@ void DecorationGridItem::InitializeDecorationGridItem(const moonmill::Decoration
   RefreshStatusIcon();
   RefreshBonus();
   if (HighlightItem) {
-    HighlightItem->SetEnabled(model.DecorationId == "rare_02" && !TutorialsManager::Instance->IsCompleted("07_Decorations_2"));
+    HighlightItem->SetEnabled(model.DecorationId == "rare_02" &&
+                              !TutorialsManager::Instance->IsCompleted("07_Decorations_2"));
   }
   NotificationDot->Initialize();
 }
@@ -63,7 +66,8 @@ void DecorationGridItem::SelectDecoration() { _decorationsDialog->SelectDecorati
 
 void DecorationGridItem::ChangeDecoration() { _decorationsDialog->ChangeDecoration(GetDecorationId()); }
 
-void DecorationGridItem::OnDecorationChanged(const std::string& /*decorationIndex*/, const std::string& decorationId) {
+void DecorationGridItem::OnDecorationChanged(const std::string& /*decorationIndex*/,
+                                             const std::string& decorationId) {
   if (!_decorationsDialog) return;
   if (decorationId == GetDecorationId()) {
     MarkAsSeen();
@@ -73,14 +77,15 @@ void DecorationGridItem::OnDecorationChanged(const std::string& /*decorationInde
 }
 
 void DecorationGridItem::MarkAsSeen() const {
-  if (_decorationsDialog && GlimmetPlayerManager::Instance) GlimmetPlayerManager::Instance->SetItemAsSeen(GetDecorationId());
+  if (_decorationsDialog && GlimmetPlayerManager::Instance)
+    GlimmetPlayerManager::Instance->SetItemAsSeen(GetDecorationId());
 }
 
 void DecorationGridItem::LoadSprite(engine::Ref<engine::Image> image, const std::string& key) {
   SpriteManager::Instance->GetSprite(key, {this, [image](const engine::Sprite& sprite) {
-    image->Sprite = sprite;
-    image->Object().SetActive(true);
-  }});
+                                             image->Sprite = sprite;
+                                             image->Object().SetActive(true);
+                                           }});
 }
 
 void DecorationGridItem::RefreshEquippedState() {
@@ -88,7 +93,8 @@ void DecorationGridItem::RefreshEquippedState() {
   const std::string& id = GetDecorationId();
   const bool equipped = decorations->GetDecorationNameInIndex(_decorationIndex) == id;
   // A slot can always be emptied again.
-  const bool available = !equipped && (id == DecorationsManager::EMPTY_SLOT || decorations->IsDecorationAvailableForPlacement(id));
+  const bool available = !equipped && (id == DecorationsManager::EMPTY_SLOT ||
+                                       decorations->IsDecorationAvailableForPlacement(id));
   const bool locked = !equipped && !available && decorations->IsDecorationLocked(id);
   const bool forSale = !equipped && !available && !locked;
 
@@ -97,16 +103,19 @@ void DecorationGridItem::RefreshEquippedState() {
   ChangeObject->SetActive(available);
   LockedObject->SetActive(locked);
   BuyObject->SetActive(forSale);
-  if (forSale) BuyCost->SetText(FormatHelper::Instance->FormatCost(ItemsManager::Instance->GetItem(id)->Cost));
+  if (forSale)
+    BuyCost->SetText(FormatHelper::Instance->FormatCost(ItemsManager::Instance->GetItem(id)->Cost));
 }
 
 void DecorationGridItem::RefreshStatusIcon() {
   const bool locked = LockedObject->ActiveSelf();
-  DecorationImage->Material = locked ? MaterialsManager::Instance->GetMaterialByName("UI-Grayscale") : engine::Material();
+  DecorationImage->Material =
+      locked ? MaterialsManager::Instance->GetMaterialByName("UI-Grayscale") : engine::Material();
   StatusImage->Object().SetActive(false);
   if (locked) {
     LoadSprite(StatusImage, "DecorationGridItem_status_locked");
-  } else if (_decorationModel.IsUnique() && DecorationsManager::Instance->GetDecorationUsedCounter(GetDecorationId()) > 0) {
+  } else if (_decorationModel.IsUnique() &&
+             DecorationsManager::Instance->GetDecorationUsedCounter(GetDecorationId()) > 0) {
     LoadSprite(StatusImage, "DecorationGridItem_status_equipped");
   }
 }
@@ -115,7 +124,8 @@ void DecorationGridItem::RefreshBonus() {
   BonusContainer->SetActive(GetDecorationId() != DecorationsManager::EMPTY_SLOT);
   const double bonus = DecorationsManager::Instance->GetDecorationBonus(_decorationModel);
   BonusLabel->SetText(bonus <= 0 ? engine::Localization::Get("DecorationGridItem_NoBonus")
-                                 : "<sprite name=points>+" + FormatHelper::Instance->FormatNumber((bonus - 1) * 100) + "%");
+                                 : "<sprite name=points>+" +
+                                       FormatHelper::Instance->FormatNumber((bonus - 1) * 100) + "%");
 }
 
 }  // namespace moonmill

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "progression/decorations/DecorationGridItemNotificationDot.h"
-#include "progression/decorations/DecorationModel.h"
+#include "engine/Kernel.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/Kernel.h"
+#include "progression/decorations/DecorationGridItemNotificationDot.h"
+#include "progression/decorations/DecorationModel.h"
 
 namespace moonmill {
 
@@ -33,7 +33,9 @@ class DecorationGridItem : public engine::Component {
   engine::Ref<DecorationGridItemNotificationDot> NotificationDot;
 
   void Fields(engine::Archive& archive) override;
-  void InitializeDecorationGridItem(const moonmill::DecorationModel& model, const std::string& decorationIndex, engine::Ref<DecorationsDialog> dialog);
+  void InitializeDecorationGridItem(const moonmill::DecorationModel& model,
+                                    const std::string& decorationIndex,
+                                    engine::Ref<DecorationsDialog> dialog);
 
   // Previews it, and places it.
   void SelectDecoration();

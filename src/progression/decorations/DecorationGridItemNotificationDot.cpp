@@ -1,7 +1,7 @@
 #include "progression/decorations/DecorationGridItemNotificationDot.h"
 
-#include "progression/decorations/DecorationGridItem.h"
 #include "data/player/GlimmetPlayerManager.h"
+#include "progression/decorations/DecorationGridItem.h"
 
 namespace moonmill {
 
@@ -11,7 +11,8 @@ void DecorationGridItemNotificationDot::Initialize() {
 }
 
 void DecorationGridItemNotificationDot::ShowNotification() {
-  Notif->SetActive(_decorationGridItem && GlimmetPlayerManager::Instance->ItemHasNeverBeenSeen(_decorationGridItem->GetDecorationId()));
+  Notif->SetActive(_decorationGridItem && GlimmetPlayerManager::Instance->ItemHasNeverBeenSeen(
+                                              _decorationGridItem->GetDecorationId()));
 }
 
 }  // namespace moonmill

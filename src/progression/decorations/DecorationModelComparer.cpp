@@ -1,7 +1,7 @@
 #include "progression/decorations/DecorationModelComparer.h"
 
-#include "progression/decorations/DecorationsManager.h"
 #include "engine/ui/Localization.h"
+#include "progression/decorations/DecorationsManager.h"
 
 namespace moonmill {
 

@@ -2,21 +2,21 @@
 
 #include <algorithm>
 
+#include "core/panels/PanelGameObject.h"
+#include "core/panels/PanelsEvents.h"
+#include "engine/scene/Engine.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Localization.h"
 #include "progression/decorations/ChangeDecorationConfirmationDialogGridItem.h"
 #include "progression/decorations/DecorationGridItem.h"
 #include "progression/decorations/DecorationModelComparer.h"
 #include "progression/decorations/DecorationsManager.h"
-#include "shell/navigation/GameStateManager.h"
-#include "shell/dialogs/GlimmetConfirmationDialog.h"
-#include "engine/ui/Localization.h"
 #include "progression/map/MapPanAndZoom.h"
-#include "core/panels/PanelGameObject.h"
-#include "core/panels/PanelsEvents.h"
+#include "shell/dialogs/GlimmetConfirmationDialog.h"
+#include "shell/navigation/GameStateManager.h"
 #include "shell/screen/PoolInstances.h"
-#include "tutorials/TutorialsManager.h"
-#include "engine/scene/Engine.h"
-#include "engine/tween/Tweens.h"
 #include "shell/screen/UIManager.h"
+#include "tutorials/TutorialsManager.h"
 
 namespace moonmill {
 
@@ -43,7 +43,8 @@ void DecorationsDialog::Fields(engine::Archive& archive) {
 }
 
 void DecorationsDialog::OnEnable() {
-  GameStateManager::OnGameStateChanged.Add(this, [this](GameState state) { Content->SetActive(state == GameState::DECORATION); });
+  GameStateManager::OnGameStateChanged.Add(
+      this, [this](GameState state) { Content->SetActive(state == GameState::DECORATION); });
 }
 
 void DecorationsDialog::OnDisable() { GameStateManager::OnGameStateChanged.RemoveAll(this); }
@@ -52,10 +53,12 @@ float DecorationsDialog::PanelHeight() {
   constexpr float ReferenceHeight = 1920;
   constexpr float ShareOfScreen = 0.46f;
   const float screen = engine::Screen::Height();
-  return ShareOfScreen * (screen < ReferenceHeight ? ReferenceHeight : std::min(UIManager::Instance->CanvasHeight(), screen));
+  return ShareOfScreen *
+         (screen < ReferenceHeight ? ReferenceHeight : std::min(UIManager::Instance->CanvasHeight(), screen));
 }
 
-void DecorationsDialog::OpenDecorationsDialog(const std::string& decorationIndex, engine::Ref<engine::SceneObject> followed) {
+void DecorationsDialog::OpenDecorationsDialog(const std::string& decorationIndex,
+                                              engine::Ref<engine::SceneObject> followed) {
   if (_phase != Phase::Closed) return;
   _phase = Phase::Opening;
   _decorationIndex = decorationIndex;
@@ -69,7 +72,10 @@ void DecorationsDialog::OpenDecorationsDialog(const std::string& decorationIndex
   engine::FadeTo(TopOverlay, 0, PickerOpenSeconds).After(PickerOpenDelay);
   CloseDecoButton->SetActive(false);
   BackDecoButton->SetActive(true);
-  engine::MoveYTo(SelectDecorationPanel, height, PickerOpenSeconds).With(engine::Ease::OutBack).After(PickerOpenDelay).OnComplete({this, [this] { _phase = Phase::Open; }});
+  engine::MoveYTo(SelectDecorationPanel, height, PickerOpenSeconds)
+      .With(engine::Ease::OutBack)
+      .After(PickerOpenDelay)
+      .OnComplete({this, [this] { _phase = Phase::Open; }});
   const auto camera = MapPanAndZoom::Instance->DecorationsCamera;
   camera->Follow = followed;
   camera->Priority = PickerCameraPriority;
@@ -86,11 +92,12 @@ void DecorationsDialog::CloseDecorationsDialog() {
   MapPanAndZoom::Instance->DecorationsCamera->Priority = 0;
   CloseDecoButton->SetActive(true);
   BackDecoButton->SetActive(false);
-  engine::MoveYTo(SelectDecorationPanel, PickerClosedY, PickerCloseSeconds).OnComplete({this, [this] {
-    PoolGridItems();
-    SelectDecorationPanel->SetActive(false);
-    _phase = Phase::Closed;
-  }});
+  engine::MoveYTo(SelectDecorationPanel, PickerClosedY, PickerCloseSeconds)
+      .OnComplete({this, [this] {
+                     PoolGridItems();
+                     SelectDecorationPanel->SetActive(false);
+                     _phase = Phase::Closed;
+                   }});
   engine::FadeTo(TopOverlay, 1, PickerCloseSeconds);
   DecorationsManager::OnDecorationUnselected.Raise();
 }
@@ -104,7 +111,8 @@ void DecorationsDialog::SelectDecoration(const std::string& decorationId) {
 
 void DecorationsDialog::ChangeDecoration(const std::string& decorationId) {
   const auto model = DecorationsManager::Instance->GetDecorationById(decorationId);
-  if (model && model->IsUnique() && DecorationsManager::Instance->GetDecorationUsedCounter(decorationId) > 0) {
+  if (model && model->IsUnique() &&
+      DecorationsManager::Instance->GetDecorationUsedCounter(decorationId) > 0) {
     AskToMove(decorationId);
   } else {
     Place(decorationId);
@@ -126,7 +134,8 @@ void DecorationsDialog::AskToMove(const std::string& decorationId) {
     body->PrefabName = "ChangeDecorationConfirmationDialogGridItem";
     body->SpriteKey = decorationId;
     body->LabelText = engine::Localization::Get("DecorationDialog_ChangeAlreadyDescription");
-    const UiButtonModel confirm{"GreenButtonSmartBack", {this, move}, engine::Localization::Get("DecorationDialog_RemoveButton")};
+    const UiButtonModel confirm{
+        "GreenButtonSmartBack", {this, move}, engine::Localization::Get("DecorationDialog_RemoveButton")};
 
     const auto dialog = panel->Object().Get<GlimmetConfirmationDialog>();
     dialog->SetHeader(engine::Localization::Get("DecorationDialog_ChangeAlreadyUsed"));
@@ -137,7 +146,8 @@ void DecorationsDialog::AskToMove(const std::string& decorationId) {
 
 std::vector<DecorationModel> DecorationsDialog::GetSortedDecorations() const {
   auto models = DecorationsManager::Instance->GetDecorations(DecorationSize::MEDIUM);
-  std::ranges::stable_sort(models, [](const auto& x, const auto& y) { return DecorationModelComparer::Compare(x, y) > 0; });
+  std::ranges::stable_sort(
+      models, [](const auto& x, const auto& y) { return DecorationModelComparer::Compare(x, y) > 0; });
 
   const std::string inPlace = DecorationsManager::Instance->GetDecorationNameInIndex(_decorationIndex);
   const auto current = std::ranges::find(models, inPlace, &DecorationModel::DecorationId);
@@ -151,7 +161,8 @@ std::vector<DecorationModel> DecorationsDialog::GetSortedDecorations() const {
 
 void DecorationsDialog::InstantiateGridItems() {
   for (const DecorationModel& model : GetSortedDecorations()) {
-    const auto card = UIPoolInstance::Instance->UIPool->GetObjectForType("DecorationGridItem", GridLayout->Object());
+    const auto card =
+        UIPoolInstance::Instance->UIPool->GetObjectForType("DecorationGridItem", GridLayout->Object());
     card->Get<DecorationGridItem>()->InitializeDecorationGridItem(model, _decorationIndex, this);
     card->SetActive(true);
   }

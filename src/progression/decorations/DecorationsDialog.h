@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/Button.h"
-#include "progression/decorations/DecorationModel.h"
 #include "core/layout/GridLayoutGroup.h"
-#include "engine/ui/Image.h"
 #include "core/startup/Singleton.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "progression/decorations/DecorationModel.h"
 
 namespace moonmill {
 

@@ -86,7 +86,8 @@ std::optional<DecorationModel> DecorationsManager::GetDecorationById(const std::
   return found == _decorationModels.end() ? std::nullopt : std::optional(*found);
 }
 
-std::optional<DecorationModel> DecorationsManager::GetDecorationInIndex(const std::string& decorationIndex) const {
+std::optional<DecorationModel> DecorationsManager::GetDecorationInIndex(
+    const std::string& decorationIndex) const {
   return GetDecorationById(GetDecorationNameInIndex(decorationIndex));
 }
 
@@ -98,12 +99,14 @@ std::string DecorationsManager::GetIndexWhereDecorationIsPlaced(const std::strin
 }
 
 int DecorationsManager::GetDecorationUsedCounter(const std::string& decorationId) const {
-  return static_cast<int>(std::ranges::count_if(_playerDecorations, [&](const auto& entry) { return entry.second == decorationId; }));
+  return static_cast<int>(std::ranges::count_if(
+      _playerDecorations, [&](const auto& entry) { return entry.second == decorationId; }));
 }
 
 bool DecorationsManager::IsDecorationAvailableForPlacement(const std::string& decorationId) const {
   const auto model = GetDecorationById(decorationId);
-  return model && (model->Rarity == DecorationRarity::COMMON || PlayerManager::Instance->HasItem(decorationId));
+  return model &&
+         (model->Rarity == DecorationRarity::COMMON || PlayerManager::Instance->HasItem(decorationId));
 }
 
 bool DecorationsManager::IsDecorationLocked(const std::string& decorationId) const {
@@ -113,35 +116,42 @@ bool DecorationsManager::IsDecorationLocked(const std::string& decorationId) con
 }
 
 double DecorationsManager::GetDecorationBonus(const DecorationModel& model) const {
-  const auto bonus = std::dynamic_pointer_cast<AllGeneratorBonusMultiplier>(_rarityModifierModels.GetOr(model.Rarity));
+  const auto bonus =
+      std::dynamic_pointer_cast<AllGeneratorBonusMultiplier>(_rarityModifierModels.GetOr(model.Rarity));
   return bonus ? bonus->Multiplier : 0;
 }
 
-double DecorationsManager::GetDecorationBonusDifferenceWithEquipped(const DecorationModel& model, const std::string& decorationIndex) const {
+double DecorationsManager::GetDecorationBonusDifferenceWithEquipped(
+    const DecorationModel& model, const std::string& decorationIndex) const {
   const auto equipped = GetDecorationInIndex(decorationIndex);
   return GetDecorationBonus(model) - (equipped ? GetDecorationBonus(*equipped) : 0);
 }
 
-void DecorationsManager::SelectDecoration(const std::string& decorationIndex, const std::string& decorationId) {
+void DecorationsManager::SelectDecoration(const std::string& decorationIndex,
+                                          const std::string& decorationId) {
   if (const auto slot = FindSlot(decorationIndex)) slot->ShowDecoration(decorationId);
   OnDecorationChanged.Raise(decorationIndex, decorationId);
 }
 
-void DecorationsManager::ChangeDecoration(const std::string& decorationIndex, const std::string& decorationId) {
+void DecorationsManager::ChangeDecoration(const std::string& decorationIndex,
+                                          const std::string& decorationId) {
   RemoveRarityModifier(decorationIndex);
   _playerDecorations[decorationIndex] = decorationId;
   AddRarityModifier(decorationIndex);
   if (const auto slot = FindSlot(decorationIndex)) {
     slot->ShowDecoration(decorationId, {this, [slot, decorationId] {
-      slot->RunChangeAnimation();
-      OnDecorationSpriteChanged.Raise(slot->DecorationId, decorationId);
-    }});
+                                          slot->RunChangeAnimation();
+                                          OnDecorationSpriteChanged.Raise(slot->DecorationId, decorationId);
+                                        }});
   }
   Save();
   OnDecorationChanged.Raise(decorationIndex, decorationId);
   if (const auto model = GetDecorationById(decorationId)) {
     AnalyticsManager::Instance->TrackCustomEvent("DECORATION_DECORATION_SELECTED",
-        {{"id", decorationId}, {"rarity", engine::EnumName(model->Rarity)}, {"building", decorationIndex}, {"block", BlockOf(decorationIndex)}});
+                                                 {{"id", decorationId},
+                                                  {"rarity", engine::EnumName(model->Rarity)},
+                                                  {"building", decorationIndex},
+                                                  {"block", BlockOf(decorationIndex)}});
   }
 }
 
@@ -156,7 +166,8 @@ void DecorationsManager::AddRarityModifier(const std::string& decorationIndex) {
 // Undoing a modifier that was never applied would lower production for the rest of the level.
 void DecorationsManager::RemoveRarityModifier(const std::string& decorationIndex) {
   const auto modifier = _appliedModifiers.GetOr(decorationIndex);
-  if (_appliedModifiers.Remove(decorationIndex)) GameplayModifiersManager::Instance->RemoveGameplayModifier(modifier);
+  if (_appliedModifiers.Remove(decorationIndex))
+    GameplayModifiersManager::Instance->RemoveGameplayModifier(modifier);
 }
 
 engine::Ref<MapDecoration> DecorationsManager::FindSlot(const std::string& decorationIndex) const {
@@ -170,7 +181,8 @@ void DecorationsManager::OnItemsAdded(const PlayerItemList& items) {
   for (const auto& item : items) {
     if (item.Class != ItemClasses::Decoration) continue;
     if (const auto model = GetDecorationById(item.Name)) {
-      AnalyticsManager::Instance->TrackCustomEvent("DECORATION_DECORATION_UNLOCKED", {{"id", item.Name}, {"rarity", engine::EnumName(model->Rarity)}});
+      AnalyticsManager::Instance->TrackCustomEvent(
+          "DECORATION_DECORATION_UNLOCKED", {{"id", item.Name}, {"rarity", engine::EnumName(model->Rarity)}});
     }
   }
 }

@@ -5,14 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "progression/decorations/DecorationModel.h"
 #include "core/startup/LoadableSingleton.h"
-#include "progression/decorations/MapDecoration.h"
 #include "data/player/PlayerItemModel.h"
+#include "progression/decorations/DecorationModel.h"
+#include "progression/decorations/MapDecoration.h"
 
 namespace moonmill {
 
-// What stands in the map's slots, and the production bonus that comes of it. A `decorationIndex` is a slot's id.
+// What stands in the map's slots, and the production bonus that comes of it. A `decorationIndex` is a slot's
+// id.
 class DecorationsManager : public LoadableSingleton<DecorationsManager> {
  public:
   static constexpr const char* EMPTY_SLOT = "empty_slot";
@@ -32,7 +33,9 @@ class DecorationsManager : public LoadableSingleton<DecorationsManager> {
   std::vector<DecorationModel> GetDecorations(DecorationSize size) const;
   std::optional<DecorationModel> GetDecorationById(const std::string& decorationId) const;
   // Empty for an unknown slot.
-  std::string GetDecorationNameInIndex(const std::string& decorationIndex) const { return _playerDecorations.GetOr(decorationIndex); }
+  std::string GetDecorationNameInIndex(const std::string& decorationIndex) const {
+    return _playerDecorations.GetOr(decorationIndex);
+  }
   std::optional<DecorationModel> GetDecorationInIndex(const std::string& decorationIndex) const;
   // Empty when it stands nowhere.
   std::string GetIndexWhereDecorationIsPlaced(const std::string& decorationId) const;
@@ -44,7 +47,8 @@ class DecorationsManager : public LoadableSingleton<DecorationsManager> {
   bool IsDecorationLocked(const std::string& decorationId) const;
   // The production multiplier; 0 when it has none.
   double GetDecorationBonus(const DecorationModel& model) const;
-  double GetDecorationBonusDifferenceWithEquipped(const DecorationModel& model, const std::string& decorationIndex) const;
+  double GetDecorationBonusDifferenceWithEquipped(const DecorationModel& model,
+                                                  const std::string& decorationIndex) const;
 
   // A preview: only the picture changes.
   void SelectDecoration(const std::string& decorationIndex, const std::string& decorationId);

@@ -1,15 +1,15 @@
 #include "progression/decorations/MapDecoration.h"
 
-#include "core/startup/DependencyManager.h"
-#include "factory/camera/FollowGameplayCamera.h"
 #include "core/helpers/LogHelper.h"
+#include "core/prerequisites/PlayerPrereqs.h"
+#include "core/startup/DependencyManager.h"
+#include "data/sprites/SpriteManager.h"
+#include "engine/tween/Tweens.h"
+#include "factory/camera/FollowGameplayCamera.h"
 #include "progression/map/MapDialog.h"
 #include "progression/map/MapPanAndZoom.h"
-#include "core/prerequisites/PlayerPrereqs.h"
-#include "data/sprites/SpriteManager.h"
-#include "tutorials/highlights/TutorialHighlightItem.h"
 #include "tutorials/TutorialsManager.h"
-#include "engine/tween/Tweens.h"
+#include "tutorials/highlights/TutorialHighlightItem.h"
 
 namespace moonmill {
 
@@ -46,12 +46,14 @@ void MapDecoration::InitializeButtons() {
   const auto pool = MapDialog::Instance->MapGameplayUIObjectPool;
   const auto button = pool->GetObjectForType("DecorationButton", MapDialog::Instance->DecorationButtons);
   if (!button) {
-    LogHelper::LogWarning("Unable to initialize map decoration. Fail trying to get Decoration button prefab from the pool.");
+    LogHelper::LogWarning(
+        "Unable to initialize map decoration. Fail trying to get Decoration button prefab from the pool.");
     return;
   }
   _buildingDecorationButton = button->Get<BuildingDecorationButton>();
   if (!_buildingDecorationButton) {
-    LogHelper::LogWarning("Unable to initialize map decoration. Fail trying to get BuildingDecorationButton component.");
+    LogHelper::LogWarning(
+        "Unable to initialize map decoration. Fail trying to get BuildingDecorationButton component.");
     pool->PoolObject(button);
     return;
   }
@@ -64,7 +66,8 @@ void MapDecoration::InitializeButtons() {
   _buildingDecorationButton->Initialize(EditPrerequisites(), DecorationId);
 
   if (const auto highlight = button->GetInChildren<TutorialHighlightItem>(engine::Include::Inactive)) {
-    highlight->SetEnabled(DecorationId == "b1_d0" && !TutorialsManager::Instance->IsCompleted("07_Decorations_2"));
+    highlight->SetEnabled(DecorationId == "b1_d0" &&
+                          !TutorialsManager::Instance->IsCompleted("07_Decorations_2"));
   }
 }
 
@@ -79,15 +82,17 @@ PrerequisiteList MapDecoration::EditPrerequisites() const {
 
 void MapDecoration::ShowDecoration(const std::string& decorationId, engine::Callback<> onShown) {
   SpriteManager::Instance->GetSprite(decorationId, {this, [this, onShown](const engine::Sprite& sprite) {
-    DecorationRenderer->Sprite = sprite;
-    onShown();
-  }});
+                                                      DecorationRenderer->Sprite = sprite;
+                                                      onShown();
+                                                    }});
 }
 
 void MapDecoration::RunChangeAnimation() {
   constexpr float FlashSeconds = 0.3f;
   DecorationWhite->Sprite = DecorationRenderer->Sprite;
-  engine::Sequence(this).Then(engine::FadeTo(DecorationWhite, 1, FlashSeconds)).Then(engine::FadeTo(DecorationWhite, 0, FlashSeconds));
+  engine::Sequence(this)
+      .Then(engine::FadeTo(DecorationWhite, 1, FlashSeconds))
+      .Then(engine::FadeTo(DecorationWhite, 0, FlashSeconds));
   DecorationParticle->Play();
 }
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "progression/decorations/BuildingDecorationButton.h"
+#include "engine/particles/ParticleSystem.h"
 #include "progression/buildings/BuildingStroke.h"
 #include "progression/buildings/MapBaseAsset.h"
-#include "engine/particles/ParticleSystem.h"
+#include "progression/decorations/BuildingDecorationButton.h"
 
 namespace moonmill {
 

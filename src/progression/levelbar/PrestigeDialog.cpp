@@ -1,8 +1,5 @@
 #include "progression/levelbar/PrestigeDialog.h"
 
-#include "shop/reveal/GlimmetRevealPanel.h"
-#include "shell/format/LocalizationExtension.h"
-#include "shell/screen/PoolInstances.h"
 #include "core/pools/ObjectPool.h"
 #include "data/items/ItemModels.h"
 #include "data/items/ItemsManager.h"
@@ -17,6 +14,9 @@
 #include "progression/LoadIcon.h"
 #include "progression/ProgressionKeys.h"
 #include "progression/ProgressionManager.h"
+#include "shell/format/LocalizationExtension.h"
+#include "shell/screen/PoolInstances.h"
+#include "shop/reveal/GlimmetRevealPanel.h"
 
 namespace moonmill {
 
@@ -28,12 +28,14 @@ void PrestigeDialog::Fields(engine::Archive& archive) {
 void PrestigeDialog::InitializePrestigeDialog() {
   _advancing = false;
   if (std::exchange(_initialized, true)) return;
-  _rewardName = engine::Format("reward_level_{0}", ProgressionManager::Instance->GetCurrentProgressionLevelNumber());
+  _rewardName =
+      engine::Format("reward_level_{0}", ProgressionManager::Instance->GetCurrentProgressionLevelNumber());
   PopulateReward();
 }
 
 void PrestigeDialog::PopulateReward() {
-  const auto bundle = std::dynamic_pointer_cast<BundleItemModel>(ItemsManager::Instance->GetItem(_rewardName));
+  const auto bundle =
+      std::dynamic_pointer_cast<BundleItemModel>(ItemsManager::Instance->GetItem(_rewardName));
   if (!bundle) return;
   if (ProgressionManager::Instance->GetCurrentProgressionLevelNumber() == 0) {
     // This is the catalogue's own bundle, so the grant holds it too.
@@ -57,7 +59,8 @@ std::shared_ptr<DropableModel> PrestigeDialog::DropToShow(const std::shared_ptr<
 
   const auto gems = std::make_shared<DropableCurrencyModel>();
   gems->CurrencyKey = CurrencyKeys::Hard;
-  gems->Amount = engine::ParseInt32(TitleManager::Instance->GetFromTitleData("hard_exchange_decoration")).value_or(0);
+  gems->Amount =
+      engine::ParseInt32(TitleManager::Instance->GetFromTitleData("hard_exchange_decoration")).value_or(0);
   return gems;
 }
 
@@ -66,7 +69,8 @@ void PrestigeDialog::ShowDrop(const DropableModel& drop) {
   LoadIcon(entry->GetInChildren<engine::Image>(), SpriteManagerExtension::GetDropableIconName(&drop));
   const std::string name = LocalizationExtension::GetNameForDropable(&drop);
   const bool isCurrency = dynamic_cast<const DropableCurrencyModel*>(&drop) != nullptr;
-  entry->GetInChildren<engine::Label>()->SetText(isCurrency ? engine::Format("{0}\nx{1}", name, drop.Amount) : name);
+  entry->GetInChildren<engine::Label>()->SetText(isCurrency ? engine::Format("{0}\nx{1}", name, drop.Amount)
+                                                            : name);
 }
 
 engine::Ref<engine::SceneObject> PrestigeDialog::AddToList(const std::string& prefabName) {
@@ -85,7 +89,8 @@ void PrestigeDialog::AdvanceNextLevel() {
 
   PlayerManager::Instance->SetFlag(ProgressionKeys::LevelRewardClaimed, true);
   const auto result = GlimmetItemTransaction(_rewardName, 1).ApplyTransaction("AdvanceLevel", true);
-  GlimmetRevealPanel::Show(result, PanelBehavior::RemoveFromStack, {progression, &ProgressionManager::AdvanceNextProgressionLevel});
+  GlimmetRevealPanel::Show(result, PanelBehavior::RemoveFromStack,
+                           {progression, &ProgressionManager::AdvanceNextProgressionLevel});
 }
 
 }  // namespace moonmill

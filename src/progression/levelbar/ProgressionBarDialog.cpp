@@ -1,6 +1,5 @@
 #include "progression/levelbar/ProgressionBarDialog.h"
 
-#include "shop/reveal/GlimmetRevealPanel.h"
 #include "core/panels/PanelsEvents.h"
 #include "core/startup/DependencyManager.h"
 #include "data/player/PlayerManager.h"
@@ -10,6 +9,7 @@
 #include "progression/levelbar/PrestigeDialog.h"
 #include "progression/milestones/CurrentMilestoneProgressionBar.h"
 #include "progression/milestones/MilestoneProgressBar.h"
+#include "shop/reveal/GlimmetRevealPanel.h"
 #include "telemetry/abtests/AbTestManager.h"
 
 namespace moonmill {
@@ -67,7 +67,8 @@ void ProgressionBarDialog::InitializeProgressionBar() {
   if (_useMilestoneProgression) {
     CurrentMilestoneProgressionBar->Initialize();
     CurrentMilestoneProgressionBar->Refresh(false);
-    MilestoneProgressionBar->Initialize(ProgressionManager::Instance->GetMilestonesNeededToCompleteThisLevel());
+    MilestoneProgressionBar->Initialize(
+        ProgressionManager::Instance->GetMilestonesNeededToCompleteThisLevel());
     MilestoneProgressionBar->Refresh(false);
   } else {
     _tasksCompletedInLevel = ProgressionManager::Instance->GetTasksCompletedInThisLevel();
@@ -158,7 +159,9 @@ void ProgressionBarDialog::UpdateAdvanceButton() {
   ProgressBarContainer->SetActive(!complete && !_useMilestoneProgression);
   MilestoneProgressBarContainer->SetActive(!complete);
   if (!complete || _pulse) return;
-  _pulse = engine::ScaleTo(AdvanceButton(), 1.05f, 0.7f).With(engine::Ease::OutBack).Loops(engine::Tween::Forever, engine::Loop::Yoyo);
+  _pulse = engine::ScaleTo(AdvanceButton(), 1.05f, 0.7f)
+               .With(engine::Ease::OutBack)
+               .Loops(engine::Tween::Forever, engine::Loop::Yoyo);
 }
 
 void ProgressionBarDialog::FirstLevelDialogClosed() {
@@ -171,8 +174,9 @@ void ProgressionBarDialog::FirstLevelDialogClosed() {
 
 void ProgressionBarDialog::ShowPrestigeDialog() {
   PrestigePointer->SetActive(false);
-  PanelsEvents::ShowPanel("PrestigeDialog", PanelBehavior::KeepInStack,
-                          [](PanelGameObject* panel) { panel->Object().Get<PrestigeDialog>()->InitializePrestigeDialog(); });
+  PanelsEvents::ShowPanel("PrestigeDialog", PanelBehavior::KeepInStack, [](PanelGameObject* panel) {
+    panel->Object().Get<PrestigeDialog>()->InitializePrestigeDialog();
+  });
 }
 
 engine::Ref<engine::Skeleton> ProgressionBarDialog::Gobbert() const {

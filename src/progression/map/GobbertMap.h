@@ -9,7 +9,9 @@ namespace moonmill {
 class GobbertMap : public Singleton<GobbertMap> {
  public:
   void SetGobbertPosition(engine::Vec3 position) { Object().SetWorldPosition(position); }
-  engine::Tween ScaleTo(float scale, float seconds) { return engine::ScaleTo(Object(), {scale, scale, 1}, seconds); }
+  engine::Tween ScaleTo(float scale, float seconds) {
+    return engine::ScaleTo(Object(), {scale, scale, 1}, seconds);
+  }
 };
 
 }  // namespace moonmill

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/skeleton/Skeleton.h"
 #include "engine/Kernel.h"
+#include "engine/skeleton/Skeleton.h"
 
 namespace moonmill {
 

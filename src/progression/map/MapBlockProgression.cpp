@@ -1,11 +1,11 @@
 #include "progression/map/MapBlockProgression.h"
 
 #include "data/errors/ErrorReportManager.h"
-#include "factory/camera/FollowGameplayCamera.h"
 #include "engine/ui/Localization.h"
-#include "progression/map/MapDialog.h"
-#include "progression/appointments/MapGenerator.h"
+#include "factory/camera/FollowGameplayCamera.h"
 #include "progression/ProgressionManager.h"
+#include "progression/appointments/MapGenerator.h"
+#include "progression/map/MapDialog.h"
 #include "tutorials/TutorialsManager.h"
 
 namespace moonmill {
@@ -21,7 +21,9 @@ void MapBlockProgression::Fields(engine::Archive& archive) {
 void MapBlockProgression::Refresh() {
   const auto block = MapDialog::Instance->TryGetCurrentMainBuilding();
   if (!block) {
-    ErrorReportManagerExtension::LogWarning(ErrorReportManager::Instance, "Unable to refresh the Map block progression bar. Fail trying to get the current main building");
+    ErrorReportManagerExtension::LogWarning(
+        ErrorReportManager::Instance,
+        "Unable to refresh the Map block progression bar. Fail trying to get the current main building");
     Content->SetActive(false);
     return;
   }
@@ -31,7 +33,8 @@ void MapBlockProgression::Refresh() {
   if (BuildingNameLabel) {
     BuildingNameLabel->SetText(block->AppointmentGenerator->LocalizedName());
   } else {
-    ErrorReportManagerExtension::LogWarning(ErrorReportManager::Instance, "Unable to refresh the building name label. Null inspector reference");
+    ErrorReportManagerExtension::LogWarning(
+        ErrorReportManager::Instance, "Unable to refresh the building name label. Null inspector reference");
   }
   RefreshSeparators(block->GetLevelsAmount());
   Content->SetActive(TutorialsManager::Instance->IsCompleted("01_FTUE"));
@@ -41,12 +44,16 @@ void MapBlockProgression::RefreshBars(int levelsDone, int levels) {
   if (CurrentBar) {
     CurrentBar->UpdateValues(levelsDone + 1, levels);
   } else {
-    ErrorReportManagerExtension::LogWarning(ErrorReportManager::Instance, "Unable to refresh the block current progression bar. Null inspector reference");
+    ErrorReportManagerExtension::LogWarning(
+        ErrorReportManager::Instance,
+        "Unable to refresh the block current progression bar. Null inspector reference");
   }
   if (CompletedBar) {
     CompletedBar->UpdateValues(levelsDone, levels);
   } else {
-    ErrorReportManagerExtension::LogWarning(ErrorReportManager::Instance, "Unable to refresh the block completed progression bar. Null inspector reference");
+    ErrorReportManagerExtension::LogWarning(
+        ErrorReportManager::Instance,
+        "Unable to refresh the block completed progression bar. Null inspector reference");
   }
 }
 
@@ -54,7 +61,8 @@ void MapBlockProgression::RefreshSeparators(int levels) {
   if (const auto previous = std::exchange(_separatorSelected, {})) previous->SetActive(false);
   if (levels < 2) return;
   if (levels - 2 >= std::ssize(Separators)) {
-    ErrorReportManagerExtension::LogWarning(ErrorReportManager::Instance, "Unable to refresh the progress bar separators");
+    ErrorReportManagerExtension::LogWarning(ErrorReportManager::Instance,
+                                            "Unable to refresh the progress bar separators");
     return;
   }
   _separatorSelected = Separators[levels - 2];

@@ -3,12 +3,12 @@
 #include <optional>
 #include <vector>
 
-#include "shell/navigation/GameStateManager.h"
-#include "progression/buildings/MapMainBuilding.h"
 #include "core/pools/ObjectPool.h"
-#include "engine/particles/ParticleSystem.h"
 #include "core/startup/Singleton.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/skeleton/Skeleton.h"
+#include "progression/buildings/MapMainBuilding.h"
+#include "shell/navigation/GameStateManager.h"
 
 namespace moonmill {
 

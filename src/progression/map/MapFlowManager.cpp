@@ -1,10 +1,10 @@
 #include "progression/map/MapFlowManager.h"
 
-#include "telemetry/abtests/AbTestManager.h"
-#include "shell/navigation/GameStateManager.h"
-#include "progression/map/MapDialog.h"
 #include "data/player/PlayerManager.h"
 #include "progression/ProgressionManager.h"
+#include "progression/map/MapDialog.h"
+#include "shell/navigation/GameStateManager.h"
+#include "telemetry/abtests/AbTestManager.h"
 #include "tutorials/TutorialHelper.h"
 #include "tutorials/TutorialsManager.h"
 
@@ -12,7 +12,8 @@ namespace moonmill {
 
 void MapFlowManager::LoadingScreenHidden() {
   // The first tutorial chooses its own screens.
-  if (!TutorialsManager::Instance->IsCompleted("01_FTUE") && !AbTestManager::Instance->SkipTutorials()) return;
+  if (!TutorialsManager::Instance->IsCompleted("01_FTUE") && !AbTestManager::Instance->SkipTutorials())
+    return;
 
   const int level = ProgressionManager::Instance->GetCurrentProgressionLevelNumber();
   if (level >= 1 && !PlayerManager::Instance->GetFlag("StartSequence_01")) {

@@ -1,9 +1,9 @@
 #include "progression/map/MapPanAndZoom.h"
 
 #include "engine/input/Input.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Raycast.h"
 #include "factory/camera/ScrollableButton.h"
-#include "engine/tween/Tweens.h"
 
 namespace moonmill {
 
@@ -28,15 +28,21 @@ void MapPanAndZoom::SetZoomCamera(float newValue, float speed, float startDelay,
     VCamera->OrthographicSize = engine::Clamp(newValue, MinZoom, MaxZoom);
     return;
   }
-  engine::TweenValue(this, GetZoomCurrentValue(), newValue, speed, [this](float size) { VCamera->OrthographicSize = size; }).With(ease).After(startDelay);
+  engine::TweenValue(this, GetZoomCurrentValue(), newValue, speed,
+                     [this](float size) { VCamera->OrthographicSize = size; })
+      .With(ease)
+      .After(startDelay);
 }
 
-void MapPanAndZoom::CenterOnPosition(engine::Vec3 position, float moveDuration, float startDelay, engine::Ease ease) {
+void MapPanAndZoom::CenterOnPosition(engine::Vec3 position, float moveDuration, float startDelay,
+                                     engine::Ease ease) {
   const engine::Vec3 target(position.XY(), Camera->Object().WorldPosition().Z);
   if (moveDuration <= 0) {
     VCamera->Object().SetWorldPosition(target);
   } else {
-    engine::MoveTo(VCamera->Object(), target, moveDuration, engine::Space::World).With(ease).After(startDelay);
+    engine::MoveTo(VCamera->Object(), target, moveDuration, engine::Space::World)
+        .With(ease)
+        .After(startDelay);
   }
 }
 
@@ -67,8 +73,12 @@ void MapPanAndZoom::Pinch() {
 }
 
 // The point first touched stays under the finger.
-void MapPanAndZoom::Pan() { CenterOnPosition(Camera->Object().WorldPosition() + (_dragOrigin - PointerInWorld())); }
+void MapPanAndZoom::Pan() {
+  CenterOnPosition(Camera->Object().WorldPosition() + (_dragOrigin - PointerInWorld()));
+}
 
-engine::Vec2 MapPanAndZoom::PointerInWorld() const { return Camera->ScreenToPlane(engine::Input::PointerPosition(), 0); }
+engine::Vec2 MapPanAndZoom::PointerInWorld() const {
+  return Camera->ScreenToPlane(engine::Input::PointerPosition(), 0);
+}
 
 }  // namespace moonmill

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/render/Camera.h"
-#include "engine/tween/Ease.h"
 #include "core/startup/Singleton.h"
+#include "engine/render/Camera.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/tween/Ease.h"
 
 namespace moonmill {
 
@@ -21,9 +21,11 @@ class MapPanAndZoom : public Singleton<MapPanAndZoom> {
 
   void ZoomCamera(float increment);
   // `speed` is in seconds. Only a change that takes none is clamped.
-  void SetZoomCamera(float newValue, float speed = 0, float startDelay = 0, engine::Ease ease = engine::Ease::Linear);
+  void SetZoomCamera(float newValue, float speed = 0, float startDelay = 0,
+                     engine::Ease ease = engine::Ease::Linear);
   float GetZoomCurrentValue() const { return VCamera->OrthographicSize; }
-  void CenterOnPosition(engine::Vec3 position, float moveDuration = 0, float startDelay = 0, engine::Ease ease = engine::Ease::Linear);
+  void CenterOnPosition(engine::Vec3 position, float moveDuration = 0, float startDelay = 0,
+                        engine::Ease ease = engine::Ease::Linear);
   // Locked, it ignores the player; tweens still run.
   void SetLock(bool isLocked) { _isLocked = isLocked; }
   static bool IsClickOverUI();

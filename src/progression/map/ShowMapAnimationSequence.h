@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/tween/Ease.h"
 #include "core/startup/Singleton.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Ease.h"
 
 namespace moonmill {
 

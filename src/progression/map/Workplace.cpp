@@ -1,7 +1,7 @@
 #include "progression/map/Workplace.h"
 
-#include "progression/map/GobbertMap.h"
 #include "core/helpers/LogHelper.h"
+#include "progression/map/GobbertMap.h"
 #include "progression/map/MapPanAndZoom.h"
 
 namespace moonmill {

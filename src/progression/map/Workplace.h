@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/navigation/GameStateManager.h"
 #include "engine/Kernel.h"
+#include "shell/navigation/GameStateManager.h"
 
 namespace moonmill {
 

@@ -1,7 +1,7 @@
 #include "progression/mapeffects/LevelClearedFloatingText.h"
 
-#include "factory/camera/FollowGameplayCamera.h"
 #include "engine/tween/Tweens.h"
+#include "factory/camera/FollowGameplayCamera.h"
 
 namespace moonmill {
 
@@ -16,7 +16,8 @@ void LevelClearedFloatingText::Fields(engine::Archive& archive) {
   archive("EndColor", EndColor);
 }
 
-void LevelClearedFloatingText::Run(const std::string& text, engine::Ref<engine::SceneObject> followedObject, float yOffset) {
+void LevelClearedFloatingText::Run(const std::string& text, engine::Ref<engine::SceneObject> followedObject,
+                                   float yOffset) {
   Object().Get<FollowGameplayCamera>()->ObjectToFollow = followedObject;
   Text->SetText(text);
   Text->Color = StartingColor;

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/startup/Singleton.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Label.h"
-#include "core/startup/Singleton.h"
 
 namespace moonmill {
 

@@ -13,7 +13,8 @@ void MapParticles::ShowGroup(bool shown) {
   for (const auto& particles : ParticlesGroup) particles->SetActive(shown);
 }
 
-void MapBurstParticles::Run(const engine::SceneObject& target, float disableTime, engine::Ref<ObjectPool> pool) {
+void MapBurstParticles::Run(const engine::SceneObject& target, float disableTime,
+                            engine::Ref<ObjectPool> pool) {
   if (const auto sound = Object().Get<AudioAction>()) sound->SendEvent();
   _objectPool = pool;
   PlaceAt(target);

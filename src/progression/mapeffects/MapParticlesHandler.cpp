@@ -14,20 +14,26 @@ engine::Ref<Effect> MapParticlesHandler::Take(const std::string& name) {
   return effect;
 }
 
-void MapParticlesHandler::RunLevelClearedParticles(engine::Ref<engine::SceneObject> target, float disableTime) {
-  if (const auto effect = Take<LevelClearedParticles>("LevelClearedParticles")) effect->Run(*target, disableTime, _objectPool);
+void MapParticlesHandler::RunLevelClearedParticles(engine::Ref<engine::SceneObject> target,
+                                                   float disableTime) {
+  if (const auto effect = Take<LevelClearedParticles>("LevelClearedParticles"))
+    effect->Run(*target, disableTime, _objectPool);
 }
 
-void MapParticlesHandler::RunMapFireworkParticles(engine::Ref<engine::SceneObject> target, float disableTime) {
-  if (const auto effect = Take<MapFireworkParticle>("MapFireworkParticle")) effect->Run(*target, disableTime, _objectPool);
+void MapParticlesHandler::RunMapFireworkParticles(engine::Ref<engine::SceneObject> target,
+                                                  float disableTime) {
+  if (const auto effect = Take<MapFireworkParticle>("MapFireworkParticle"))
+    effect->Run(*target, disableTime, _objectPool);
 }
 
 void MapParticlesHandler::RunLevelUnlockParticle(engine::Ref<engine::SceneObject> target, float disableTime) {
-  if (const auto effect = Take<LevelUnlockParticles>("LevelUnlockParticles")) effect->Run(*target, disableTime, _objectPool);
+  if (const auto effect = Take<LevelUnlockParticles>("LevelUnlockParticles"))
+    effect->Run(*target, disableTime, _objectPool);
 }
 
 void MapParticlesHandler::RunCurrentLevelParticle(engine::Ref<engine::SceneObject> target, float startDelay) {
-  if (const auto effect = Take<LevelCurrentParticles>("CurrentLevelParticles")) effect->Run(*target, startDelay);
+  if (const auto effect = Take<LevelCurrentParticles>("CurrentLevelParticles"))
+    effect->Run(*target, startDelay);
 }
 
 }  // namespace moonmill

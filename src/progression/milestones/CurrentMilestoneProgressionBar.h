@@ -10,8 +10,8 @@
 
 namespace moonmill {
 
-// The bar of the first unclaimed milestone. It claims that one itself, when the reveal of the task that reached
-// it has closed.
+// The bar of the first unclaimed milestone. It claims that one itself, when the reveal of the task that
+// reached it has closed.
 class CurrentMilestoneProgressionBar : public engine::Component {
  public:
   engine::Ref<moonmill::ProgressBar> ProgressBar;

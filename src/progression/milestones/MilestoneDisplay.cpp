@@ -21,8 +21,9 @@ void MilestoneDisplay::ShowReward(engine::Ref<engine::Image> image, int mileston
     LoadIcon(image, SpriteManagerExtension::GetMilestoneRewardIcon(reward.get()));
     return;
   }
-  ErrorReportManagerExtension::LogWarning(ErrorReportManager::Instance,
-                                          "Unable to  set the reward sprite. Fail trying to get the milestone reward");
+  ErrorReportManagerExtension::LogWarning(
+      ErrorReportManager::Instance,
+      "Unable to  set the reward sprite. Fail trying to get the milestone reward");
 }
 
 }  // namespace moonmill

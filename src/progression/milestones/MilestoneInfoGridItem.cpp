@@ -1,12 +1,12 @@
 #include "progression/milestones/MilestoneInfoGridItem.h"
 
-#include "shop/reveal/GlimmetRevealPanel.h"
-#include "shell/format/LocalizationExtension.h"
 #include "data/errors/ErrorReportManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Localization.h"
 #include "progression/ProgressionManager.h"
 #include "progression/milestones/MilestoneDisplay.h"
+#include "shell/format/LocalizationExtension.h"
+#include "shop/reveal/GlimmetRevealPanel.h"
 
 namespace moonmill {
 
@@ -66,7 +66,8 @@ void MilestoneInfoGridItem::SetArrowAnimation() {
   }
   if (!_arrowTweens.empty()) return;
   const auto nudge = [](engine::Ref<engine::SceneObject> arrow, float x) {
-    return engine::JumpTo(arrow, {x, 0}, 0.5f, 1, 1.1f, engine::Space::Local).Loops(engine::Tween::Forever, engine::Loop::Yoyo);
+    return engine::JumpTo(arrow, {x, 0}, 0.5f, 1, 1.1f, engine::Space::Local)
+        .Loops(engine::Tween::Forever, engine::Loop::Yoyo);
   };
   _arrowTweens = {nudge(LeftArrowTransfrom, -468), nudge(RightArrowTransfrom, 468)};
 }
@@ -86,8 +87,9 @@ void MilestoneInfoGridItem::SetProgressLabel() {
 void MilestoneInfoGridItem::SetRewardNameLabel() {
   const auto reward = ProgressionManager::Instance->TryGetMilestoneReward(_milestoneIndex);
   if (!reward) {
-    ErrorReportManagerExtension::LogWarning(ErrorReportManager::Instance,
-                                            "Unable to  set the reward name label. Fail trying to get the milestone reward");
+    ErrorReportManagerExtension::LogWarning(
+        ErrorReportManager::Instance,
+        "Unable to  set the reward name label. Fail trying to get the milestone reward");
     return;
   }
   RewardNameLabel->SetText(LocalizationExtension::GetMilestoneLocalization(reward.get()));

@@ -14,14 +14,17 @@ void MilestoneProgressBar::Fields(engine::Archive& archive) {
 
 void MilestoneProgressBar::Initialize(int milestonesToComplete) {
   if (Segments.empty()) {
-    ErrorReportManagerExtension::LogWarning(ErrorReportManager::Instance,
-                                            "Unable to initalize the milestone progression bar. Null instance reference");
+    ErrorReportManagerExtension::LogWarning(
+        ErrorReportManager::Instance,
+        "Unable to initalize the milestone progression bar. Null instance reference");
     return;
   }
   if (std::ssize(Segments) < milestonesToComplete) {
     ErrorReportManagerExtension::LogWarning(
         ErrorReportManager::Instance,
-        engine::Format("Unable to initalize the milestone progression bar. Invalid amount of milestos to complete {0}", milestonesToComplete));
+        engine::Format(
+            "Unable to initalize the milestone progression bar. Invalid amount of milestos to complete {0}",
+            milestonesToComplete));
     return;
   }
   _goal = ProgressionManager::Instance->GetMilestonesNeededToCompleteThisLevel();
@@ -34,7 +37,8 @@ void MilestoneProgressBar::Initialize(int milestonesToComplete) {
 
 void MilestoneProgressBar::Refresh(bool animate) {
   if (_goal == 0) return;
-  ProgressBar->UpdateValues(_goal - ProgressionManager::Instance->GetMilestonesCompletedInThisLevel(), _goal, animate, true);
+  ProgressBar->UpdateValues(_goal - ProgressionManager::Instance->GetMilestonesCompletedInThisLevel(), _goal,
+                            animate, true);
 }
 
 }  // namespace moonmill

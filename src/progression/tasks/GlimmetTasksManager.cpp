@@ -18,11 +18,14 @@ void GlimmetTasksManager::StartLoading() {
 
 void GlimmetTasksManager::CompleteTask(const TaskPtr& task) {
   _completedTasks.push_back(task->TaskId);
-  PlayerManager::Instance->SetPlayerData(ProgressionKeys::CompletedTasks, JsonHelper::SerializeObject(_completedTasks));
+  PlayerManager::Instance->SetPlayerData(ProgressionKeys::CompletedTasks,
+                                         JsonHelper::SerializeObject(_completedTasks));
   TasksManager::CompleteTask(task);
 }
 
-bool GlimmetTasksManager::IsTaskCompleted(int taskId) const { return std::ranges::count(_completedTasks, taskId) > 0; }
+bool GlimmetTasksManager::IsTaskCompleted(int taskId) const {
+  return std::ranges::count(_completedTasks, taskId) > 0;
+}
 
 void GlimmetTasksManager::InitializeProgressionService() {
   _progressionService = std::make_unique<TaskProgressionService>();

@@ -5,8 +5,8 @@
 
 namespace moonmill {
 
-// Turns a game event into progress for the active tasks of one type. It must be enabled before the task manager
-// has loaded.
+// Turns a game event into progress for the active tasks of one type. It must be enabled before the task
+// manager has loaded.
 template <class T>
 class ITaskListener : public engine::Component {
  protected:
@@ -48,7 +48,8 @@ class ITaskListener : public engine::Component {
     // Whoever hears of the progress may change the active tasks.
     const auto tasks = _tasks;
     for (const auto& task : tasks) {
-      if (const double progress = progressOf(*task); progress > 0) _tasksManager->UpdateProgress(task, progress);
+      if (const double progress = progressOf(*task); progress > 0)
+        _tasksManager->UpdateProgress(task, progress);
     }
   }
 

@@ -26,7 +26,8 @@ std::optional<int> TaskProgressionService::TakeNextId() {
   const auto level = ProgressionManager::Instance->GetCurrentProgressionModel();
   if (!level) return std::nullopt;
   const std::string key = ProgressionKeys::LastTaskIndex(level->LevelNumber);
-  const int last = std::max(-1, PlayerManager::Instance->GetCounter(key, GameModeManager::CurrentGameMode(), -1));
+  const int last =
+      std::max(-1, PlayerManager::Instance->GetCounter(key, GameModeManager::CurrentGameMode(), -1));
   if (last >= std::ssize(level->TaskIds) - 1) return std::nullopt;
   PlayerManager::Instance->SetCounter(key, last + 1);
   return level->TaskIds[last + 1];

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "shop/events/LimitedTimeEventsManager.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/helpers/ConfigHelper.h"
 #include "core/helpers/LogHelper.h"
 #include "data/player/PlayerManager.h"
 #include "progression/ProgressionKeys.h"
+#include "shop/events/LimitedTimeEventsManager.h"
 
 namespace moonmill {
 
@@ -32,7 +32,8 @@ void TasksManager::StartLoading() {
 }
 
 void TasksManager::SaveTaskProgress() {
-  PlayerManager::Instance->SetPlayerData(ProgressionKeys::ActiveTasks, JsonHelper::SerializeObject(_activeTasks));
+  PlayerManager::Instance->SetPlayerData(ProgressionKeys::ActiveTasks,
+                                         JsonHelper::SerializeObject(_activeTasks));
 }
 
 void TasksManager::UpdateProgress(const TaskPtr& task, double delta) {

@@ -9,8 +9,8 @@
 
 namespace moonmill {
 
-// Keeps a fixed number of tasks active, and saves them after every change. A completed task stays active until
-// it is collected.
+// Keeps a fixed number of tasks active, and saves them after every change. A completed task stays active
+// until it is collected.
 class TasksManager : public LoadableSingleton<TasksManager> {
  public:
   // With the task's id.

@@ -4,7 +4,8 @@
 
 namespace moonmill {
 
-// A task about machines. The "Type" of its `Data` is "Any", "All" or "Specific"; the last goes with a "Generator".
+// A task about machines. The "Type" of its `Data` is "Any", "All" or "Specific"; the last goes with a
+// "Generator".
 class GeneratorTaskModel : public ITaskDescription {
  public:
   bool FillsRequirement(const std::string& generatorName) const {
@@ -26,7 +27,9 @@ class UnlockGeneratorTaskModel : public TaskKind<UnlockGeneratorTaskModel, Gener
  public:
   void InitializeTaskModel() override;
   std::string GetLocalizedDescription() const override;
-  std::string GetIconName() const override { return Type() == "All" ? "unlock_generators" : IconWith("unlock_"); }
+  std::string GetIconName() const override {
+    return Type() == "All" ? "unlock_generators" : IconWith("unlock_");
+  }
   std::string GetInfoName() const override { return "quest_info_unlock_machine"; }
 };
 

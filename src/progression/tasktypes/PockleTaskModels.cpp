@@ -10,7 +10,8 @@ namespace moonmill {
 void UpgradeManagersTaskModel::InitializeTaskModel() {
   const auto pockles = PocklesManager::Instance;
   Amount = 0;
-  for (const auto& pockle : pockles->GetAllPockles()) Amount += std::max(0, pockles->GetPockleLevel(pockle->Id) - 1);
+  for (const auto& pockle : pockles->GetAllPockles())
+    Amount += std::max(0, pockles->GetPockleLevel(pockle->Id) - 1);
 }
 
 void PromoteManagersTaskModel::InitializeTaskModel() {
@@ -27,13 +28,15 @@ void ReachLevelManagersTaskModel::CacheVariables() const {
 int ReachLevelManagersTaskModel::GetCurrentAmount() const {
   CacheVariables();
   const auto pockles = PocklesManager::Instance;
-  return static_cast<int>(std::ranges::count_if(
-      pockles->GetAllPockles(), [&](const auto& pockle) { return pockles->GetPockleLevel(pockle->Id) >= _levelToReach; }));
+  return static_cast<int>(std::ranges::count_if(pockles->GetAllPockles(), [&](const auto& pockle) {
+    return pockles->GetPockleLevel(pockle->Id) >= _levelToReach;
+  }));
 }
 
 std::string ReachLevelManagersTaskModel::GetLocalizedDescription() const {
   CacheVariables();
-  const char* key = Objective <= 1 ? "TaskDescription_ReachLevelManager" : "TaskDescription_ReachLevelManagers";
+  const char* key =
+      Objective <= 1 ? "TaskDescription_ReachLevelManager" : "TaskDescription_ReachLevelManagers";
   return engine::Localization::Format(key, Objective, _levelToReach);
 }
 

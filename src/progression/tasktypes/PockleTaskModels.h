@@ -8,7 +8,9 @@ namespace moonmill {
 // Counts the upgrade currency spent.
 class SpendPotionsTaskModel : public TaskKind<SpendPotionsTaskModel> {
  public:
-  std::string GetLocalizedDescription() const override { return engine::Localization::Get("TaskDescription_SpendPotions"); }
+  std::string GetLocalizedDescription() const override {
+    return engine::Localization::Get("TaskDescription_SpendPotions");
+  }
   std::string GetIconName() const override { return "spend_potion"; }
   std::string GetInfoName() const override { return "quest_info_upgrade_manager"; }
 };
@@ -16,7 +18,9 @@ class SpendPotionsTaskModel : public TaskKind<SpendPotionsTaskModel> {
 // Counts the Pockles unlocked from now on.
 class UnlockPockleTaskModel : public TaskKind<UnlockPockleTaskModel> {
  public:
-  std::string GetLocalizedDescription() const override { return engine::Localization::Get("TaskDescription_UnlockPockle"); }
+  std::string GetLocalizedDescription() const override {
+    return engine::Localization::Get("TaskDescription_UnlockPockle");
+  }
   std::string GetIconName() const override { return "unlock_pockles"; }
   std::string GetInfoName() const override { return "quest_info_upgrade_manager"; }
 };
@@ -24,7 +28,9 @@ class UnlockPockleTaskModel : public TaskKind<UnlockPockleTaskModel> {
 // Counts level-ups from now on.
 class UpgradePockleTaskModel : public TaskKind<UpgradePockleTaskModel> {
  public:
-  std::string GetLocalizedDescription() const override { return engine::Localization::Get("TaskDescription_UpgradePockle"); }
+  std::string GetLocalizedDescription() const override {
+    return engine::Localization::Get("TaskDescription_UpgradePockle");
+  }
   std::string GetIconName() const override { return "upgrade_pockles"; }
   std::string GetInfoName() const override { return "quest_info_upgrade_manager"; }
 };
@@ -33,7 +39,9 @@ class UpgradePockleTaskModel : public TaskKind<UpgradePockleTaskModel> {
 class UpgradeManagersTaskModel : public TaskKind<UpgradeManagersTaskModel> {
  public:
   void InitializeTaskModel() override;
-  std::string GetLocalizedDescription() const override { return engine::Localization::Get("TaskDescription_UpgradeManagers"); }
+  std::string GetLocalizedDescription() const override {
+    return engine::Localization::Get("TaskDescription_UpgradeManagers");
+  }
   std::string GetIconName() const override { return "upgrade_pockles"; }
   std::string GetInfoName() const override { return "quest_info_upgrade_manager"; }
 };
@@ -42,7 +50,9 @@ class UpgradeManagersTaskModel : public TaskKind<UpgradeManagersTaskModel> {
 class PromoteManagersTaskModel : public TaskKind<PromoteManagersTaskModel> {
  public:
   void InitializeTaskModel() override;
-  std::string GetLocalizedDescription() const override { return engine::Localization::Get("TaskDescription_PromoteManagers"); }
+  std::string GetLocalizedDescription() const override {
+    return engine::Localization::Get("TaskDescription_PromoteManagers");
+  }
   std::string GetIconName() const override { return "promote_pockles"; }
   std::string GetInfoName() const override { return "quest_info_promote_manager"; }
 };

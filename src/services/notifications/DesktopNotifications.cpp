@@ -20,7 +20,9 @@ NotificationPtr DesktopNotifications::CreateNotification() { return std::make_sh
 
 void DesktopNotifications::ScheduleNotification(IGameNotification& notification) {
   auto* own = dynamic_cast<DesktopNotification*>(&notification);
-  if (!own) throw std::invalid_argument("Notification provided to ScheduleNotification isn't an AndroidGameNotification.");
+  if (!own)
+    throw std::invalid_argument(
+        "Notification provided to ScheduleNotification isn't an AndroidGameNotification.");
   if (!own->Id) own->Id = ++_lastId;
   if (own->Group.empty() && !_channels.empty()) own->Group = _channels.front().Id;
   own->HandedOver = true;

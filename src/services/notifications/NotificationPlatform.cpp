@@ -4,6 +4,8 @@
 
 namespace services {
 
-engine::DateTime LocalNow() { return engine::DateTime::FromUnixSeconds(0).AddSeconds(engine::Time::UtcSeconds()).ToLocal(); }
+engine::DateTime LocalNow() {
+  return engine::DateTime::FromUnixSeconds(0).AddSeconds(engine::Time::UtcSeconds()).ToLocal();
+}
 
 }  // namespace services

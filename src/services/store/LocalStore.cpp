@@ -11,7 +11,9 @@ namespace services {
 
 namespace {
 
-std::string PriceOf(const StoreProduct& product) { return "$" + engine::FormatNumber(product.Price / 100.0, "F2"); }
+std::string PriceOf(const StoreProduct& product) {
+  return "$" + engine::FormatNumber(product.Price / 100.0, "F2");
+}
 
 }  // namespace
 
@@ -43,10 +45,14 @@ void LocalStore::OpenSheet(const StoreProduct& product) {
 
 void LocalStore::Buy() {
   switch (ModeOf(Service::Store)) {
-    case ServiceMode::Ok: return Answer("");
-    case ServiceMode::Fail: return Answer("The purchase was declined");
-    case ServiceMode::Stall: return Answer("The store did not answer", GiveUpSeconds);
-    case ServiceMode::Offline: return Answer("The store cannot be reached");
+    case ServiceMode::Ok:
+      return Answer("");
+    case ServiceMode::Fail:
+      return Answer("The purchase was declined");
+    case ServiceMode::Stall:
+      return Answer("The store did not answer", GiveUpSeconds);
+    case ServiceMode::Offline:
+      return Answer("The store cannot be reached");
   }
 }
 
@@ -54,7 +60,8 @@ void LocalStore::Answer(const std::string& error, double afterSeconds) {
   if (!_unanswered) return;
   _sheet->FindBelow("Choices")->SetActive(false);
   _sheet->FindBelow("Waiting")->SetActive(true);
-  const auto deliver = [this, reply = *std::exchange(_unanswered, {}), result = PurchaseResult{_productName, error}] {
+  const auto deliver = [this, reply = *std::exchange(_unanswered, {}),
+                        result = PurchaseResult{_productName, error}] {
     _sheet->SetActive(false);
     engine::Destroy(std::exchange(_sheet, {}));
     reply.Deliver(result);

@@ -1,7 +1,7 @@
+#include "shell/developer/CheatsDialog.h"
 #include "progression/ProgressionKeys.h"
 #include "progression/taskbar/TaskBarDialog.h"
 #include "progression/tasks/TasksManager.h"
-#include "shell/developer/CheatsDialog.h"
 
 #include <algorithm>
 #include <string>
@@ -32,10 +32,13 @@ namespace moonmill {
 
 namespace {
 
-void CountOneMore(const std::string& counter) { PlayerManager::Instance->SetCounter(counter, 1, GameModeManager::CurrentGameMode(), true); }
+void CountOneMore(const std::string& counter) {
+  PlayerManager::Instance->SetCounter(counter, 1, GameModeManager::CurrentGameMode(), true);
+}
 
 void ShowLevelAdvance() {
-  for (const auto& stub : engine::Scenes::FindAll<AdvanceLevelStub>(engine::Include::Inactive)) stub->Object().SetActive(true);
+  for (const auto& stub : engine::Scenes::FindAll<AdvanceLevelStub>(engine::Include::Inactive))
+    stub->Object().SetActive(true);
 }
 
 TaskPtr ConfiguredTask(int taskId) {
@@ -44,7 +47,9 @@ TaskPtr ConfiguredTask(int taskId) {
   return found == tasks.end() ? nullptr : *found;
 }
 
-TransactionResultModel GrantRewardOf(const ITaskModel& task) { return task.Reward ? task.Reward->ApplyTransaction("", true) : TransactionResultModel(); }
+TransactionResultModel GrantRewardOf(const ITaskModel& task) {
+  return task.Reward ? task.Reward->ApplyTransaction("", true) : TransactionResultModel();
+}
 
 }  // namespace
 
@@ -61,26 +66,31 @@ void CheatsDialog::Fields(engine::Archive& archive) {
 }
 
 void CheatsDialog::UpdateTimeTravel() {
-  TimeTravelLabel->SetText("Time Travel: " + FormatHelper::Instance->FormatTimer(PlayerManager::Instance->GetTimer(TimersConstants::TIME_TRAVEL)));
+  TimeTravelLabel->SetText(
+      "Time Travel: " +
+      FormatHelper::Instance->FormatTimer(PlayerManager::Instance->GetTimer(TimersConstants::TIME_TRAVEL)));
 }
 
 void CheatsDialog::UnlockAllGenerators() {
   const auto generators = GeneratorManager::Instance;
   for (const auto& generator : generators->GetGenerators()) {
-    if (generators->GetGeneratorAmount(generator->Name) == 0) generators->PurchaseGenerator(generator->Name, 1, true);
+    if (generators->GetGeneratorAmount(generator->Name) == 0)
+      generators->PurchaseGenerator(generator->Name, 1, true);
   }
 }
 
 void CheatsDialog::MaxAllGenerators() {
   const auto generators = GeneratorManager::Instance;
   for (const auto& generator : generators->GetGenerators()) {
-    generators->PurchaseGenerator(generator->Name, 99 - generators->GetGeneratorAmount(generator->Name), true);
+    generators->PurchaseGenerator(generator->Name, 99 - generators->GetGeneratorAmount(generator->Name),
+                                  true);
   }
 }
 
 void CheatsDialog::FillJar() {
   const auto bottle = BottleManagerSingleton::Instance->bottleManager;
-  bottle->AddGlimmetToBottle("Donut_1", bottle->CurrentBottleSize() - bottle->CurrentAmountDropsInBottle(), 1, "CheatDialog");
+  bottle->AddGlimmetToBottle("Donut_1", bottle->CurrentBottleSize() - bottle->CurrentAmountDropsInBottle(), 1,
+                             "CheatDialog");
 }
 
 void CheatsDialog::FillRage() { Rage::Instance->AddGlimmetToRage(100, false); }
@@ -101,12 +111,14 @@ void CheatsDialog::CompleteLevel() {
 }
 
 void CheatsDialog::SkipLvl1() {
-  for (const char* id : {"01_FTUE", "01_FTUE_2", "01_FTUE_3", "02_Tap", "03_Rage", "03_Rage_2", "05_Ads", "04_Pockles"}) {
+  for (const char* id :
+       {"01_FTUE", "01_FTUE_2", "01_FTUE_3", "02_Tap", "03_Rage", "03_Rage_2", "05_Ads", "04_Pockles"}) {
     TutorialsManager::Instance->SkipTutorial(id);
   }
   GlimmetRateUsManager::IncreaseTimesShowed();
   CountOneMore(engine::Format(CountersConstants::POPUP_SHOWN, "starter_pack"));
-  PlayerManager::Instance->SetTimer(engine::Format(TimersConstants::POPUP_LAST_SHOWN, "starter_pack"), TimeHelper::GetTimeInServer());
+  PlayerManager::Instance->SetTimer(engine::Format(TimersConstants::POPUP_LAST_SHOWN, "starter_pack"),
+                                    TimeHelper::GetTimeInServer());
   CompleteAllTasks();
   ShowLevelAdvance();
 }
@@ -152,7 +164,8 @@ void CheatsDialog::OnEnable() {
 void CheatsDialog::OnDisable() { PlayerManager::OnTimeTravelApplied.RemoveAll(this); }
 
 void OpenCheatsDialog::OpenCheats() {
-  if (SdkManager::Instance->Configuration->Environment != "prod") PanelsEvents::ShowPanel("CheatsDialog", PanelBehavior::KeepInStack);
+  if (SdkManager::Instance->Configuration->Environment != "prod")
+    PanelsEvents::ShowPanel("CheatsDialog", PanelBehavior::KeepInStack);
 }
 
 }  // namespace moonmill

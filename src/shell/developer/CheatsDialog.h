@@ -35,7 +35,9 @@ class CheatsDialog : public engine::Component {
 // Opens the panel anywhere but in production.
 class OpenCheatsDialog : public engine::Component {
  public:
-  void Fields(engine::Archive& archive) override { archive.Action("OpenCheats", &OpenCheatsDialog::OpenCheats); }
+  void Fields(engine::Archive& archive) override {
+    archive.Action("OpenCheats", &OpenCheatsDialog::OpenCheats);
+  }
 
   void OpenCheats();
 };

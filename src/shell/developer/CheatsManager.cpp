@@ -10,7 +10,8 @@
 
 namespace moonmill {
 
-void CheatsManager::HandleLog(const std::string& logString, const std::string& stackTrace, engine::LogLevel type) {
+void CheatsManager::HandleLog(const std::string& logString, const std::string& stackTrace,
+                              engine::LogLevel type) {
   const char* prefix = "<color=#00ffff>[Log]</color>";
   if (type == engine::LogLevel::Error) prefix = "<color=red>[Error]</color>";
   if (type == engine::LogLevel::Warning) prefix = "<color=yellow>[Warning]</color>";
@@ -53,7 +54,9 @@ void CheatsManager::OnDisable() { engine::OnLog.RemoveAll(this); }
 
 void CheatsManager::OnUpdate() {
   if (_open || _loadingTemplate) return;
-  if (engine::Input::TypedText() == "º" || engine::Input::Held(engine::Key::BackQuote) || GestureDestected(SwipePixels)) OpenConsole();
+  if (engine::Input::TypedText() == "º" || engine::Input::Held(engine::Key::BackQuote) ||
+      GestureDestected(SwipePixels))
+    OpenConsole();
 }
 
 void CheatsManager::MakeConsole(const engine::Loaded<engine::Prefab>& loaded) {

@@ -17,7 +17,8 @@ void ScreenshotMaker::Fields(engine::Archive& archive) {
 }
 
 void ScreenshotMaker::GetScreenshot() {
-  const std::string name = autogenerateNames ? engine::Format("{0}.png", engine::Chance().Range(0.0f, 100.0f)) : "";
+  const std::string name =
+      autogenerateNames ? engine::Format("{0}.png", engine::Chance().Range(0.0f, 100.0f)) : "";
   engine::ScreenCapture::Request(Path + name, Multiplier);
 }
 

@@ -1,5 +1,5 @@
-#include "factory/tick/ResourceGenerationManager.h"
 #include "shell/developer/SdkCheatsDialog.h"
+#include "factory/tick/ResourceGenerationManager.h"
 
 #include <vector>
 
@@ -45,7 +45,8 @@ void CheatsDialog::Fields(engine::Archive& archive) {
 void CheatsDialog::Initialize() {
   std::vector<std::string> tutorials, items, timeScales;
   for (const auto& tutorial : TutorialsManager::Instance->Tutorials) tutorials.push_back(tutorial.TutorialId);
-  std::vector<std::string> resources = CheatsExtension ? CheatsExtension->GetResources() : std::vector<std::string>();
+  std::vector<std::string> resources =
+      CheatsExtension ? CheatsExtension->GetResources() : std::vector<std::string>();
   resources.insert(resources.begin(), CurrencyKeys::Hard);
   for (const auto& item : ItemsManager::Instance->GetAllItems()) items.push_back(item->ItemName);
   for (const float scale : TimeScales) timeScales.push_back(FloatToString(scale));

@@ -14,8 +14,9 @@ void ConfirmationDialog::Fields(engine::Archive& archive) {
   archive("ButtonsLayout", ButtonsLayout);
 }
 
-bool ConfirmationDialog::PopulateDialog(std::shared_ptr<const ConfirmationDialogModel> confirmationDialogModel,
-                              engine::Ref<ObjectPool> objectPool, std::optional<std::vector<UiButtonModel>> uiButtonModels) {
+bool ConfirmationDialog::PopulateDialog(
+    std::shared_ptr<const ConfirmationDialogModel> confirmationDialogModel,
+    engine::Ref<ObjectPool> objectPool, std::optional<std::vector<UiButtonModel>> uiButtonModels) {
   if (!confirmationDialogModel) {
     LogHelper::LogWarning("Unable to populate confirmation dialog. Null ConfirmationDialogModel");
     return false;
@@ -56,7 +57,8 @@ bool ConfirmationDialog::PopulateGridItem() {
   }
   const auto row = object->Get<ConfirmationDialogGridItem>();
   if (!row) {
-    LogHelper::LogWarning("Unable to load the confirmation dialog grid item. Missing ConfirmationDialogGridItem component");
+    LogHelper::LogWarning(
+        "Unable to load the confirmation dialog grid item. Missing ConfirmationDialogGridItem component");
     _pool->PoolObject(object);
     return false;
   }
@@ -69,7 +71,8 @@ bool ConfirmationDialog::PopulateGridItem() {
 
 void ConfirmationDialog::RefreshButtons() {
   if (!ButtonsLayout) {
-    LogHelper::LogWarning("Unable to refresh teh buttons for this panel. Null inspector reference for the buttons layout");
+    LogHelper::LogWarning(
+        "Unable to refresh teh buttons for this panel. Null inspector reference for the buttons layout");
   } else if (!_buttonModels) {
     LogHelper::LogWarning("Unable to refresh teh buttons for this panel. Null list of ui button models");
   } else if (!_pool) {
@@ -89,7 +92,8 @@ void ConfirmationDialog::AddButton(const UiButtonModel& buttonModel) {
   }
   const auto button = object->Get<ConfirmationDialogButton>();
   if (!button) {
-    LogHelper::LogWarning("Unable to add the " + id + " prefab button to the dialog. Confirmation dialog button component not found");
+    LogHelper::LogWarning("Unable to add the " + id +
+                          " prefab button to the dialog. Confirmation dialog button component not found");
     _pool->PoolObject(object);
     return;
   }

@@ -26,7 +26,8 @@ class ConfirmationDialog : public engine::Component {
 
   // Replaces whatever it showed. False without a model or a pool.
   virtual bool PopulateDialog(std::shared_ptr<const ConfirmationDialogModel> confirmationDialogModel,
-                              engine::Ref<ObjectPool> objectPool, std::optional<std::vector<UiButtonModel>> uiButtonModels);
+                              engine::Ref<ObjectPool> objectPool,
+                              std::optional<std::vector<UiButtonModel>> uiButtonModels);
 
  protected:
   virtual void RefreshContent();

@@ -26,7 +26,8 @@ float DialogsTween::StartHiding() {
 
 void DialogsTween::Fade(float alpha, float seconds, engine::Ease ease) {
   _fade.Kill();
-  if (const auto group = Object().Get<engine::CanvasGroup>()) _fade = engine::FadeTo(group, alpha, seconds).With(ease);
+  if (const auto group = Object().Get<engine::CanvasGroup>())
+    _fade = engine::FadeTo(group, alpha, seconds).With(ease);
 }
 
 void DialogsTween::Scale(float scale, float seconds, engine::Ease ease, engine::Callback<> onComplete) {

@@ -11,7 +11,8 @@ void GlimmetConfirmationDialog::Fields(engine::Archive& archive) {
   archive("CloseBackgroundButton", CloseBackgroundButton);
 }
 
-void GlimmetConfirmationDialog::SetHeader(const std::string& title, engine::Callback<> closeButtonCustomAction) {
+void GlimmetConfirmationDialog::SetHeader(const std::string& title,
+                                          engine::Callback<> closeButtonCustomAction) {
   SetTitle(title);
   for (const auto& button : {CloseHeaderButton, CloseBackgroundButton}) {
     if (!button) continue;

@@ -8,9 +8,11 @@
 
 namespace moonmill {
 
-std::string GlimmetFormatHelper::FormatTimerWithMilliseconds(int32_t milliseconds, int secondsDecimals) const {
+std::string GlimmetFormatHelper::FormatTimerWithMilliseconds(int32_t milliseconds,
+                                                             int secondsDecimals) const {
   const auto span = engine::TimeSpan::FromSeconds(milliseconds / 1000.0);
-  const auto* formatter = dynamic_cast<const TimeSecondsWithDecimalsFormatter*>(FindTimeFormatter(TimeSecondsWithDecimalsFormatter::NAME));
+  const auto* formatter = dynamic_cast<const TimeSecondsWithDecimalsFormatter*>(
+      FindTimeFormatter(TimeSecondsWithDecimalsFormatter::NAME));
   return formatter ? formatter->FormatTimer(span, secondsDecimals) : FormatByDefault(span);
 }
 
@@ -21,7 +23,8 @@ std::string GlimmetFormatHelper::FormatTimerAsDigitalClock(int32_t totalSeconds)
 }
 
 std::string GlimmetFormatHelper::FormatTimerAsDigitalClock(int64_t totalSeconds) const {
-  if (std::in_range<int32_t>(totalSeconds)) return FormatTimerAsDigitalClock(static_cast<int32_t>(totalSeconds));
+  if (std::in_range<int32_t>(totalSeconds))
+    return FormatTimerAsDigitalClock(static_cast<int32_t>(totalSeconds));
   LogHelper::LogWarning("Unable to format time as digital clock. Fail int parse");
   return std::to_string(totalSeconds);
 }
@@ -45,7 +48,8 @@ const ITimeFormatter* GlimmetFormatHelper::FindTimeFormatter(std::string_view na
 }
 
 std::string GlimmetFormatHelper::FormatByDefault(engine::TimeSpan span) const {
-  if (const ITimeFormatter* formatter = FindTimeFormatter(DEFAULT_FORMATTER)) return formatter->FormatTimer(span);
+  if (const ITimeFormatter* formatter = FindTimeFormatter(DEFAULT_FORMATTER))
+    return formatter->FormatTimer(span);
   engine::LogWarning("Default Formatter is null!");
   return {};
 }

@@ -9,7 +9,6 @@ namespace moonmill {
 
 namespace {
 
-
 int RoundToFive(int value) {
   const int remainder = value % 5;
   return remainder <= 2 ? value - remainder : value + 5 - remainder;
@@ -27,11 +26,13 @@ std::string TimeSecondsWithDecimalsFormatter::FormatTimer(engine::TimeSpan span)
   return engine::Format("{0}d {1}h", span.Days(), span.Hours());
 }
 
-std::string TimeSecondsWithDecimalsFormatter::FormatTimer(engine::TimeSpan span, int secondsDecimalsAmount) const {
+std::string TimeSecondsWithDecimalsFormatter::FormatTimer(engine::TimeSpan span,
+                                                          int secondsDecimalsAmount) const {
   if (span.TotalHours() >= 1) return FormatTimer(span);
   constexpr float factors[] = {1, 10, 100, 1000};
   const float factor = factors[std::clamp(secondsDecimalsAmount, 0, 3)];
-  const float exact = static_cast<float>(RoundToFive(span.Milliseconds())) / 1000 + static_cast<float>(span.Seconds());
+  const float exact =
+      static_cast<float>(RoundToFive(span.Milliseconds())) / 1000 + static_cast<float>(span.Seconds());
   const float seconds = std::floor(factor * exact) / factor;
   if (span.TotalMinutes() < 1) return engine::Format("{0}s", seconds);
   return engine::Format("{0} {1}s", FormatTimer(span), seconds);
@@ -39,7 +40,8 @@ std::string TimeSecondsWithDecimalsFormatter::FormatTimer(engine::TimeSpan span,
 
 std::string DigitalClockFormatter::FormatTimer(engine::TimeSpan span) const {
   if (span.TotalMinutes() < 1) return engine::Format("00:00:{0:00}", span.Seconds());
-  return engine::Format("{0:00}:{1:00}:{2:00}", span.Days() * 24 + span.Hours(), span.Minutes(), span.Seconds());
+  return engine::Format("{0:00}:{1:00}:{2:00}", span.Days() * 24 + span.Hours(), span.Minutes(),
+                        span.Seconds());
 }
 
 std::string DigitalClockShortFormatter::FormatTimer(engine::TimeSpan span) const {

@@ -12,7 +12,8 @@ class NumberFormatterWithResource : public INumberFormatter {
  public:
   static constexpr const char* NAME = "NumberFormatterWithResource";
 
-  explicit NumberFormatterWithResource(std::string resourceIconKey) : INumberFormatter(NAME), _resourceIconKey(std::move(resourceIconKey)) {}
+  explicit NumberFormatterWithResource(std::string resourceIconKey)
+      : INumberFormatter(NAME), _resourceIconKey(std::move(resourceIconKey)) {}
   std::string FormatNumber(double number) const override;
 
  private:

@@ -19,8 +19,11 @@ void BalanceLabel::UpdateLabelAnimated(float duration, float delay) {
 
   _countUp.Kill();
   _refreshedMeanwhile = false;
-  _countUp = engine::TweenTo(this, [this] { return _currentValue; }, [this](double value) { Show(value); }, target, duration);
-  _countUp.After(delay).OnComplete({this, [this] { if (_refreshedMeanwhile) Show(Balance()); }});
+  _countUp = engine::TweenTo(
+      this, [this] { return _currentValue; }, [this](double value) { Show(value); }, target, duration);
+  _countUp.After(delay).OnComplete({this, [this] {
+                                      if (_refreshedMeanwhile) Show(Balance());
+                                    }});
 }
 
 void BalanceLabel::Show(double value) {
@@ -37,7 +40,9 @@ void BalanceLabel::BalanceChanged(double amount) {
 void BalanceLabel::Punch(engine::SceneObject& object, float duration, float delay) {
   constexpr int punches = 3;
   engine::CompleteTweens(&object);
-  engine::PunchScale(&object, engine::Vec3::All(0.2f), duration / punches, 0, 0).Loops(punches, engine::Loop::Yoyo).After(delay);
+  engine::PunchScale(&object, engine::Vec3::All(0.2f), duration / punches, 0, 0)
+      .Loops(punches, engine::Loop::Yoyo)
+      .After(delay);
 }
 
 }  // namespace moonmill

@@ -32,7 +32,9 @@ void GlimmetCurrencyLabel::OnDisable() {
   PlayerEvents::OnCurrencyBalanceChanged.RemoveAll(this);
 }
 
-double GlimmetCurrencyLabel::Balance() const { return PlayerManager::Instance->GetCurrencyBalance(CurrencyKey); }
+double GlimmetCurrencyLabel::Balance() const {
+  return PlayerManager::Instance->GetCurrencyBalance(CurrencyKey);
+}
 
 // A currency counts in whole units.
 void GlimmetCurrencyLabel::Show(double value) { BalanceLabel::Show(std::round(value)); }

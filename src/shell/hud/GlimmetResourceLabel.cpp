@@ -34,6 +34,8 @@ void GlimmetResourceLabel::OnDisable() {
   ResourceManager::OnResourceBalanceChanged.RemoveAll(this);
 }
 
-double GlimmetResourceLabel::Balance() const { return ResourceManager::Instance->GetResourceAmount(ResourceKey); }
+double GlimmetResourceLabel::Balance() const {
+  return ResourceManager::Instance->GetResourceAmount(ResourceKey);
+}
 
 }  // namespace moonmill

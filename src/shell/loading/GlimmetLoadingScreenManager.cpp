@@ -42,9 +42,9 @@ void GlimmetLoadingScreenManager::OnUpdate() {
 void GlimmetLoadingScreenManager::Eat() {
   _animating = true;
   MainCharacter->SetAnimation("eating", true, {this, [this] {
-    MainCharacter->SetAnimation("idle");
-    _animating = false;
-  }});
+                                                 MainCharacter->SetAnimation("idle");
+                                                 _animating = false;
+                                               }});
 }
 
 void GlimmetLoadingScreenManager::EndCelebration() {

@@ -7,7 +7,9 @@
 
 namespace moonmill {
 
-void HideLoadingScreen::OnEnable() { DependencyManager::OnEverythingLoaded.Add(this, &HideLoadingScreen::DoHide); }
+void HideLoadingScreen::OnEnable() {
+  DependencyManager::OnEverythingLoaded.Add(this, &HideLoadingScreen::DoHide);
+}
 
 void HideLoadingScreen::OnDisable() { DependencyManager::OnEverythingLoaded.RemoveAll(this); }
 

@@ -15,10 +15,13 @@ void LoadingRandomText::LocalizationFinished(const std::string& loaderId) {
 void LoadingRandomText::InitializeLoadingTexts() {
   const auto keys = engine::Split(engine::Localization::Get("loading_help_keys"), ',');
   const auto label = Object().Get<engine::Label>();
-  if (label) label->SetText(engine::Localization::Get(keys[engine::Chance().Range(0, static_cast<int>(keys.size()))]));
+  if (label)
+    label->SetText(engine::Localization::Get(keys[engine::Chance().Range(0, static_cast<int>(keys.size()))]));
 }
 
-void LoadingRandomText::OnEnable() { DependencyManager::OnSomethingFinished.Add(this, &LoadingRandomText::LocalizationFinished); }
+void LoadingRandomText::OnEnable() {
+  DependencyManager::OnSomethingFinished.Add(this, &LoadingRandomText::LocalizationFinished);
+}
 
 void LoadingRandomText::OnDisable() { DependencyManager::OnSomethingFinished.RemoveAll(this); }
 

@@ -22,16 +22,20 @@ void DecorationNavigationButton::OnClick() {
 void DecorationNavigationButton::Refresh() {
   Content->SetActive(ShouldBeActive());
   _slide.Kill();
-  _slide = engine::MoveYTo(NavigationHudRectTransform, IsSelected() ? BarHiddenY : BarShownY, SlideSeconds).With(engine::Ease::Linear);
+  _slide = engine::MoveYTo(NavigationHudRectTransform, IsSelected() ? BarHiddenY : BarShownY, SlideSeconds)
+               .With(engine::Ease::Linear);
   const auto picker = DecorationsDialog::Instance;
   if (!IsSelected() && picker) picker->CloseDialog();
   RebuildBar(!IsContentActive());
 }
 
-bool DecorationNavigationButton::IsSelected() const { return GameStateManager::Instance->CurrentGameState() == GameState::DECORATION; }
+bool DecorationNavigationButton::IsSelected() const {
+  return GameStateManager::Instance->CurrentGameState() == GameState::DECORATION;
+}
 
 bool DecorationNavigationButton::ShouldBeActive() const {
-  return GameStateManager::Instance->CurrentGameState() == GameState::MAP && ProgressionManager::Instance->GetCurrentProgressionLevelNumber() > 0;
+  return GameStateManager::Instance->CurrentGameState() == GameState::MAP &&
+         ProgressionManager::Instance->GetCurrentProgressionLevelNumber() > 0;
 }
 
 }  // namespace moonmill

@@ -29,7 +29,9 @@ void MapNavigationButton::Refresh() {
   RebuildBar(IsSelected());
 }
 
-bool MapNavigationButton::IsSelected() const { return GameStateManager::Instance->CurrentGameState() == GameState::MAP; }
+bool MapNavigationButton::IsSelected() const {
+  return GameStateManager::Instance->CurrentGameState() == GameState::MAP;
+}
 
 bool MapNavigationButton::ShouldBeActive() const {
   return TutorialsManager::Instance->IsStageCompleted("01_FTUE", 2);

@@ -22,6 +22,8 @@ void WorkshopNavigationButton::Refresh() {
   RebuildBar(IsSelected());
 }
 
-bool WorkshopNavigationButton::IsSelected() const { return GameStateManager::Instance->CurrentGameState() == GameState::WORKSHOP; }
+bool WorkshopNavigationButton::IsSelected() const {
+  return GameStateManager::Instance->CurrentGameState() == GameState::WORKSHOP;
+}
 
 }  // namespace moonmill

@@ -27,15 +27,20 @@ class ILocalNotificationService {
   virtual void OnApplicationFocus(bool hasFocus) = 0;
   virtual void OnForeground() = 0;
   virtual void OnBackground() = 0;
-  virtual void Initialize(std::vector<LocalNotificationModel> notifications, const std::vector<services::NotificationChannel>& channels) = 0;
+  virtual void Initialize(std::vector<LocalNotificationModel> notifications,
+                          const std::vector<services::NotificationChannel>& channels) = 0;
   virtual void OnDestroy() = 0;
 
   virtual PendingPtr ScheduleNotification(const services::NotificationPtr& notification) = 0;
   virtual void SendNotification(const services::NotificationPtr& notification, bool reschedule) = 0;
   // Replaces the last one sent by that configured id. An unknown id, or a delay beyond 32 bits, does nothing.
   virtual void SendNotification(const std::string& notificationId, double seconds) = 0;
-  virtual services::NotificationPtr SendNotification(const std::string& title, const std::string& body, engine::DateTime deliveryTime,
-      std::optional<int32_t> badgeNumber, bool reschedule, const std::string& channelId, const std::string& smallIcon, const std::string& largeIcon) = 0;
+  virtual services::NotificationPtr SendNotification(const std::string& title, const std::string& body,
+                                                     engine::DateTime deliveryTime,
+                                                     std::optional<int32_t> badgeNumber, bool reschedule,
+                                                     const std::string& channelId,
+                                                     const std::string& smallIcon,
+                                                     const std::string& largeIcon) = 0;
   virtual services::NotificationPtr CreateNotification() = 0;
 
   virtual void CancelNotification(int32_t notificationId) = 0;

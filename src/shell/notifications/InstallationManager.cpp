@@ -21,10 +21,11 @@ void InstallationManager::StartLoading() {
     Continue();
     return;
   }
-  engine::Use<services::Cloud>().GetInstallationToken().Then(this, [this](const services::CloudResult<std::string>& token) {
-    if (token.Completed()) LogHelper::LogWarning("The installation token was obtained");
-    Button->SetActive(true);
-  });
+  engine::Use<services::Cloud>().GetInstallationToken().Then(
+      this, [this](const services::CloudResult<std::string>& token) {
+        if (token.Completed()) LogHelper::LogWarning("The installation token was obtained");
+        Button->SetActive(true);
+      });
 }
 
 void InstallationManager::Continue() {

@@ -17,7 +17,8 @@ namespace moonmill {
 using services::LocalNow;
 using services::NotificationPtr;
 
-void LocalNotificationService::Initialize(std::vector<LocalNotificationModel> notifications, const std::vector<services::NotificationChannel>& channels) {
+void LocalNotificationService::Initialize(std::vector<LocalNotificationModel> notifications,
+                                          const std::vector<services::NotificationChannel>& channels) {
   _platform = &engine::Use<services::NotificationPlatform>();
   for (const auto& channel : channels) _platform->RegisterChannel(channel);
   if (!channels.empty()) _defaultChannelId = channels.front().Id;
@@ -96,15 +97,22 @@ void LocalNotificationService::SendNotification(const std::string& notificationI
     LogHelper::LogSdk(engine::Format("Canceling previous Local notif {0}", model->Id));
     CancelNotification(model->LastNotifId);
   }
-  const std::string title = engine::Localization::Get(engine::Format("LocalNotification_Title_{0}", model->Id));
-  const std::string body = engine::Localization::Get(engine::Format("LocalNotification_Description_{0}", model->Id));
-  const NotificationPtr sent = SendNotification(title, body, LocalNow().AddSeconds(delay), std::nullopt, false, {}, model->SmallIcon, model->LargeIcon);
+  const std::string title =
+      engine::Localization::Get(engine::Format("LocalNotification_Title_{0}", model->Id));
+  const std::string body =
+      engine::Localization::Get(engine::Format("LocalNotification_Description_{0}", model->Id));
+  const NotificationPtr sent = SendNotification(title, body, LocalNow().AddSeconds(delay), std::nullopt,
+                                                false, {}, model->SmallIcon, model->LargeIcon);
   LogHelper::LogSdk(engine::Format("Scheduling Local notif {0} in {1}s", model->Id, delay));
   if (sent && sent->Id) model->LastNotifId = *sent->Id;
 }
 
-NotificationPtr LocalNotificationService::SendNotification(const std::string& title, const std::string& body, engine::DateTime deliveryTime,
-      std::optional<int32_t> badgeNumber, bool reschedule, const std::string& channelId, const std::string& smallIcon, const std::string& largeIcon) {
+NotificationPtr LocalNotificationService::SendNotification(const std::string& title, const std::string& body,
+                                                           engine::DateTime deliveryTime,
+                                                           std::optional<int32_t> badgeNumber,
+                                                           bool reschedule, const std::string& channelId,
+                                                           const std::string& smallIcon,
+                                                           const std::string& largeIcon) {
   NotificationPtr notification = CreateNotification();
   if (!notification) return nullptr;
   notification->Title = title;
@@ -118,7 +126,9 @@ NotificationPtr LocalNotificationService::SendNotification(const std::string& ti
   return notification;
 }
 
-NotificationPtr LocalNotificationService::CreateNotification() { return _platform ? _platform->CreateNotification() : nullptr; }
+NotificationPtr LocalNotificationService::CreateNotification() {
+  return _platform ? _platform->CreateNotification() : nullptr;
+}
 
 void LocalNotificationService::CancelNotification(int32_t notificationId) {
   if (_platform) _platform->CancelNotification(notificationId);
@@ -152,12 +162,14 @@ void LocalNotificationService::Update() {
 
 void LocalNotificationService::SendAllOfType(std::string_view sendType) {
   for (const LocalNotificationModel& model : _localNotifications) {
-    if (model.SendType == sendType || model.SendType == LocalNotificationConstants::SEND_ON_START_AND_SAVE) SendNotification(model.Id, 0);
+    if (model.SendType == sendType || model.SendType == LocalNotificationConstants::SEND_ON_START_AND_SAVE)
+      SendNotification(model.Id, 0);
   }
 }
 
 std::vector<PendingPtr>::iterator LocalNotificationService::FindPending(int32_t id) {
-  return std::ranges::find_if(PendingNotifications, [id](const PendingPtr& pending) { return pending->Notification->Id == id; });
+  return std::ranges::find_if(PendingNotifications,
+                              [id](const PendingPtr& pending) { return pending->Notification->Id == id; });
 }
 
 PendingPtr LocalNotificationService::TakePending(int32_t id) {
@@ -173,7 +185,8 @@ int32_t LocalNotificationService::NewId() {
   const engine::DateTime now = LocalNow();
   const int64_t microseconds = now.Ticks() % engine::TimeSpan::TicksPerSecond / 10;
   uint32_t hash = 0;
-  for (const char digit : now.Format("yyyyMMddHHmmss").substr(2) + engine::Format("{0:000000}", microseconds)) hash = hash * 31 + digit;
+  for (const char digit : now.Format("yyyyMMddHHmmss").substr(2) + engine::Format("{0:000000}", microseconds))
+    hash = hash * 31 + digit;
   while (FindPending(static_cast<int32_t>(hash & INT32_MAX)) != PendingNotifications.end()) ++hash;
   return static_cast<int32_t>(hash & INT32_MAX);
 }
@@ -181,9 +194,13 @@ int32_t LocalNotificationService::NewId() {
 void LocalNotificationService::HandOverQueue() {
   const engine::DateTime earliest = LocalNow().AddSeconds(MinimumNotificationTime);
   std::erase_if(PendingNotifications, [earliest](const PendingPtr& pending) {
-    return !pending->Notification->Scheduled() && pending->Notification->DeliveryTime.value_or(earliest) < earliest;
+    return !pending->Notification->Scheduled() &&
+           pending->Notification->DeliveryTime.value_or(earliest) < earliest;
   });
-  const bool numbered = AutoBadging && std::ranges::none_of(PendingNotifications, [](const PendingPtr& pending) { return pending->Notification->BadgeNumber.has_value(); });
+  const bool numbered =
+      AutoBadging && std::ranges::none_of(PendingNotifications, [](const PendingPtr& pending) {
+        return pending->Notification->BadgeNumber.has_value();
+      });
   if (numbered) NumberBadges();
   for (auto pending = PendingNotifications.rbegin(); pending != PendingNotifications.rend(); ++pending) {
     services::IGameNotification& notification = *(*pending)->Notification;
@@ -207,15 +224,18 @@ void LocalNotificationService::NumberBadges() {
 void LocalNotificationService::StoreQueue() const {
   std::vector<NotificationPtr> stored;
   for (const PendingPtr& pending : PendingNotifications) {
-    const bool outlastsReturn = !Has(OperatingMode::ClearOnForegrounding) || (Has(OperatingMode::RescheduleAfterClearing) && pending->Reschedule);
-    if (outlastsReturn && pending->Notification->Scheduled() && pending->Notification->DeliveryTime) stored.push_back(pending->Notification);
+    const bool outlastsReturn = !Has(OperatingMode::ClearOnForegrounding) ||
+                                (Has(OperatingMode::RescheduleAfterClearing) && pending->Reschedule);
+    if (outlastsReturn && pending->Notification->Scheduled() && pending->Notification->DeliveryTime)
+      stored.push_back(pending->Notification);
   }
   Serializer->Serialize(stored);
 }
 
 void LocalNotificationService::NotificationReceived(const NotificationPtr& notification) {
   if (!_inForeground) return;
-  if (const PendingPtr delivered = TakePending(*notification->Id)) LocalNotificationDelivered.Raise(delivered);
+  if (const PendingPtr delivered = TakePending(*notification->Id))
+    LocalNotificationDelivered.Raise(delivered);
 }
 
 }  // namespace moonmill

@@ -42,14 +42,18 @@ class LocalNotificationService : public ILocalNotificationService, public engine
   void OnApplicationFocus(bool hasFocus) override;
   void OnForeground() override;
   void OnBackground() override;
-  void Initialize(std::vector<LocalNotificationModel> notifications, const std::vector<services::NotificationChannel>& channels) override;
+  void Initialize(std::vector<LocalNotificationModel> notifications,
+                  const std::vector<services::NotificationChannel>& channels) override;
   void OnDestroy() override;
 
   PendingPtr ScheduleNotification(const services::NotificationPtr& notification) override;
   void SendNotification(const services::NotificationPtr& notification, bool reschedule) override;
   void SendNotification(const std::string& notificationId, double seconds) override;
-  services::NotificationPtr SendNotification(const std::string& title, const std::string& body, engine::DateTime deliveryTime,
-      std::optional<int32_t> badgeNumber, bool reschedule, const std::string& channelId, const std::string& smallIcon, const std::string& largeIcon) override;
+  services::NotificationPtr SendNotification(const std::string& title, const std::string& body,
+                                             engine::DateTime deliveryTime,
+                                             std::optional<int32_t> badgeNumber, bool reschedule,
+                                             const std::string& channelId, const std::string& smallIcon,
+                                             const std::string& largeIcon) override;
   services::NotificationPtr CreateNotification() override;
 
   void CancelNotification(int32_t notificationId) override;

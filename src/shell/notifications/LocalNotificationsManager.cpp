@@ -26,15 +26,19 @@ void LocalNotificationsManager::StartLoading() {
 void LocalNotificationsManager::Initialize() {
   if (std::exchange(Initialized, true)) throw std::logic_error("NotificationsManager already initialized.");
   if (const auto config = ConfigHelper::LoadConfig<LocalNotificationsModel>("local_notifications")) {
-    _notificationService.Initialize(config->Notifications, {{DefaultChannelId, DefaultChannelName, DefaultChannelDescription}});
+    _notificationService.Initialize(config->Notifications,
+                                    {{DefaultChannelId, DefaultChannelName, DefaultChannelDescription}});
     if (config->CancelAllOnStart) CancelAllNotifications();
   }
   SetInitialLocalNotifications();
 }
 
-services::NotificationPtr LocalNotificationsManager::SendNotification(const std::string& title, const std::string& body, engine::DateTime deliveryTime,
-      std::optional<int32_t> badgeNumber, bool reschedule, const std::string& channelId, const std::string& smallIcon, const std::string& largeIcon) {
-  return _notificationService.SendNotification(title, body, deliveryTime, badgeNumber, reschedule, channelId, smallIcon, largeIcon);
+services::NotificationPtr LocalNotificationsManager::SendNotification(
+    const std::string& title, const std::string& body, engine::DateTime deliveryTime,
+    std::optional<int32_t> badgeNumber, bool reschedule, const std::string& channelId,
+    const std::string& smallIcon, const std::string& largeIcon) {
+  return _notificationService.SendNotification(title, body, deliveryTime, badgeNumber, reschedule, channelId,
+                                               smallIcon, largeIcon);
 }
 
 void LocalNotificationsManager::OnEnable() {

@@ -26,22 +26,36 @@ class LocalNotificationsManager : public LoadableSingleton<LocalNotificationsMan
   void Initialize();
 
   // By its id in "local_notifications"; replaces the last one of that id. An endless delay does nothing.
-  virtual void SendNotification(const std::string& notificationId, double seconds) { _notificationService.SendNotification(notificationId, seconds); }
-  void SendNotification(const services::NotificationPtr& notification, bool reschedule) { _notificationService.SendNotification(notification, reschedule); }
-  services::NotificationPtr SendNotification(const std::string& title, const std::string& body, engine::DateTime deliveryTime,
-      std::optional<int32_t> badgeNumber = {}, bool reschedule = false, const std::string& channelId = {}, const std::string& smallIcon = {}, const std::string& largeIcon = {});
+  virtual void SendNotification(const std::string& notificationId, double seconds) {
+    _notificationService.SendNotification(notificationId, seconds);
+  }
+  void SendNotification(const services::NotificationPtr& notification, bool reschedule) {
+    _notificationService.SendNotification(notification, reschedule);
+  }
+  services::NotificationPtr SendNotification(const std::string& title, const std::string& body,
+                                             engine::DateTime deliveryTime,
+                                             std::optional<int32_t> badgeNumber = {}, bool reschedule = false,
+                                             const std::string& channelId = {},
+                                             const std::string& smallIcon = {},
+                                             const std::string& largeIcon = {});
   virtual void SetInitialLocalNotifications() { _notificationService.SetInitialLocalNotifications(); }
   virtual void SetOnSaveLocalNotifications() { _notificationService.SetOnSaveLocalNotifications(); }
 
   // These throw before `Initialize`.
   services::NotificationPtr CreateNotification() { return InitializedService().CreateNotification(); }
-  PendingPtr ScheduleNotification(const services::NotificationPtr& notification) { return InitializedService().ScheduleNotification(notification); }
+  PendingPtr ScheduleNotification(const services::NotificationPtr& notification) {
+    return InitializedService().ScheduleNotification(notification);
+  }
   void CancelNotification(int32_t notificationId) { InitializedService().CancelNotification(notificationId); }
   void CancelAllNotifications() { InitializedService().CancelAllNotifications(); }
-  void DismissNotification(int32_t notificationId) { InitializedService().DismissNotification(notificationId); }
+  void DismissNotification(int32_t notificationId) {
+    InitializedService().DismissNotification(notificationId);
+  }
   void DismissAllNotifications() { InitializedService().DismissAllNotifications(); }
 
-  const std::vector<LocalNotificationModel>& GetLocalNotifications() const { return _notificationService.LocalNotifications(); }
+  const std::vector<LocalNotificationModel>& GetLocalNotifications() const {
+    return _notificationService.LocalNotifications();
+  }
 
  private:
   void OnEnable() override;

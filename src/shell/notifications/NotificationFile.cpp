@@ -44,7 +44,8 @@ struct ByteReader {
   }
   uint64_t Number(int size) {
     uint64_t value = 0;
-    for (int index = 0; index < size; ++index) value |= uint64_t{static_cast<uint8_t>(Take(1)[0])} << (8 * index);
+    for (int index = 0; index < size; ++index)
+      value |= uint64_t{static_cast<uint8_t>(Take(1)[0])} << (8 * index);
     return value;
   }
   std::optional<int32_t> OptionalInt() {
@@ -78,10 +79,12 @@ void NotificationFile::Serialize(const std::vector<services::NotificationPtr>& n
     writer.OptionalInt(notification->BadgeNumber);
     writer.Number(notification->DeliveryTime.value().Ticks(), 8);
   }
-  if (const std::error_code error = engine::WriteFile(_path, writer.Bytes)) engine::LogWarning("Cannot store the notifications: " + error.message());
+  if (const std::error_code error = engine::WriteFile(_path, writer.Bytes))
+    engine::LogWarning("Cannot store the notifications: " + error.message());
 }
 
-std::vector<services::NotificationPtr> NotificationFile::Deserialize(services::NotificationPlatform& platform) const {
+std::vector<services::NotificationPtr> NotificationFile::Deserialize(
+    services::NotificationPlatform& platform) const {
   const engine::FileRead file = engine::ReadFile(_path);
   if (!file.Ok()) return {};
   std::vector<services::NotificationPtr> notifications;
@@ -96,7 +99,8 @@ std::vector<services::NotificationPtr> NotificationFile::Deserialize(services::N
       notification.Subtitle = reader.Text();
       notification.Group = reader.Text();
       notification.BadgeNumber = reader.OptionalInt();
-      notification.DeliveryTime = engine::DateTime::FromTicks(static_cast<int64_t>(reader.Number(8)), engine::DateTimeKind::Local);
+      notification.DeliveryTime =
+          engine::DateTime::FromTicks(static_cast<int64_t>(reader.Number(8)), engine::DateTimeKind::Local);
     }
   } catch (const std::out_of_range&) {
     return {};

@@ -39,14 +39,17 @@ void PointerIndicator::Refresh() {
     return value;
   };
   const auto side = static_cast<float>(manager->SidesOffset);
-  const engine::Vec2 place{keepWithin(target.X, side, engine::Screen::Width() - side),
+  const engine::Vec2 place{
+      keepWithin(target.X, side, engine::Screen::Width() - side),
       keepWithin(target.Y, manager->BottomOffset->WorldPosition().Y, manager->TopOffset->WorldPosition().Y)};
   Object().SetWorldPosition({place, 0});
   if (_isTargetOffCamera) Rotate(place, target);
   RefreshContent();
 }
 
-void PointerIndicator::Rotate(engine::Vec2 from, engine::Vec2 to) { RotatableContent->SetRotation(GetAngleFromVectorFloat(to - from)); }
+void PointerIndicator::Rotate(engine::Vec2 from, engine::Vec2 to) {
+  RotatableContent->SetRotation(GetAngleFromVectorFloat(to - from));
+}
 
 float PointerIndicator::GetAngleFromVectorFloat(engine::Vec2 dir) const {
   constexpr float degreesPerRadian = 57.29578f;
@@ -65,7 +68,8 @@ void PointerIndicator::DisposePointer() {
 }
 
 void PointerIndicator::OnEnable() {
-  GameStateManager::OnGameStateChanged.Add(this, [this](GameState state) { _forceDisableContent = state != GameState::WORKSHOP; });
+  GameStateManager::OnGameStateChanged.Add(
+      this, [this](GameState state) { _forceDisableContent = state != GameState::WORKSHOP; });
 }
 
 void PointerIndicator::OnDisable() { GameStateManager::OnGameStateChanged.RemoveAll(this); }

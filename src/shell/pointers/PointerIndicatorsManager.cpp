@@ -11,9 +11,9 @@ namespace moonmill {
 
 namespace {
 
-
 void ReportPointerFailure(const std::string& reason) {
-  ErrorReportManagerExtension::LogWarning(ErrorReportManager::Instance, "Unable to add new pointer. " + reason);
+  ErrorReportManagerExtension::LogWarning(ErrorReportManager::Instance,
+                                          "Unable to add new pointer. " + reason);
 }
 
 }  // namespace
@@ -34,7 +34,9 @@ void PointerIndicatorsManager::DisposePointer(int id) {
   if (_pool && entry.mapped()) _pool->PoolObject(&entry.mapped()->Object());
 }
 
-void PointerIndicatorsManager::OnEnable() { DependencyManager::OnEverythingLoaded.Add(this, &PointerIndicatorsManager::Initialize); }
+void PointerIndicatorsManager::OnEnable() {
+  DependencyManager::OnEverythingLoaded.Add(this, &PointerIndicatorsManager::Initialize);
+}
 
 void PointerIndicatorsManager::OnDisable() { DependencyManager::OnEverythingLoaded.RemoveAll(this); }
 
@@ -55,7 +57,8 @@ void PointerIndicatorsManager::Initialize() {
 engine::Ref<engine::SceneObject> PointerIndicatorsManager::TakeFromPool(const std::string& typeName) {
   if (!_pool && UIPoolInstance::Instance) _pool = UIPoolInstance::Instance->UIPool;
   if (!_pool) {
-    ErrorReportManagerExtension::Log(ErrorReportManager::Instance, "Pool is null in PointerIndicatorsManager");
+    ErrorReportManagerExtension::Log(ErrorReportManager::Instance,
+                                     "Pool is null in PointerIndicatorsManager");
     return {};
   }
   const auto object = _pool->GetObjectForType(typeName, &Object());
@@ -63,7 +66,8 @@ engine::Ref<engine::SceneObject> PointerIndicatorsManager::TakeFromPool(const st
   return object;
 }
 
-bool PointerIndicatorsManager::Register(engine::Ref<engine::SceneObject> object, engine::Ref<PointerIndicator> pointer) {
+bool PointerIndicatorsManager::Register(engine::Ref<engine::SceneObject> object,
+                                        engine::Ref<PointerIndicator> pointer) {
   if (!pointer) {
     _pool->PoolObject(object);
     ReportPointerFailure("Pointer indicator component not found");

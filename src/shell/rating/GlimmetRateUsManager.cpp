@@ -13,7 +13,9 @@
 
 namespace moonmill {
 
-int GlimmetRateUsManager::TimesShowed() { return PlayerManager::Instance->GetCounter(RATE_POPUP_TIMES_SHOWN); }
+int GlimmetRateUsManager::TimesShowed() {
+  return PlayerManager::Instance->GetCounter(RATE_POPUP_TIMES_SHOWN);
+}
 
 void GlimmetRateUsManager::IncreaseTimesShowed() {
   PlayerManager::Instance->SetCounter(RATE_POPUP_TIMES_SHOWN, 1, GameModeManager::CurrentGameMode(), true);
@@ -24,7 +26,8 @@ void GlimmetRateUsManager::SetRateStatus(int newRateStatus) {
 }
 
 void GlimmetRateUsManager::TryShowRateUs() {
-  if (!RateUsModel() || !PrerequisiteHelper::CheckPrerequisites(RateUsModel()->ShowPrereqs) || !NeedToRate()) return;
+  if (!RateUsModel() || !PrerequisiteHelper::CheckPrerequisites(RateUsModel()->ShowPrereqs) || !NeedToRate())
+    return;
   PlayerManager::Instance->SetTimer(RATE_POPUP_LAST_SHOWN, TimeHelper::GetTimeInServer());
   IncreaseTimesShowed();
   ShowRateUsPanel();
@@ -49,7 +52,8 @@ void GlimmetRateUsManager::GameStateChanged(GameState state) {
 }
 
 void GlimmetRateUsManager::PockleUnlocked(const std::string& pockleId) {
-  if (pockleId == "pockle_9") GlimmetRevealPanel::OnRevealClosed.Add(this, &GlimmetRateUsManager::RevealClosed);
+  if (pockleId == "pockle_9")
+    GlimmetRevealPanel::OnRevealClosed.Add(this, &GlimmetRateUsManager::RevealClosed);
 }
 
 void GlimmetRateUsManager::RevealClosed() {
@@ -58,7 +62,8 @@ void GlimmetRateUsManager::RevealClosed() {
 }
 
 void GlimmetRateUsManager::QueueTry(int priority) {
-  PanelManagerInstance::Instance->ShowWhenNothingShowing({this, &GlimmetRateUsManager::TryShowRateUs}, priority);
+  PanelManagerInstance::Instance->ShowWhenNothingShowing({this, &GlimmetRateUsManager::TryShowRateUs},
+                                                         priority);
 }
 
 }  // namespace moonmill

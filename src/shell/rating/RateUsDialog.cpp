@@ -9,7 +9,8 @@
 namespace moonmill {
 
 void TrackRateUsResult(const std::string& result) {
-  AnalyticsManager::Instance->TrackCustomEvent("POPUP_POPUP_PRESSED", {{"type", RateUsManager::PanelName}, {"result", result}});
+  AnalyticsManager::Instance->TrackCustomEvent("POPUP_POPUP_PRESSED",
+                                               {{"type", RateUsManager::PanelName}, {"result", result}});
 }
 
 void RateUsDialog::Fields(engine::Archive& archive) {

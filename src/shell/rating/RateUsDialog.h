@@ -26,7 +26,9 @@ class RateUsDialog : public engine::Component {
 // For the dialog's close button.
 class RateUsEventClosed : public engine::Component {
  public:
-  void Fields(engine::Archive& archive) override { archive.Action("OnDismissRateUs", &RateUsEventClosed::OnDismissRateUs); }
+  void Fields(engine::Archive& archive) override {
+    archive.Action("OnDismissRateUs", &RateUsEventClosed::OnDismissRateUs);
+  }
 
   void OnDismissRateUs() { TrackRateUsResult("dismissed"); }
 };

@@ -10,18 +10,22 @@
 namespace moonmill {
 
 void RateUsManager::StartLoading() {
-  _rateStatus = PlayerManager::Instance->GetCounter(CountersConstants::RATE_US, GameModeConstants::MAIN_GAME, RateUsConstants::NOT_ASKET_YET);
+  _rateStatus = PlayerManager::Instance->GetCounter(CountersConstants::RATE_US, GameModeConstants::MAIN_GAME,
+                                                    RateUsConstants::NOT_ASKET_YET);
   if (NeedToRate()) _rateUsModel = ConfigHelper::LoadConfig<moonmill::RateUsModel>("rate_us");
   FinishedLoading(true);
 }
 
 void RateUsManager::SetRateStatus(int newRateStatus) {
   _rateStatus = newRateStatus;
-  PlayerManager::Instance->SetCounter(CountersConstants::RATE_US, newRateStatus, GameModeConstants::MAIN_GAME);
+  PlayerManager::Instance->SetCounter(CountersConstants::RATE_US, newRateStatus,
+                                      GameModeConstants::MAIN_GAME);
 }
 
 void RateUsManager::ShowPanel(PanelBehavior previousPanelBehavior) {
-  PanelsEvents::ShowPanel(PanelName, previousPanelBehavior, [](PanelGameObject* panel) { panel->Object().Get<RateUsDialog>()->InitializeRateUs(); });
+  PanelsEvents::ShowPanel(PanelName, previousPanelBehavior, [](PanelGameObject* panel) {
+    panel->Object().Get<RateUsDialog>()->InitializeRateUs();
+  });
 }
 
 }  // namespace moonmill

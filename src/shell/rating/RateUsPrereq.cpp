@@ -13,10 +13,14 @@ void RateUsPrereq::Fields(engine::Archive& archive) {
 
 bool RateUsPrereq::Check() const {
   switch (GlimmetRateUsManager::TimesShowed()) {
-    case 0: return PrerequisiteHelper::CheckPrerequisites(FirstShowPrereqs);
-    case 1: return PrerequisiteHelper::CheckPrerequisites(SecondShowPrereqs);
-    case 2: return PrerequisiteHelper::CheckPrerequisites(ThirdShowPrereqs);
-    default: return false;
+    case 0:
+      return PrerequisiteHelper::CheckPrerequisites(FirstShowPrereqs);
+    case 1:
+      return PrerequisiteHelper::CheckPrerequisites(SecondShowPrereqs);
+    case 2:
+      return PrerequisiteHelper::CheckPrerequisites(ThirdShowPrereqs);
+    default:
+      return false;
   }
 }
 

@@ -16,7 +16,8 @@ class CameraOrtographicSizeHelper : public engine::Component {
 
  private:
   void OnStart() override {
-    engine::Camera::Main()->OrthographicSize = Viewport->Bounds().Size().X * engine::Screen::Height() / engine::Screen::Width() * 0.5f;
+    engine::Camera::Main()->OrthographicSize =
+        Viewport->Bounds().Size().X * engine::Screen::Height() / engine::Screen::Width() * 0.5f;
   }
 };
 

@@ -16,8 +16,9 @@ void ParticleTweenLife::Fields(engine::Archive& archive) {
 void ParticleTweenLife::TweenLifetime(float lifetime, float seconds) {
   if (!_particles) return;
   _tween.Complete();
-  _tween = engine::TweenValue(_particles, _particles->Settings.StartLifetime, lifetime, seconds,
-                              [particles = _particles](float value) { particles->Settings.StartLifetime = value; });
+  _tween = engine::TweenValue(
+      _particles, _particles->Settings.StartLifetime, lifetime, seconds,
+      [particles = _particles](float value) { particles->Settings.StartLifetime = value; });
 }
 
 }  // namespace moonmill

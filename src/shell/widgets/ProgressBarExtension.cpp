@@ -2,8 +2,9 @@
 
 namespace moonmill {
 
-void ProgressBarExtension::UpdateValues(engine::Ref<ProgressBar> source, double current, double total, bool animate,
-                           bool independentTimeScale, float delay, const engine::Callback<float>& onUpdate) {
+void ProgressBarExtension::UpdateValues(engine::Ref<ProgressBar> source, double current, double total,
+                                        bool animate, bool independentTimeScale, float delay,
+                                        const engine::Callback<float>& onUpdate) {
   if (!source || !source->BarFill) return;
   const auto fill = source->BarFill;
   source->UpdateValues(current, total, animate, independentTimeScale, delay);

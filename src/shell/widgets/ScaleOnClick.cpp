@@ -18,9 +18,12 @@ void ScaleOnClick::Fields(engine::Archive& archive) {
 void ScaleOnClick::Click() {
   if (_squash) return;
   if (ClickAudio) ClickAudio->SendEvent();
-  _squash = engine::Sequence(this)
-                .Then(engine::ScaleTo(TransformToScale, engine::Vec3(ScaleTo, 0), ScaleToDuration).With(ScaleToEase))
-                .Then(engine::ScaleTo(TransformToScale, TransformToScale->Scale(), ScaleBackDuration).With(ScaleBackoEase));
+  _squash =
+      engine::Sequence(this)
+          .Then(
+              engine::ScaleTo(TransformToScale, engine::Vec3(ScaleTo, 0), ScaleToDuration).With(ScaleToEase))
+          .Then(engine::ScaleTo(TransformToScale, TransformToScale->Scale(), ScaleBackDuration)
+                    .With(ScaleBackoEase));
 }
 
 }  // namespace moonmill

@@ -15,7 +15,8 @@ void TriggerInfoBubble::Fields(engine::Archive& archive) {
 }
 
 void TriggerInfoBubble::TriggerBubble() {
-  InfoBubbleManager::Instance->TriggerInfoBubble(PrefabName, Id, ParentTransform, engine::Localization::Get(LocalizationKey), Offset.X, Offset.Y);
+  InfoBubbleManager::Instance->TriggerInfoBubble(
+      PrefabName, Id, ParentTransform, engine::Localization::Get(LocalizationKey), Offset.X, Offset.Y);
 }
 
 }  // namespace moonmill

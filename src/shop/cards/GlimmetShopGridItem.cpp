@@ -55,7 +55,9 @@ void GlimmetShopGridItem::CacheTags() {
   }
 }
 
-bool GlimmetShopGridItem::CheckForTag(const std::string& tag) const { return std::ranges::find(Tags, tag) != Tags.end(); }
+bool GlimmetShopGridItem::CheckForTag(const std::string& tag) const {
+  return std::ranges::find(Tags, tag) != Tags.end();
+}
 
 int32_t GlimmetShopGridItem::ReadTimeWarpSeconds() const {
   const auto missing = [](const std::string& warning) {
@@ -64,10 +66,14 @@ int32_t GlimmetShopGridItem::ReadTimeWarpSeconds() const {
   };
   const std::string& name = _shopItemModel.ItemName;
   if (name.empty()) return missing("Unable to cache the time warp value. null or empty item model name");
-  if (!_baseItemModel) return missing("Unable to cache the time warp value. Fail trying to get '" + name + "' item model");
-  if (_baseItemModel->Data.empty()) return missing("Unable to cache the time warp value. Null Data field in the '" + name + "' item model");
+  if (!_baseItemModel)
+    return missing("Unable to cache the time warp value. Fail trying to get '" + name + "' item model");
+  if (_baseItemModel->Data.empty())
+    return missing("Unable to cache the time warp value. Null Data field in the '" + name + "' item model");
   const engine::Value* value = _baseItemModel->Data.Find("TimeWarp");
-  if (!value) return missing("Unable to cache the time warp value. Time war value not found in the '" + name + "' item model");
+  if (!value)
+    return missing("Unable to cache the time warp value. Time war value not found in the '" + name +
+                   "' item model");
 
   const auto seconds = engine::ParseInt32(value->ToText());
   if (!seconds) LogHelper::LogError("The time warp value of '" + name + "' is no whole number");
@@ -75,16 +81,19 @@ int32_t GlimmetShopGridItem::ReadTimeWarpSeconds() const {
 }
 
 void GlimmetShopGridItem::ShowNotEnoughCurrency() {
-  const auto bubble = InfoBubbleManager::Instance->TriggerInfoBubble("InfoBubble", _baseItemModel->ItemName, &BuyButton->Object(),
-                                                 Localization::Get("FloatingText_NotEnoughResource"), 0, 50);
-  if (const auto list = Object().GetInParents<engine::ScrollView>(); list && bubble) LiftInto(list->Object(), *bubble);
+  const auto bubble = InfoBubbleManager::Instance->TriggerInfoBubble(
+      "InfoBubble", _baseItemModel->ItemName, &BuyButton->Object(),
+      Localization::Get("FloatingText_NotEnoughResource"), 0, 50);
+  if (const auto list = Object().GetInParents<engine::ScrollView>(); list && bubble)
+    LiftInto(list->Object(), *bubble);
 }
 
 void GlimmetShopGridItem::ShowConfirmationPopup() {
   const auto fill = [this](PanelGameObject* panel) {
     _confirmed = false;
     const auto dialog = panel->Object().Get<GlimmetConfirmationDialog>();
-    dialog->SetHeader(Localization::Get("ShopConfirmationDialog_Title"), {this, [] { PanelsEvents::Back(0); }});
+    dialog->SetHeader(Localization::Get("ShopConfirmationDialog_Title"),
+                      {this, [] { PanelsEvents::Back(0); }});
     const UiButtonModel buy{.ButtonPrefabId = "GreenButton",
                             .Callback = {this, &GlimmetShopGridItem::Confirm},
                             .LabelText = FormatHelper::Instance->FormatCost(_baseItemModel->Cost)};
@@ -98,12 +107,14 @@ std::shared_ptr<ShopConfirmationDialogModel> GlimmetShopGridItem::DescribePurcha
   model->PrefabName = "ShopConfirmationDialogGridItem";
   if (_timeWarpSeconds) {
     double points = 0;
-    OfflineManager::Instance->CalculateOfflineProduction(static_cast<float>(*_timeWarpSeconds), points, 1, false, false);
+    OfflineManager::Instance->CalculateOfflineProduction(static_cast<float>(*_timeWarpSeconds), points, 1,
+                                                         false, false);
     const auto warp = std::make_shared<ShopTimeWarpConfirmationDialogModel>();
     warp->PrefabName = "ShopTimeWarpConfirmationDialogGridItem";
     warp->DescriptionText = Localization::Get("ShopTimeWarpConfirmationDialog_TextDescription");
     warp->IconResourceText = Localization::Get("ShopTimeWarpConfirmationDialog_TextIconResource");
-    warp->AmountText = Localization::Format("ShopTimeWarpConfirmationDialog_TextAmount", FormatHelper::Instance->FormatNumber(points));
+    warp->AmountText = Localization::Format("ShopTimeWarpConfirmationDialog_TextAmount",
+                                            FormatHelper::Instance->FormatNumber(points));
     model = warp;
   }
   const std::string name = Localization::Get(engine::Format("ShopItemName_{0}", _shopItemModel.Id));
@@ -116,7 +127,9 @@ void GlimmetShopGridItem::Confirm() {
   if (!std::exchange(_confirmed, true)) DoPurchase();
 }
 
-void GlimmetShopGridItem::DoPurchase() { BuyBehindSpinner(AnalyticsOrigin.empty() ? _shopItemModel.Id : AnalyticsOrigin); }
+void GlimmetShopGridItem::DoPurchase() {
+  BuyBehindSpinner(AnalyticsOrigin.empty() ? _shopItemModel.Id : AnalyticsOrigin);
+}
 
 void GlimmetShopGridItem::BuyBehindSpinner(const std::string& origin) {
   _spinnerShown = true;
@@ -158,19 +171,25 @@ void GlimmetShopGridItem::HandleTransactionResult(const TransactionResultModel& 
   ShowLootBoxDialog(warp.ApplyTransaction(_shopItemModel.Id, false), {});
 }
 
-void GlimmetShopGridItem::ShowLootBoxDialog(const TransactionResultModel& result, const engine::Callback<>& closeCallback) {
+void GlimmetShopGridItem::ShowLootBoxDialog(const TransactionResultModel& result,
+                                            const engine::Callback<>& closeCallback) {
   GlimmetRevealPanel::Show(result, PanelBehavior::RemoveFromStack, closeCallback);
 }
 
 void GlimmetShopGridItem::TrackChestOpened(const std::string& rewardType, const std::string& reason) const {
   const auto price = _baseItemModel ? std::dynamic_pointer_cast<CurrencyCost>(_baseItemModel->Cost) : nullptr;
-  AnalyticsManager::Instance->TrackCustomEvent("CHEST_NEW_OPENED", {{"chest_type", _shopItemModel.Id}, {"reward_type", rewardType}, {"reason", reason}, {"value", price ? price->Amount : 0}});
+  AnalyticsManager::Instance->TrackCustomEvent("CHEST_NEW_OPENED", {{"chest_type", _shopItemModel.Id},
+                                                                    {"reward_type", rewardType},
+                                                                    {"reason", reason},
+                                                                    {"value", price ? price->Amount : 0}});
 }
 
 bool GlimmetShopGridItem::IsAnyItemLeftToPull() const {
   const BaseItemModel* item = _baseItemModel.get();
-  if (const auto* bundle = dynamic_cast<const BundleItemModel*>(item)) return BundleItemModelExtension::CanDropSomething(bundle);
-  if (const auto* table = dynamic_cast<const DroptableItemModel*>(item)) return DroptableItemModelExtension::CanDropSomething(table);
+  if (const auto* bundle = dynamic_cast<const BundleItemModel*>(item))
+    return BundleItemModelExtension::CanDropSomething(bundle);
+  if (const auto* table = dynamic_cast<const DroptableItemModel*>(item))
+    return DroptableItemModelExtension::CanDropSomething(table);
   return item && BaseItemModelExtension::IsValid(_baseItemModel);
 }
 

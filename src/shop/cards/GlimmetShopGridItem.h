@@ -21,7 +21,8 @@ class GlimmetShopGridItem : public ShopGridItem {
   virtual void CacheTags();
   virtual bool CheckForTag(const std::string& tag) const;
   virtual void HandleTransactionResult(const TransactionResultModel& result);
-  virtual void ShowLootBoxDialog(const TransactionResultModel& result, const engine::Callback<>& closeCallback);
+  virtual void ShowLootBoxDialog(const TransactionResultModel& result,
+                                 const engine::Callback<>& closeCallback);
 
   void ShowConfirmationPopup() override;
   void ShowNotEnoughCurrency() override;

@@ -28,20 +28,24 @@ void GlimmetShopGridItemFreeDaily::OnEnable() {
 
 bool GlimmetShopGridItemFreeDaily::ShouldBeActiveToBuy() const {
   const int64_t claimed = PlayerManager::Instance->GetTimer(ClaimTimerKey());
-  return TimeHelper::FromUnixTime(TimeHelper::GetTimeInServer()).Date() > TimeHelper::FromUnixTime(claimed).Date();
+  return TimeHelper::FromUnixTime(TimeHelper::GetTimeInServer()).Date() >
+         TimeHelper::FromUnixTime(claimed).Date();
 }
 
 void GlimmetShopGridItemFreeDaily::Refresh() {
   const bool anythingLeft = IsAnyItemLeftToPull();
   const bool claimable = ShouldBeActiveToBuy();
-  ShopParts::ShowButton(BuyButton, anythingLeft && claimable, "Unable to refresh buy button. Null inspector reference");
-  ShopParts::Show(PurchasedTag, !anythingLeft, "Unable to refresh the purchased tag game object. Null inspector reference");
+  ShopParts::ShowButton(BuyButton, anythingLeft && claimable,
+                        "Unable to refresh buy button. Null inspector reference");
+  ShopParts::Show(PurchasedTag, !anythingLeft,
+                  "Unable to refresh the purchased tag game object. Null inspector reference");
   const bool waiting = anythingLeft && !claimable;
   ShopParts::Show(Timer, waiting, "Unable to refresh timer. Null inspector reference");
   if (waiting) ShowTimer(ShopParts::SecondsToMidnight());
 }
 
-void GlimmetShopGridItemFreeDaily::PurchaseSucceeded(const ShopItemModel& item, const TransactionResultModel& result) {
+void GlimmetShopGridItemFreeDaily::PurchaseSucceeded(const ShopItemModel& item,
+                                                     const TransactionResultModel& result) {
   // NOLINTNEXTLINE(bugprone-parent-virtual-call): the announcement waits until the claim is stored.
   ShopGridItem::PurchaseSucceeded(item, result);
   TrackChestOpened("mixed", "daily_gift");
@@ -51,8 +55,10 @@ void GlimmetShopGridItemFreeDaily::PurchaseSucceeded(const ShopItemModel& item, 
   OnShopGridItemPurchasedSuccessfully.Raise(result);
 }
 
-void GlimmetShopGridItemFreeDaily::ShowLootBoxDialog(const TransactionResultModel& result, const engine::Callback<>& closeCallback) {
-  GlimmetRevealPanel::Show(result, PanelBehavior::RemoveFromStack, closeCallback, {}, {{"pockle", GlimmetRevealPanel::FreeBoxAnimationName}});
+void GlimmetShopGridItemFreeDaily::ShowLootBoxDialog(const TransactionResultModel& result,
+                                                     const engine::Callback<>& closeCallback) {
+  GlimmetRevealPanel::Show(result, PanelBehavior::RemoveFromStack, closeCallback, {},
+                           {{"pockle", GlimmetRevealPanel::FreeBoxAnimationName}});
 }
 
 }  // namespace moonmill

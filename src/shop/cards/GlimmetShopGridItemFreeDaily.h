@@ -21,7 +21,8 @@ class GlimmetShopGridItemFreeDaily : public GlimmetShopGridItem {
   void OnEnable() override;
   void TimerEnded() override { Refresh(); }
   void PurchaseSucceeded(const ShopItemModel& item, const TransactionResultModel& result) override;
-  void ShowLootBoxDialog(const TransactionResultModel& result, const engine::Callback<>& closeCallback) override;
+  void ShowLootBoxDialog(const TransactionResultModel& result,
+                         const engine::Callback<>& closeCallback) override;
   void Refresh();
   std::string ClaimTimerKey() const { return "ShopItemFreeDaily_LastTimePurchased_" + _shopItemModel.Id; }
 };

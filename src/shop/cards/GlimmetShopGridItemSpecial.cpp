@@ -23,17 +23,21 @@ void GlimmetShopGridItemSpecial::InitializeShopGridItem(const ShopItemModel& ite
   } else {
     LogHelper::LogWarning("Unable to refresh info button. Null reference in the inspector");
   }
-  ShopParts::Show(TopChoiceTag, CheckForTag("IsTopChoice"), "Unable to refresh the TopChoiceTag. Null reference in the inspector");
+  ShopParts::Show(TopChoiceTag, CheckForTag("IsTopChoice"),
+                  "Unable to refresh the TopChoiceTag. Null reference in the inspector");
   Refresh();
 }
 
 void GlimmetShopGridItemSpecial::Refresh() {
   const bool anythingLeft = IsAnyItemLeftToPull();
-  ShopParts::ShowButton(BuyButton, anythingLeft, "Unable to refresh the buy button. Null inspector reference");
-  ShopParts::Show(PurchasedTag, !anythingLeft, "Unable to refresh the purchased tag game object. Null inspector reference");
+  ShopParts::ShowButton(BuyButton, anythingLeft,
+                        "Unable to refresh the buy button. Null inspector reference");
+  ShopParts::Show(PurchasedTag, !anythingLeft,
+                  "Unable to refresh the purchased tag game object. Null inspector reference");
 }
 
-void GlimmetShopGridItemSpecial::PurchaseSucceeded(const ShopItemModel& item, const TransactionResultModel& result) {
+void GlimmetShopGridItemSpecial::PurchaseSucceeded(const ShopItemModel& item,
+                                                   const TransactionResultModel& result) {
   AnnouncePurchase(item, result);
   TrackChestOpened("pockles", "paid");
   HandleTransactionResult(result);

@@ -25,7 +25,8 @@ void GlimmetShopGridItemStarterPack::OnEnable() {
 void GlimmetShopGridItemStarterPack::OnDisable() { GlimmetShopDialog::OnPanelOpen.RemoveAll(this); }
 
 void GlimmetShopGridItemStarterPack::HandleTransactionResult(const TransactionResultModel& result) {
-  GlimmetRevealPanel::Show(result, PanelBehavior::ClearStack, {this, &GlimmetShopGridItemStarterPack::RefreshBuyButton});
+  GlimmetRevealPanel::Show(result, PanelBehavior::ClearStack,
+                           {this, &GlimmetShopGridItemStarterPack::RefreshBuyButton});
 }
 
 void GlimmetShopGridItemStarterPack::RefreshBuyButton() {

@@ -1,7 +1,7 @@
 #include "shop/cards/ShopDecorationLootboxGridItem.h"
 
-#include "factory/effects/MaterialsManager.h"
 #include "data/player/GlimmetPlayerManager.h"
+#include "factory/effects/MaterialsManager.h"
 #include "shop/cards/ShopParts.h"
 #include "shop/catalogue/ShopManager.h"
 #include "shop/reveal/GlimmetRevealPanel.h"
@@ -31,9 +31,10 @@ void ShopDecorationLootboxGridItem::InitializeShopGridItem(const ShopItemModel& 
 }
 
 void ShopDecorationLootboxGridItem::OnEnable() {
-  TutorialsEvents::OnStageStarted.Add(this, [this](const std::string& tutorialId, const TutorialStageModel& stage) {
-    if (_initialized && tutorialId == DecorationsTutorial && stage.Name == BuyTheBoxStage) Refresh();
-  });
+  TutorialsEvents::OnStageStarted.Add(
+      this, [this](const std::string& tutorialId, const TutorialStageModel& stage) {
+        if (_initialized && tutorialId == DecorationsTutorial && stage.Name == BuyTheBoxStage) Refresh();
+      });
   if (_initialized) Refresh();
 }
 
@@ -41,7 +42,8 @@ void ShopDecorationLootboxGridItem::OnDisable() { TutorialsEvents::OnStageStarte
 
 ShopDecorationLootboxGridItem::HowToShow ShopDecorationLootboxGridItem::CurrentState() {
   const auto tutorials = TutorialsManager::Instance;
-  if (tutorials->TutorialRunning() == DecorationsTutorial && tutorials->StageRunning() == BuyTheBoxStage) return HowToShow::Ftue;
+  if (tutorials->TutorialRunning() == DecorationsTutorial && tutorials->StageRunning() == BuyTheBoxStage)
+    return HowToShow::Ftue;
   return tutorials->IsCompleted(DecorationsTutorial) ? HowToShow::Active : HowToShow::Locked;
 }
 
@@ -54,10 +56,14 @@ void ShopDecorationLootboxGridItem::Refresh() {
 
   const bool locked = state == HowToShow::Locked;
   const bool anythingLeft = GlimmetPlayerManager::Instance->IsAnyItemLeftToPull(item);
-  if (ItemImage) ItemImage->Material = locked ? MaterialsManager::Instance->GetMaterialByName("UI-Grayscale") : engine::Material();
+  if (ItemImage)
+    ItemImage->Material =
+        locked ? MaterialsManager::Instance->GetMaterialByName("UI-Grayscale") : engine::Material();
   ShopParts::Show(LockedTag, locked, "Unable to refresh locked tag. Null inspector reference");
-  ShopParts::Show(PurchasedTag, !anythingLeft, "Unable to refresh the purchased tag game object. Null inspector reference");
-  ShopParts::ShowButton(BuyButton, !locked && anythingLeft, "Unable to refresh buy button. Null inspector reference");
+  ShopParts::Show(PurchasedTag, !anythingLeft,
+                  "Unable to refresh the purchased tag game object. Null inspector reference");
+  ShopParts::ShowButton(BuyButton, !locked && anythingLeft,
+                        "Unable to refresh buy button. Null inspector reference");
 }
 
 void ShopDecorationLootboxGridItem::HandleTransactionResult(const TransactionResultModel& result) {
@@ -67,7 +73,8 @@ void ShopDecorationLootboxGridItem::HandleTransactionResult(const TransactionRes
   TrackChestOpened("decorations", fromTutorial ? "tutorial" : "paid");
 }
 
-void ShopDecorationLootboxGridItem::ShowLootBoxDialog(const TransactionResultModel& result, const engine::Callback<>& closeCallback) {
+void ShopDecorationLootboxGridItem::ShowLootBoxDialog(const TransactionResultModel& result,
+                                                      const engine::Callback<>& closeCallback) {
   RevealReplacements texts;
   // A box with nothing new in it pays only gems.
   if (!result.Items.empty()) texts[result.Items.front().Name] = "";

@@ -21,7 +21,8 @@ class ShopDecorationLootboxGridItem : public GlimmetShopGridItem {
   void OnEnable() override;
   void OnDisable() override;
   void HandleTransactionResult(const TransactionResultModel& result) override;
-  void ShowLootBoxDialog(const TransactionResultModel& result, const engine::Callback<>& closeCallback) override;
+  void ShowLootBoxDialog(const TransactionResultModel& result,
+                         const engine::Callback<>& closeCallback) override;
   static HowToShow CurrentState();
   void Refresh();
 

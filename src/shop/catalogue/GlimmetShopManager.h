@@ -9,7 +9,8 @@ namespace moonmill {
 class GlimmetShopManager : public ShopManager {
  protected:
   std::unique_ptr<ItemTransaction> TransactionFor(std::shared_ptr<BaseItemModel> item) const override {
-    if (item->Class == ItemClasses::NoDuplicatedLootbox) return std::make_unique<NoDuplicatedItemTransaction>(item, 1);
+    if (item->Class == ItemClasses::NoDuplicatedLootbox)
+      return std::make_unique<NoDuplicatedItemTransaction>(item, 1);
     return std::make_unique<GlimmetItemTransaction>(item, 1);
   }
 

@@ -17,7 +17,9 @@ namespace moonmill {
 
 namespace {
 
-std::string PurchasedCounter(const std::string& itemName) { return engine::Format("Purchased_{0}", itemName); }
+std::string PurchasedCounter(const std::string& itemName) {
+  return engine::Format("Purchased_{0}", itemName);
+}
 
 void RecordSpending(const BaseItemModel& item, const RealMoneyCost& cost, const std::string& origin) {
   const auto player = PlayerManager::Instance;
@@ -63,7 +65,8 @@ void ShopManager::ListProductsInStore() {
     const auto cost = std::dynamic_pointer_cast<RealMoneyCost>(item->Cost);
     if (!cost) continue;
     const std::string titleKey = "ShopItemName_" + item->ItemName;
-    const std::string title = engine::Localization::Exists(titleKey) ? engine::Localization::Get(titleKey) : item->ItemName;
+    const std::string title =
+        engine::Localization::Exists(titleKey) ? engine::Localization::Get(titleKey) : item->ItemName;
     products.push_back({item->ItemName, cost->GoogleSKU, title, cost->RealMoneyValue});
   }
   engine::Use<services::Store>().SetProducts(std::move(products));
@@ -111,10 +114,12 @@ void ShopManager::PurchaseIAP(std::shared_ptr<BaseItemModel> item, const std::st
                               const PurchaseFailureCallback& failureCallback) {
   _purchase = {item, origin, successCallback, failureCallback};
   ShopEvents::StartPurchase(item->ItemName);
-  engine::Use<services::Store>().Purchase(item->ItemName).Then(this, [this](const services::PurchaseResult& answer) {
-    if (!answer.Error.empty()) return FailStorePurchase(answer.Error);
-    CompleteStorePurchase(answer.ProductName);
-  });
+  engine::Use<services::Store>()
+      .Purchase(item->ItemName)
+      .Then(this, [this](const services::PurchaseResult& answer) {
+        if (!answer.Error.empty()) return FailStorePurchase(answer.Error);
+        CompleteStorePurchase(answer.ProductName);
+      });
 }
 
 void ShopManager::FailStorePurchase(const std::string& error) {
@@ -132,7 +137,8 @@ void ShopManager::CompleteStorePurchase(const std::string& productName) {
   const TransactionResultModel result = TransactionFor(item)->ApplyTransaction(StoreGrantOrigin(*item), true);
   purchase.OnSuccess(result);
   OnPurchaseSuccess.Raise(item->ItemName, result);
-  if (const auto cost = std::dynamic_pointer_cast<RealMoneyCost>(item->Cost)) RecordSpending(*item, *cost, purchase.Origin);
+  if (const auto cost = std::dynamic_pointer_cast<RealMoneyCost>(item->Cost))
+    RecordSpending(*item, *cost, purchase.Origin);
   AnalyticsManager::Instance->TrackCustomProperty("IsSpender", "Yes");
   // What was paid for must not wait for the periodic save.
   PlayerManager::Instance->SaveLocalFile();

@@ -22,7 +22,8 @@ void ShopInfoButton::OnClick() {
   const auto fill = [this](PanelGameObject* panel) {
     if (const auto dialog = panel->Object().Get<ShopInfoDialog>()) dialog->Initialize(_shopItemModel);
   };
-  PanelsEvents::ShowPanel(_shopItemModel.Data.GetOr("InfoDialogType", "ShopInfoDialog").ToText(), PanelBehavior, {this, fill});
+  PanelsEvents::ShowPanel(_shopItemModel.Data.GetOr("InfoDialogType", "ShopInfoDialog").ToText(),
+                          PanelBehavior, {this, fill});
 }
 
 }  // namespace moonmill

@@ -30,7 +30,8 @@ void ShopInfoDialog::ListContents(const std::string& itemName) {
   const auto bundle = std::dynamic_pointer_cast<BundleItemModel>(ItemsManager::Instance->GetItem(itemName));
   if (!bundle || !GridItemsContainer) return;
   for (const auto& entry : bundle->Items) {
-    const auto object = UIPoolInstance::Instance->UIPool->GetObjectForType("ShopInfoGridItem", GridItemsContainer);
+    const auto object =
+        UIPoolInstance::Instance->UIPool->GetObjectForType("ShopInfoGridItem", GridItemsContainer);
     object->Get<ShopInfoGridItem>()->Initialize(entry.get(), _gridItems.empty());
     object->SetActive(true);
     object->SetScale(engine::Vec3::All(1));

@@ -11,7 +11,9 @@ void OfferBadgesManager::Fields(engine::Archive& archive) {
   archive("Pool", Pool);
 }
 
-void OfferBadgesManager::OnEnable() { DependencyManager::OnEverythingLoaded.Add(this, &OfferBadgesManager::PlaceBadges); }
+void OfferBadgesManager::OnEnable() {
+  DependencyManager::OnEverythingLoaded.Add(this, &OfferBadgesManager::PlaceBadges);
+}
 
 void OfferBadgesManager::OnDisable() { DependencyManager::OnEverythingLoaded.RemoveAll(this); }
 

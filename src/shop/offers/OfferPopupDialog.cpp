@@ -15,7 +15,8 @@ void OfferPopupDialog::TryToPurchase() {
     if (!cost->HasEnough()) return NotEnoughToCoverCost();
     cost->DeductCost(_origin, true);
   }
-  OffersManager::Instance->PurchaseOffer(*_offer, _origin, {this, &OfferPopupDialog::PurchaseSuccessful}, {this, &OfferPopupDialog::PurchaseFailed});
+  OffersManager::Instance->PurchaseOffer(*_offer, _origin, {this, &OfferPopupDialog::PurchaseSuccessful},
+                                         {this, &OfferPopupDialog::PurchaseFailed});
 }
 
 }  // namespace moonmill

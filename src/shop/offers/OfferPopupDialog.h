@@ -8,7 +8,9 @@ namespace moonmill {
 // The base of a panel that shows a configured offer.
 class OfferPopupDialog : public engine::Component {
  public:
-  void Fields(engine::Archive& archive) override { archive.Action("TryToPurchase", &OfferPopupDialog::TryToPurchase); }
+  void Fields(engine::Archive& archive) override {
+    archive.Action("TryToPurchase", &OfferPopupDialog::TryToPurchase);
+  }
 
   virtual void PreShowPopupOffer(const OfferModel& offerModel, const std::string& origin);
   virtual void PostShowPopupOffer(const OfferModel& /*offerModel*/) {}

@@ -39,7 +39,8 @@ void OfferPopupsManager::CheckOfferPopups() {
 
 bool OfferPopupsManager::ShowOfferPopup(const OfferModel& offerModel) {
   const auto before = [this, offerModel](PanelGameObject* panel) {
-    if (const auto dialog = panel->Object().Get<OfferPopupDialog>()) dialog->PreShowPopupOffer(offerModel, "offer_popup_" + AreaId);
+    if (const auto dialog = panel->Object().Get<OfferPopupDialog>())
+      dialog->PreShowPopupOffer(offerModel, "offer_popup_" + AreaId);
   };
   const auto after = [offerModel](PanelGameObject* panel) {
     if (const auto dialog = panel->Object().Get<OfferPopupDialog>()) dialog->PostShowPopupOffer(offerModel);

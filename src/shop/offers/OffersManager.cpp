@@ -16,13 +16,17 @@ void OffersManager::UpdateAvailableOffers() {
   std::erase_if(AvailableOffers, std::not_fn(&OfferModel::IsOfferValid));
 }
 
-std::vector<OfferModel> OffersManager::OffersFor(std::vector<std::string> OfferShowModeModel::* placement, const std::string& areaId) const {
+std::vector<OfferModel> OffersManager::OffersFor(std::vector<std::string> OfferShowModeModel::* placement,
+                                                 const std::string& areaId) const {
   std::vector<OfferModel> offers = AvailableOffers;
-  std::erase_if(offers, [&](const OfferModel& offer) { return std::ranges::count(offer.ShowMode.*placement, areaId) == 0; });
+  std::erase_if(offers, [&](const OfferModel& offer) {
+    return std::ranges::count(offer.ShowMode.*placement, areaId) == 0;
+  });
   return offers;
 }
 
-void OffersManager::PurchaseOffer(const OfferModel& offerModel, const std::string& origin, const PurchaseSuccessCallback& successCallback,
+void OffersManager::PurchaseOffer(const OfferModel& offerModel, const std::string& origin,
+                                  const PurchaseSuccessCallback& successCallback,
                                   const PurchaseFailureCallback& failureCallback) {
   if (offerModel.Cost && offerModel.Cost->IsIAP()) {
     const auto reward = std::dynamic_pointer_cast<ItemTransaction>(offerModel.Reward);

@@ -15,10 +15,12 @@ class OffersManager : public LoadableSingleton<OffersManager> {
   void StartLoading() override;
   void UpdateAvailableOffers();
   // The available offers that name the area in one list of their show mode.
-  std::vector<OfferModel> OffersFor(std::vector<std::string> OfferShowModeModel::* placement, const std::string& areaId) const;
+  std::vector<OfferModel> OffersFor(std::vector<std::string> OfferShowModeModel::* placement,
+                                    const std::string& areaId) const;
   // Charges only real money: any other cost is the caller's to deduct. A real-money offer whose reward is no
   // catalogue item cannot be bought, and calls neither callback.
-  void PurchaseOffer(const OfferModel& offerModel, const std::string& origin, const PurchaseSuccessCallback& successCallback,
+  void PurchaseOffer(const OfferModel& offerModel, const std::string& origin,
+                     const PurchaseSuccessCallback& successCallback,
                      const PurchaseFailureCallback& failureCallback);
 
  private:

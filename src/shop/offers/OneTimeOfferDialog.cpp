@@ -49,7 +49,8 @@ void OneTimeOfferDialog::DoPurchase() {
 }
 
 void OneTimeOfferDialog::Track(const std::string& eventName) const {
-  AnalyticsManager::Instance->TrackCustomEvent(eventName, {{"offer_id", ShopItemId}, {"price", ReportedPrice()}, {"origin", _origin}});
+  AnalyticsManager::Instance->TrackCustomEvent(
+      eventName, {{"offer_id", ShopItemId}, {"price", ReportedPrice()}, {"origin", _origin}});
 }
 
 }  // namespace moonmill

@@ -40,11 +40,14 @@ void PackSurface::ShowPack() {
 }
 
 bool SurfaceStarterPack::IsPlayerReady() const {
-  return TutorialGate::IsCompleted(TutorialGate::Ads) && PlayerManager::Instance->GetFlag("DialogSequence_02");
+  return TutorialGate::IsCompleted(TutorialGate::Ads) &&
+         PlayerManager::Instance->GetFlag("DialogSequence_02");
 }
 
 void SurfaceStarterPack::BeforeShow() { NavigationHud::Instance->ForceRefreshHud(); }
 
-bool SurfaceEpicManagerPack::IsPlayerReady() const { return GeneratorManager::Instance->GetGeneratorAmount("generator_4") > 0; }
+bool SurfaceEpicManagerPack::IsPlayerReady() const {
+  return GeneratorManager::Instance->GetGeneratorAmount("generator_4") > 0;
+}
 
 }  // namespace moonmill

@@ -7,7 +7,8 @@ namespace moonmill {
 // Offers a pack once, on the first level, after a reveal has closed.
 class PackSurface : public engine::Component {
  protected:
-  PackSurface(std::string packId, std::string panelName) : _packId(std::move(packId)), _panelName(std::move(panelName)) {}
+  PackSurface(std::string packId, std::string panelName)
+      : _packId(std::move(packId)), _panelName(std::move(panelName)) {}
 
   // Whether the player has come far enough for this pack.
   virtual bool IsPlayerReady() const = 0;

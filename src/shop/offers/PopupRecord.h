@@ -7,7 +7,9 @@ namespace moonmill {
 
 // How often, and when last, an offer has come up by itself.
 struct PopupRecord {
-  static int32_t TimesShown(const std::string& offerId) { return PlayerManager::Instance->GetCounter(CounterKey(offerId)); }
+  static int32_t TimesShown(const std::string& offerId) {
+    return PlayerManager::Instance->GetCounter(CounterKey(offerId));
+  }
 
   static void MarkShown(const std::string& offerId) {
     const auto player = PlayerManager::Instance;
@@ -16,7 +18,9 @@ struct PopupRecord {
   }
 
  private:
-  static std::string CounterKey(const std::string& offerId) { return engine::Format("{0}_PopupShownAmount", offerId); }
+  static std::string CounterKey(const std::string& offerId) {
+    return engine::Format("{0}_PopupShownAmount", offerId);
+  }
 };
 
 }  // namespace moonmill

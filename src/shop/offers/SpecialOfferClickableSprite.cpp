@@ -12,7 +12,9 @@ void SpecialOfferClickableSprite::Fields(engine::Archive& archive) {
   archive("Collider", Collider);
 }
 
-void SpecialOfferClickableSprite::OnEnable() { PlayerManager::OnItemsAdded.Add(this, &SpecialOfferClickableSprite::StopTapsOnceBought); }
+void SpecialOfferClickableSprite::OnEnable() {
+  PlayerManager::OnItemsAdded.Add(this, &SpecialOfferClickableSprite::StopTapsOnceBought);
+}
 
 void SpecialOfferClickableSprite::OnDisable() { PlayerManager::OnItemsAdded.RemoveAll(this); }
 
@@ -22,7 +24,8 @@ void SpecialOfferClickableSprite::StopTapsOnceBought() {
 
 void SpecialOfferClickableSprite::DoClickAction() {
   if (!TutorialGate::IsCompleted("07_Decorations_2") || SpecialOfferButton->IsUnlocked()) return;
-  MapSpecialBuilding::ShowOffer(this, {this, [] { PlayerManager::Instance->SetCounter("MapSpecialOfferShown", 1); }});
+  MapSpecialBuilding::ShowOffer(
+      this, {this, [] { PlayerManager::Instance->SetCounter("MapSpecialOfferShown", 1); }});
 }
 
 }  // namespace moonmill

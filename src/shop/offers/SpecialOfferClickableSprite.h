@@ -1,7 +1,7 @@
 #pragma once
 
-#include "factory/camera/ClickableSprite.h"
 #include "engine/physics/Collider.h"
+#include "factory/camera/ClickableSprite.h"
 #include "progression/appointments/MapSpecialGenerator.h"
 
 namespace moonmill {

@@ -10,7 +10,8 @@ namespace moonmill {
 namespace {
 
 void CompleteStarterPackStage() {
-  if (const auto tutorial = TutorialsManager::Instance->GetTutorial("05_Ads")) tutorial->StageCompleted("05_04");
+  if (const auto tutorial = TutorialsManager::Instance->GetTutorial("05_Ads"))
+    tutorial->StageCompleted("05_04");
 }
 
 }  // namespace
@@ -30,7 +31,8 @@ void StarterPackDialog::DoBack() {
   PanelsEvents::Back(0);
 }
 
-void StarterPackDialog::RevealPurchase(const std::string& /*itemName*/, const TransactionResultModel& result) {
+void StarterPackDialog::RevealPurchase(const std::string& /*itemName*/,
+                                       const TransactionResultModel& result) {
   CompleteStarterPackStage();
   RefreshBuyButton();
 
@@ -40,17 +42,20 @@ void StarterPackDialog::RevealPurchase(const std::string& /*itemName*/, const Tr
   const auto populate = [shown](PanelGameObject* panel) {
     const auto reveal = panel->Object().Get<GlimmetRevealPanel>();
     if (!reveal) return;
-    reveal->Populate(shown, {{"skin_golden_gobbert", engine::Localization::Get("LootboxDialog_skin_golden_gobbert")},
-                             {"skin_2x", engine::Localization::Get("LootboxDialog_skin_2x")}});
+    reveal->Populate(shown,
+                     {{"skin_golden_gobbert", engine::Localization::Get("LootboxDialog_skin_golden_gobbert")},
+                      {"skin_2x", engine::Localization::Get("LootboxDialog_skin_2x")}});
   };
 
   // This panel makes way at once, and animates again the next time.
   const auto tween = Object().Get<DialogsTween>();
-  const auto restore = [tween, in = std::exchange(tween->InDuration, 0), out = std::exchange(tween->OutDuration, 0)] {
+  const auto restore = [tween, in = std::exchange(tween->InDuration, 0),
+                        out = std::exchange(tween->OutDuration, 0)] {
     tween->InDuration = in;
     tween->OutDuration = out;
   };
-  PanelsEvents::ShowPanel(GlimmetRevealPanel::PanelName, PanelBehavior::ClearStack, {this, populate}, {this, restore});
+  PanelsEvents::ShowPanel(GlimmetRevealPanel::PanelName, PanelBehavior::ClearStack, {this, populate},
+                          {this, restore});
 }
 
 }  // namespace moonmill

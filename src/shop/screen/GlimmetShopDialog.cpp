@@ -20,7 +20,8 @@ void GlimmetShopDialog::Fields(engine::Archive& archive) {
 void GlimmetShopDialog::OnCreate() {
   Singleton::OnCreate();
   DependencyManager::OnEverythingLoaded.Add(this, &GlimmetShopDialog::PopulateShop);
-  GlimmetShopGridItem::OnShopGridItemPurchasedSuccessfully.Add(this, &GlimmetShopDialog::FreeDailyItemPurchased);
+  GlimmetShopGridItem::OnShopGridItemPurchasedSuccessfully.Add(this,
+                                                               &GlimmetShopDialog::FreeDailyItemPurchased);
   PlayerManager::OnTimeTravelApplied.Add(this, &GlimmetShopDialog::TimeTravelApplied);
 }
 
@@ -30,7 +31,8 @@ void GlimmetShopDialog::OnPause(bool paused) {
 }
 
 void GlimmetShopDialog::PopulateShop() {
-  if (!SectionsParent) LogHelper::LogWarning("Unable to populate shop. Null inspector reference for the sections container");
+  if (!SectionsParent)
+    LogHelper::LogWarning("Unable to populate shop. Null inspector reference for the sections container");
   AddSections(SectionsParent);
   if (Scroller) Scroller->Initialize();
   CheckFreeItemStatus();
@@ -38,7 +40,8 @@ void GlimmetShopDialog::PopulateShop() {
 }
 
 void GlimmetShopDialog::CheckFreeItemStatus() {
-  if (!_freeDailyCard) return LogHelper::LogWarning("Unable to check if the free item status. Null instance reference");
+  if (!_freeDailyCard)
+    return LogHelper::LogWarning("Unable to check if the free item status. Null instance reference");
   CancelCalls(&GlimmetShopDialog::CheckFreeItemStatus);
   if (_freeDailyCard->ShouldBeActiveToBuy()) return OnFreeItemReady.Raise();
   OnFreeItemNotReady.Raise();
@@ -46,7 +49,8 @@ void GlimmetShopDialog::CheckFreeItemStatus() {
 }
 
 void GlimmetShopDialog::OpenDialog() {
-  if (!ShopContent) return LogHelper::LogWarning("Unable to open the shop dialog content. Null reference in the inspector");
+  if (!ShopContent)
+    return LogHelper::LogWarning("Unable to open the shop dialog content. Null reference in the inspector");
   if (ShopContent->ActiveSelf()) return;
   ShopContent->SetActive(true);
   // Left to itself, the list would be laid out only after its first frame had been drawn.
@@ -55,7 +59,8 @@ void GlimmetShopDialog::OpenDialog() {
 }
 
 void GlimmetShopDialog::CloseDialog() {
-  ShopParts::Show(ShopContent, false, "Unable to close the shop dialog content. Null reference in the inspector");
+  ShopParts::Show(ShopContent, false,
+                  "Unable to close the shop dialog content. Null reference in the inspector");
 }
 
 bool GlimmetShopDialog::IsDialogOpen() const {

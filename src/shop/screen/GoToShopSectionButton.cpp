@@ -16,7 +16,9 @@ void GoToShopSectionButton::Fields(engine::Archive& archive) {
 
 void GoToShopSectionButton::OnClick() {
   const auto bar = NavigationHud::Instance;
-  if (!bar->IsButtonOfTypeActive<ShopNavigationButton>() || PanelManagerInstance::Instance->MainPanelManager->GetActivePanel()) return;
+  if (!bar->IsButtonOfTypeActive<ShopNavigationButton>() ||
+      PanelManagerInstance::Instance->MainPanelManager->GetActivePanel())
+    return;
   bar->SelectButtonOfType<ShopNavigationButton>();
   // A locked shop stays shut, and must not be reported as shown.
   const auto shop = GlimmetShopDialog::Instance;

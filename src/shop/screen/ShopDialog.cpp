@@ -17,7 +17,9 @@ void ShopDialog::OnEnable() {
   DependencyManager::OnEverythingLoaded.Add(this, &ShopDialog::PopulateShop);
 }
 
-void ShopDialog::OnDisable() { DependencyManager::OnEverythingLoaded.Remove(this, &ShopDialog::PopulateShop); }
+void ShopDialog::OnDisable() {
+  DependencyManager::OnEverythingLoaded.Remove(this, &ShopDialog::PopulateShop);
+}
 
 void ShopDialog::PopulateShop() {
   _populated = true;

@@ -34,9 +34,13 @@ void ShopNavigationButton::Refresh() {
   RebuildBar(!ShouldBeActive() || selected != IsSelectedButton);
 }
 
-bool ShopNavigationButton::IsSelected() const { return GameStateManager::Instance->CurrentGameState() == GameState::SHOP; }
+bool ShopNavigationButton::IsSelected() const {
+  return GameStateManager::Instance->CurrentGameState() == GameState::SHOP;
+}
 
-bool ShopNavigationButton::ShouldBeActive() const { return TutorialsManager::Instance->IsStageCompleted("01_FTUE", 2); }
+bool ShopNavigationButton::ShouldBeActive() const {
+  return TutorialsManager::Instance->IsStageCompleted("01_FTUE", 2);
+}
 
 bool ShopNavigationButton::IsLocked() { return !TutorialGate::IsCompleted(TutorialGate::Ads); }
 

@@ -12,9 +12,15 @@ void ShopScrollToSection::Initialize() {
 
 void ShopScrollToSection::ScrollToSection(const std::string& sectionId) {
   const auto reports = ErrorReportManager::Instance;
-  if (sectionId.empty()) return ErrorReportManagerExtension::LogWarning(reports, "Unable to scroll to section. Null or empty section id");
-  if (!ShopScrollRect) return ErrorReportManagerExtension::LogWarning(reports, "Unable to scroll to section. Null inspector reference");
-  if (!_layout) return ErrorReportManagerExtension::LogWarning(reports, "Unable to scroll to section. Null rect transform instance");
+  if (sectionId.empty())
+    return ErrorReportManagerExtension::LogWarning(reports,
+                                                   "Unable to scroll to section. Null or empty section id");
+  if (!ShopScrollRect)
+    return ErrorReportManagerExtension::LogWarning(reports,
+                                                   "Unable to scroll to section. Null inspector reference");
+  if (!_layout)
+    return ErrorReportManagerExtension::LogWarning(
+        reports, "Unable to scroll to section. Null rect transform instance");
 
   // Clamped for a frame, so that a section near the end does not spring back.
   ShopScrollRect->Movement = engine::ScrollMovement::Clamped;

@@ -17,7 +17,8 @@ void ShopSpinner::HideSpinner() {
   Animate(0, 0.15f, engine::Ease::InQuad, 0.1f, {this, [this] { Content->SetActive(false); }});
 }
 
-void ShopSpinner::Animate(float to, float scaleSeconds, engine::Ease ease, float fadeSeconds, engine::Callback<> onFaded) {
+void ShopSpinner::Animate(float to, float scaleSeconds, engine::Ease ease, float fadeSeconds,
+                          engine::Callback<> onFaded) {
   for (engine::Tween& running : std::exchange(_tweens, {})) running.Kill();
   for (const auto& part : Spinner) _tweens.push_back(engine::ScaleTo(part, to, scaleSeconds).With(ease));
   _tweens.push_back(engine::FadeTo(Overlay, to, fadeSeconds).OnComplete(std::move(onFaded)));

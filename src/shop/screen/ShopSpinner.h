@@ -18,7 +18,8 @@ class ShopSpinner : public Singleton<ShopSpinner> {
   void HideSpinner();
 
  private:
-  void Animate(float to, float scaleSeconds, engine::Ease ease, float fadeSeconds, engine::Callback<> onFaded);
+  void Animate(float to, float scaleSeconds, engine::Ease ease, float fadeSeconds,
+               engine::Callback<> onFaded);
 
   std::vector<engine::Tween> _tweens;
 };

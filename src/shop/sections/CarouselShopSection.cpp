@@ -19,7 +19,8 @@ void CarouselShopSection::Initialize(const ShopSectionModel& sectionModel, engin
   InstantiateItems(&ScrollableArea->Object());
   if (!DotNavigationButtonPrefab) return;
   for (int page = 0; page < ScrollableArea->Object().ChildCount(); ++page) {
-    _dots.push_back(engine::Instantiate(DotNavigationButtonPrefab, &DotNavigationButtonLayout->Object())->Get<ShopDotButton>());
+    _dots.push_back(engine::Instantiate(DotNavigationButtonPrefab, &DotNavigationButtonLayout->Object())
+                        ->Get<ShopDotButton>());
   }
   DotNavigationButtonLayout->Rebuild();
   UpdateDots();

@@ -17,7 +17,8 @@ class GlimmetMultipleShopSection : public ShopSection {
 
   void Initialize(const ShopSectionModel& sectionModel, engine::Ref<ObjectPool> pool) override {
     ShopSection::Initialize(sectionModel, pool);
-    if (!ShopGridItemsParent) return LogHelper::LogWarning("Unable to instantiate shop grid items. Null parent transform");
+    if (!ShopGridItemsParent)
+      return LogHelper::LogWarning("Unable to instantiate shop grid items. Null parent transform");
     InstantiateItems(ShopGridItemsParent);
   }
 };

@@ -25,7 +25,8 @@ void ShopSection::Fields(engine::Archive& archive) {
 void ShopSection::Initialize(const ShopSectionModel& sectionModel, engine::Ref<ObjectPool> pool) {
   _sectionModel = sectionModel;
   _pool = pool;
-  if (TitleLabel) TitleLabel->SetText(engine::Localization::Get(engine::Format("ShopSection_Title_{0}", SectionId())));
+  if (TitleLabel)
+    TitleLabel->SetText(engine::Localization::Get(engine::Format("ShopSection_Title_{0}", SectionId())));
   InitializeTimers();
 }
 
@@ -35,7 +36,8 @@ void ShopSection::InstantiateItems(engine::Ref<engine::SceneObject> parent) {
   }
 }
 
-engine::Ref<ShopGridItem> ShopSection::TakeCard(const ShopItemModel& item, engine::Ref<engine::SceneObject> parent) {
+engine::Ref<ShopGridItem> ShopSection::TakeCard(const ShopItemModel& item,
+                                                engine::Ref<engine::SceneObject> parent) {
   const auto object = _pool->GetObjectForType(item.PrefabName, parent);
   if (!object) return {};
   const auto card = object->Get<ShopGridItem>();
@@ -62,14 +64,16 @@ void ShopSection::ResumePeriod() {
   if (!duration) return;
   _timerDuration = *duration;
   // A period that never started, at time 0, is long over.
-  const int64_t end = engine::AddClamped(PlayerManager::Instance->GetTimer(SectionId()), int64_t{_timerDuration});
+  const int64_t end =
+      engine::AddClamped(PlayerManager::Instance->GetTimer(SectionId()), int64_t{_timerDuration});
   const int64_t remaining = TimeHelper::GetTimeRemainingUntilEvent(end);
   if (remaining <= 0) return TimerEnded();
   ShowTimer(remaining);
 }
 
 void ShopSection::CountDownToNextDayTime() {
-  const auto times = JsonHelper::DesarializeObject<std::vector<std::string>>(_sectionModel.Data.GetOr("Times").ToText());
+  const auto times =
+      JsonHelper::DesarializeObject<std::vector<std::string>>(_sectionModel.Data.GetOr("Times").ToText());
   if (!times || times->empty()) return;
 
   const engine::DateTime now = TimeHelper::FromUnixTime(TimeHelper::GetTimeInServer());

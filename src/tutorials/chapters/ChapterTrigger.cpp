@@ -15,7 +15,8 @@ void ChapterTrigger::OnDisable() {
 
 void ChapterTrigger::FireOnceMainIsClear(int index) {
   if (MainIsClear()) return FireRule(index);
-  if (!std::exchange(_waitingRule, index)) _whileEnabled.Add(PanelsEvents::OnPanelHidden, this, &ChapterTrigger::FireWaitingRule);
+  if (!std::exchange(_waitingRule, index))
+    _whileEnabled.Add(PanelsEvents::OnPanelHidden, this, &ChapterTrigger::FireWaitingRule);
 }
 
 void ChapterTrigger::FireWaitingRule() {
@@ -32,9 +33,13 @@ void ChapterTrigger::QueueStart(bool (*stillWanted)()) {
   PanelManagerInstance::Instance->ShowWhenNothingShowing({this, start}, Priority);
 }
 
-bool ChapterTrigger::MainIsClear() { return !PanelManagerInstance::Instance->MainPanelManager->GetActivePanel(); }
+bool ChapterTrigger::MainIsClear() {
+  return !PanelManagerInstance::Instance->MainPanelManager->GetActivePanel();
+}
 
-bool ChapterTrigger::FrontIsClear() { return !PanelManagerInstance::Instance->TutorialPanelManager_Front->GetActivePanel(); }
+bool ChapterTrigger::FrontIsClear() {
+  return !PanelManagerInstance::Instance->TutorialPanelManager_Front->GetActivePanel();
+}
 
 std::string ChapterTrigger::CurrentStageOf(const std::string& tutorialId) {
   const auto tutorial = TutorialsManager::Instance->GetTutorial(tutorialId);

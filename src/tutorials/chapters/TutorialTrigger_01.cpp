@@ -37,12 +37,14 @@ void TutorialTrigger_01::Resume() {
     ShowComic();
   }
   if (!tutorials.IsCompleted("01_FTUE_2")) TryTrigger("01_04");
-  if (!tutorials.IsCompleted("01_FTUE_3")) TryTrigger(TaskBarDialog::Instance->IsTaskReadyToCollect(FirstTaskId) ? "01_08" : "01_07");
+  if (!tutorials.IsCompleted("01_FTUE_3"))
+    TryTrigger(TaskBarDialog::Instance->IsTaskReadyToCollect(FirstTaskId) ? "01_08" : "01_07");
 }
 
 void TutorialTrigger_01::PassIntro() {
   constexpr std::array IntroStages{"01_000", "01_00", "01_0", "01_001"};
-  for (size_t rule = 0; rule < std::min(IntroStages.size(), TriggerModels.size()); ++rule) TriggerModels[rule].ListenForRetriggers = false;
+  for (size_t rule = 0; rule < std::min(IntroStages.size(), TriggerModels.size()); ++rule)
+    TriggerModels[rule].ListenForRetriggers = false;
   if (!TutorialsManager::Instance->IsCompleted("01_FTUE")) {
     FirstMachineGift::GiveUnits();
     FirstMachineGift::GivePockle();

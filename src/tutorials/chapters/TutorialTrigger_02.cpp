@@ -11,7 +11,9 @@
 namespace moonmill {
 
 namespace {
-void FillBottle() { TopUpBottle(MainBottle().CurrentBottleSize() - MainBottle().CurrentAmountDropsInBottle()); }
+void FillBottle() {
+  TopUpBottle(MainBottle().CurrentBottleSize() - MainBottle().CurrentAmountDropsInBottle());
+}
 }  // namespace
 
 void TutorialTrigger_02::OnCreate() {
@@ -24,7 +26,9 @@ void TutorialTrigger_02::OnCreate() {
   });
 }
 
-void TutorialTrigger_02::AwaitReveal() { GlimmetRevealPanel::OnRevealClosed.Add(this, &TutorialTrigger_02::RevealClosed); }
+void TutorialTrigger_02::AwaitReveal() {
+  GlimmetRevealPanel::OnRevealClosed.Add(this, &TutorialTrigger_02::RevealClosed);
+}
 
 void TutorialTrigger_02::RevealClosed() {
   GlimmetRevealPanel::OnRevealClosed.RemoveAll(this);

@@ -22,7 +22,9 @@ void TutorialTrigger_03::OnCreate() {
 
 void TutorialTrigger_03::RefillAfterRestart() {
   TutorialsManager& tutorials = *TutorialsManager::Instance;
-  if (!tutorials.IsCompleted("02_Tap") || tutorials.IsCompleted("03_Rage") || MainBottle().GetFillPercentage() >= 0.2f) return;
+  if (!tutorials.IsCompleted("02_Tap") || tutorials.IsCompleted("03_Rage") ||
+      MainBottle().GetFillPercentage() >= 0.2f)
+    return;
   Rage::Instance->AddGlimmetToRage(100, false);
   TopUpBottle(MainBottle().CurrentBottleSize() / 2 - MainBottle().CurrentAmountDropsInBottle() + 15);
   PieceEaten();
@@ -31,7 +33,9 @@ void TutorialTrigger_03::RefillAfterRestart() {
 void TutorialTrigger_03::PieceEaten() {
   if (_tutorialTriggered || TutorialsManager::Instance->IsCompleted("03_Rage")) return;
   const bool meterIsFull = Rage::Instance && Rage::Instance->ButtonFrenzy->ActiveSelf();
-  if (meterIsFull && MainIsClear() && FrontIsClear() && PlayerManager::Instance->GetCounter("TasksCompleted") > 0) FireRule(0);
+  if (meterIsFull && MainIsClear() && FrontIsClear() &&
+      PlayerManager::Instance->GetCounter("TasksCompleted") > 0)
+    FireRule(0);
 }
 
 }  // namespace moonmill

@@ -17,9 +17,10 @@ void TutorialTrigger_04::OnEnable() {
   _whileEnabled.Add(PockleUnlockedGeneratorAnimation::OnAnimationComplete, this, [this] {
     if (!_tutorialTriggered && CanStart()) FireOnceMainIsClear(0);
   });
-  _whileEnabled.Add(TutorialsEvents::OnStageStarted, this, [this](const std::string& tutorialId, const TutorialStageModel&) {
-    if (tutorialId == "04_Pockles") _tutorialTriggered = true;
-  });
+  _whileEnabled.Add(TutorialsEvents::OnStageStarted, this,
+                    [this](const std::string& tutorialId, const TutorialStageModel&) {
+                      if (tutorialId == "04_Pockles") _tutorialTriggered = true;
+                    });
   _whileEnabled.Add(PanelsEvents::OnPanelShown, this, [this](const PanelModel& panel, int) {
     if (panel.Config.PanelName == "PocklesDialog") FireRule(1);
   });
@@ -27,7 +28,8 @@ void TutorialTrigger_04::OnEnable() {
 
 bool TutorialTrigger_04::CanStart() {
   TutorialsManager& tutorials = *TutorialsManager::Instance;
-  return !tutorials.IsCompleted("04_Pockles") && PlayerManager::Instance->HasItem("pockle_3") && tutorials.TutorialRunning().empty();
+  return !tutorials.IsCompleted("04_Pockles") && PlayerManager::Instance->HasItem("pockle_3") &&
+         tutorials.TutorialRunning().empty();
 }
 
 }  // namespace moonmill

@@ -22,7 +22,8 @@ void TutorialTrigger_05::OnEnable() {
 }
 
 bool TutorialTrigger_05::CanStart() {
-  return ProgressionManager::Instance->GetTasksCompletedInThisLevel() >= 4 && TutorialsManager::Instance->TutorialRunning().empty();
+  return ProgressionManager::Instance->GetTasksCompletedInThisLevel() >= 4 &&
+         TutorialsManager::Instance->TutorialRunning().empty();
 }
 
 void TutorialTrigger_05::EverythingLoaded() {

@@ -16,7 +16,8 @@ constexpr auto AppointmentsTutorial = "06_MapAppointments";
 
 void TutorialTrigger_06::OnEnable() {
   ChapterTrigger::OnEnable();
-  _whileEnabled.Add(ShowMapAnimationSequence::OnMapRevealSequenceComplete, this, &TutorialTrigger_06::MapRevealed);
+  _whileEnabled.Add(ShowMapAnimationSequence::OnMapRevealSequenceComplete, this,
+                    &TutorialTrigger_06::MapRevealed);
   _whileEnabled.Add(DependencyManager::OnEverythingLoaded, this, &TutorialTrigger_06::EverythingLoaded);
 }
 
@@ -24,7 +25,8 @@ void TutorialTrigger_06::EverythingLoaded() {
   TutorialsManager& tutorials = *TutorialsManager::Instance;
   // That stage waited for a reveal which the last run took with it.
   tutorials.StageCompleted(AppointmentsTutorial, "06_02");
-  if (!tutorials.IsCompleted(AppointmentsTutorial) && CurrentStageOf(AppointmentsTutorial) == "06_00") StartIfUnlocked();
+  if (!tutorials.IsCompleted(AppointmentsTutorial) && CurrentStageOf(AppointmentsTutorial) == "06_00")
+    StartIfUnlocked();
 }
 
 void TutorialTrigger_06::MapRevealed() {

@@ -14,13 +14,15 @@ void TutorialTrigger_09::OnEnable() {
     if (IsWanted()) QueueStart(&IsWanted);
   });
   _whileEnabled.Add(TasksManager::OnTaskCollected, this, [this] {
-    if (IsWanted()) _whileEnabled.Add(GlimmetRevealPanel::OnRevealClosed, this, &TutorialTrigger_09::RevealClosed);
+    if (IsWanted())
+      _whileEnabled.Add(GlimmetRevealPanel::OnRevealClosed, this, &TutorialTrigger_09::RevealClosed);
   });
 }
 
 bool TutorialTrigger_09::IsWanted() {
   const ProgressionManager& level = *ProgressionManager::Instance;
-  return AbTestManager::Instance->MilestonesProgression() && level.IsMilestoneComplete(0) && !level.IsMilestoneClaimed(0);
+  return AbTestManager::Instance->MilestonesProgression() && level.IsMilestoneComplete(0) &&
+         !level.IsMilestoneClaimed(0);
 }
 
 void TutorialTrigger_09::RevealClosed() {

@@ -13,7 +13,8 @@ void TutorialTrigger_10::OnEnable() {
 
 bool TutorialTrigger_10::IsWanted() {
   const ProgressionManager& level = *ProgressionManager::Instance;
-  return AbTestManager::Instance->MilestonesProgression() && level.IsMilestoneComplete(3) && level.IsMilestoneClaimed(3);
+  return AbTestManager::Instance->MilestonesProgression() && level.IsMilestoneComplete(3) &&
+         level.IsMilestoneClaimed(3);
 }
 
 void TutorialTrigger_10::RevealClosed() {

@@ -17,7 +17,9 @@ void TutorialCharacter::Setup() {
 
 void TutorialCharacter::ShowCharacter(const engine::Callback<>& callback, bool independentTimeScale) {
   Object().SetActive(true);
-  engine::MoveTo(Object(), ShownAnchorPos, ShowAnimationTime).Unscaled(independentTimeScale).OnComplete(callback);
+  engine::MoveTo(Object(), ShownAnchorPos, ShowAnimationTime)
+      .Unscaled(independentTimeScale)
+      .OnComplete(callback);
 }
 
 void TutorialCharacter::HideCharacter(const engine::Callback<>& callback, bool independentTimeScale) {
@@ -25,7 +27,9 @@ void TutorialCharacter::HideCharacter(const engine::Callback<>& callback, bool i
     Object().SetActive(false);
     callback();
   };
-  engine::MoveTo(Object(), HiddenAnchorPos, ShowAnimationTime).Unscaled(independentTimeScale).OnComplete({this, gone});
+  engine::MoveTo(Object(), HiddenAnchorPos, ShowAnimationTime)
+      .Unscaled(independentTimeScale)
+      .OnComplete({this, gone});
 }
 
 }  // namespace moonmill

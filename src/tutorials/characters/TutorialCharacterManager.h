@@ -19,11 +19,14 @@ class TutorialCharacterManager : public Singleton<TutorialCharacterManager> {
   void Fields(engine::Archive& archive) override;
 
   // Also gets the dialog ready, if one is named.
-  void ShowCharacter(const std::string& characterName, const std::string& dialogPanelName, const engine::Callback<>& callback);
+  void ShowCharacter(const std::string& characterName, const std::string& dialogPanelName,
+                     const engine::Callback<>& callback);
   void HideCharacter(const std::string& characterName, const engine::Callback<>& callback);
   void PlayAnimation(const std::string& characterName, const TutorialCharacterAnimationModel& animationModel,
-                     const std::string& dialogPanelName, const std::string& dialogLocalizationKey, float nextDelay);
-  void ShowDialog(const std::string& dialogPanelName, const std::string& dialogLocalizationKey, float nextDelay);
+                     const std::string& dialogPanelName, const std::string& dialogLocalizationKey,
+                     float nextDelay);
+  void ShowDialog(const std::string& dialogPanelName, const std::string& dialogLocalizationKey,
+                  float nextDelay);
   void HideDialog(const std::string& dialogPanelName, const engine::Callback<>& callback);
 
  private:

@@ -30,9 +30,13 @@ void TutorialDialog::ShowDialog(const std::string& localizationKey, float nextDe
 
 engine::Routine TutorialDialog::ShowNext(float delay) {
   NextButton->TriggerModels.clear();
-  if (const auto tutorial = TutorialsManager::Instance->GetTutorial(TutorialsManager::Instance->TutorialRunning())) {
-    NextButton->TriggerModels.push_back({.TutorialId = tutorial->TutorialId, .StageName = tutorial->CurrentStage,
-        .TriggerType = TutorialTriggerType::OnClick, .Action = TutorialAction::CompleteStage, .ListenForRetriggers = false});
+  if (const auto tutorial =
+          TutorialsManager::Instance->GetTutorial(TutorialsManager::Instance->TutorialRunning())) {
+    NextButton->TriggerModels.push_back({.TutorialId = tutorial->TutorialId,
+                                         .StageName = tutorial->CurrentStage,
+                                         .TriggerType = TutorialTriggerType::OnClick,
+                                         .Action = TutorialAction::CompleteStage,
+                                         .ListenForRetriggers = false});
   }
   co_await engine::RealSeconds(delay);
   NextButton->Object().SetActive(true);
@@ -46,6 +50,8 @@ void TutorialDialog::HideDialog(const engine::Callback<>& callback) {
   engine::ScaleTo(Object(), 0, AnimationTime).With(AnimationEase).Unscaled().OnComplete({this, gone});
 }
 
-void TutorialDialog::UpdateTip(float value) { Tip->SetScale({_intialScale.X * value, _intialScale.Y, _intialScale.Z}); }
+void TutorialDialog::UpdateTip(float value) {
+  Tip->SetScale({_intialScale.X * value, _intialScale.Y, _intialScale.Z});
+}
 
 }  // namespace moonmill

@@ -17,20 +17,24 @@ void TutorialStageWithCharacter::Fields(engine::Archive& archive) {
   archive("HideSequential", HideSequential);
 }
 
-void TutorialStageWithCharacter::Setup(const TutorialStageModel& model, const engine::Ref<TutorialTrigger>& trigger) {
+void TutorialStageWithCharacter::Setup(const TutorialStageModel& model,
+                                       const engine::Ref<TutorialTrigger>& trigger) {
   TutorialStage::Setup(model, trigger);
   _dialogHidden = _characterHidden = false;
   if (!ShowCharacterAtBeginning) return Play();
-  TutorialCharacterManager::Instance->ShowCharacter(CharacterName, DialogPrefabName, {this, &TutorialStageWithCharacter::Play});
+  TutorialCharacterManager::Instance->ShowCharacter(CharacterName, DialogPrefabName,
+                                                    {this, &TutorialStageWithCharacter::Play});
 }
 
 void TutorialStageWithCharacter::Play() {
-  TutorialCharacterManager::Instance->PlayAnimation(CharacterName, AnimationModel, DialogPrefabName, LocalizationKey, NextButtonDelay);
+  TutorialCharacterManager::Instance->PlayAnimation(CharacterName, AnimationModel, DialogPrefabName,
+                                                    LocalizationKey, NextButtonDelay);
 }
 
 void TutorialStageWithCharacter::HandleStageCompletion() {
   if (DialogPrefabName.empty()) return HideCharacter();
-  TutorialCharacterManager::Instance->HideDialog(DialogPrefabName, {this, &TutorialStageWithCharacter::DialogHidden});
+  TutorialCharacterManager::Instance->HideDialog(DialogPrefabName,
+                                                 {this, &TutorialStageWithCharacter::DialogHidden});
   if (!HideSequential) HideCharacter();
 }
 
@@ -50,12 +54,14 @@ void TutorialStageWithCharacter::HideCharacter() {
 }
 
 void TutorialStageWithCharacter::CompleteOnceAllHidden() {
-  if ((_dialogHidden || DialogPrefabName.empty()) && (_characterHidden || !HideCharacterAtEnd)) TutorialStage::HandleStageCompletion();
+  if ((_dialogHidden || DialogPrefabName.empty()) && (_characterHidden || !HideCharacterAtEnd))
+    TutorialStage::HandleStageCompletion();
 }
 
 void TutorialStageWithCharacter::HandleTutorialSkipped() {
   if (!DialogPrefabName.empty()) TutorialCharacterManager::Instance->HideDialog(DialogPrefabName, {});
-  TutorialCharacterManager::Instance->HideCharacter(CharacterName, {this, [this] { TutorialStage::HandleTutorialSkipped(); }});
+  TutorialCharacterManager::Instance->HideCharacter(
+      CharacterName, {this, [this] { TutorialStage::HandleTutorialSkipped(); }});
 }
 
 }  // namespace moonmill

@@ -33,7 +33,8 @@ void ComicDialog::Fields(engine::Archive& archive) {
 }
 
 void ComicDialog::Check(std::vector<std::string>& problems) {
-  if (FirstPageConfiguration.size() < PicturesToClear) problems.emplace_back("The first page needs three pictures");
+  if (FirstPageConfiguration.size() < PicturesToClear)
+    problems.emplace_back("The first page needs three pictures");
   const size_t second = SecondPageConfiguration.size();
   if (second == 2 || second == 4) problems.emplace_back("The second page ends on a flash");
 }
@@ -60,7 +61,8 @@ void ComicDialog::TurnPage() {
 
 engine::Routine ComicDialog::RevealPage() {
   const Page& page = CurrentPage();
-  const float fade = std::array{FirstPageAlphaDuration, SecondPageAlphaDuration, ThirdPageAlphaDuration}[_page];
+  const float fade =
+      std::array{FirstPageAlphaDuration, SecondPageAlphaDuration, ThirdPageAlphaDuration}[_page];
   for (int position = 0; position < std::ssize(page); ++position) {
     const ComicPageConfiguration& picture = page[position];
     co_await engine::Seconds(picture.DelayPre);
@@ -88,7 +90,8 @@ void ComicDialog::ShowWholePage() {
 
 void ComicDialog::EndPage() {
   if (_page == 1) {
-    for (int position = 0; position < PicturesToClear; ++position) FirstPageConfiguration.at(position).Image->Color = PictureHidden;
+    for (int position = 0; position < PicturesToClear; ++position)
+      FirstPageConfiguration.at(position).Image->Color = PictureHidden;
   }
   engine::FadeTo(TapToSkip, 1, 0.4f).With(engine::Ease::InQuart);
   _revealing = false;

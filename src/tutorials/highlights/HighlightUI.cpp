@@ -7,7 +7,8 @@ void HighlightUI::Fields(engine::Archive& archive) {
   archive("Overlay", Overlay);
 }
 
-int HighlightUI::Set(engine::Ref<engine::SceneObject> item, bool sendToFront, const engine::Callback<>& onSetComplete) {
+int HighlightUI::Set(engine::Ref<engine::SceneObject> item, bool sendToFront,
+                     const engine::Callback<>& onSetComplete) {
   const int id = Record(*item);
   item->SetParent(Content);
   Overlay->SetActive(true);

@@ -16,7 +16,8 @@ class HighlightUI : public Singleton<HighlightUI> {
   void Fields(engine::Archive& archive) override;
 
   // Gives the id to restore it by, which is the same for as long as the object stays lifted, and never 0.
-  virtual int Set(engine::Ref<engine::SceneObject> item, bool sendToFront, const engine::Callback<>& onSetComplete = {});
+  virtual int Set(engine::Ref<engine::SceneObject> item, bool sendToFront,
+                  const engine::Callback<>& onSetComplete = {});
   void Restore(int id, const engine::Callback<>& onRestoreComplete = {});
 
  private:

@@ -13,7 +13,8 @@ void TutorialArrow::OnEnable() {
   if (!_initialPosition) _initialPosition = Object().Position();
   engine::KillTweens(&Object());
   Object().SetPosition(*_initialPosition);
-  engine::MoveYTo(Object(), _initialPosition->Y - DownwardsDistance, Duration).Loops(engine::Tween::Forever, engine::Loop::Yoyo);
+  engine::MoveYTo(Object(), _initialPosition->Y - DownwardsDistance, Duration)
+      .Loops(engine::Tween::Forever, engine::Loop::Yoyo);
 }
 
 }  // namespace moonmill

@@ -16,7 +16,8 @@ void TutorialHighlightItem::OnEnable() {
 
 void TutorialHighlightItem::OnDisable() { TutorialsEvents::OnHighlightTutorialShown.RemoveAll(this); }
 
-void TutorialHighlightItem::HighlightTutorialShown(const std::string& tutorialId, const std::string& stageName) {
+void TutorialHighlightItem::HighlightTutorialShown(const std::string& tutorialId,
+                                                   const std::string& stageName) {
   if (tutorialId == TutorialId && stageName == StageName) Lift();
 }
 

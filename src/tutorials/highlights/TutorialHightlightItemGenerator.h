@@ -15,7 +15,9 @@ class TutorialHightlightItemGenerator : public engine::Component {
     archive("GeneratorName", GeneratorName);
   }
 
-  void InitializeTutorialHighlight(const std::string& name) { HighlightItem->SetEnabled(name == GeneratorName); }
+  void InitializeTutorialHighlight(const std::string& name) {
+    HighlightItem->SetEnabled(name == GeneratorName);
+  }
 };
 
 }  // namespace moonmill

@@ -18,10 +18,13 @@ void TutorialHightlightManualButton::OnEnable() {
 
 void TutorialHightlightManualButton::OnDisable() { TutorialsEvents::OnStageStarted.RemoveAll(this); }
 
-void TutorialHightlightManualButton::StageStarted(const std::string& tutorialId, const TutorialStageModel& stage) {
-  if (tutorialId != TutorialId || stage.Name != StageId || _generatorName != GeneratorName || _triggered) return;
+void TutorialHightlightManualButton::StageStarted(const std::string& tutorialId,
+                                                  const TutorialStageModel& stage) {
+  if (tutorialId != TutorialId || stage.Name != StageId || _generatorName != GeneratorName || _triggered)
+    return;
   TutorialsManager& tutorials = *TutorialsManager::Instance;
-  if (tutorials.TutorialRunning() != TutorialId || tutorials.GetTutorial(TutorialId)->CurrentStage != StageId) return;
+  if (tutorials.TutorialRunning() != TutorialId || tutorials.GetTutorial(TutorialId)->CurrentStage != StageId)
+    return;
   _triggered = true;
   HighlightedItem->Lift();
 }

@@ -44,7 +44,8 @@ inline std::shared_ptr<NarratorConfig> NarratorSays(std::string key, std::string
   return line;
 }
 
-inline std::shared_ptr<NarratorConfig> SpiderSays(std::string key, std::string animation = "", std::string narratorAnimation = "") {
+inline std::shared_ptr<NarratorConfig> SpiderSays(std::string key, std::string animation = "",
+                                                  std::string narratorAnimation = "") {
   auto line = NarratorSays(std::move(key), std::move(narratorAnimation));
   line->SpiderAnimation = std::move(animation);
   line->TarrowbyTalking = false;

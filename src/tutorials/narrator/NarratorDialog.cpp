@@ -26,7 +26,8 @@ void NarratorDialog::Fields(engine::Archive& archive) {
   archive.Action("SetNextDialog", &NarratorDialog::SetNextDialog);
 }
 
-void NarratorDialog::InitializeNarrators(NarratorLines configs, engine::Callback<> callback, int panelManagerId) {
+void NarratorDialog::InitializeNarrators(NarratorLines configs, engine::Callback<> callback,
+                                         int panelManagerId) {
   _configs = std::move(configs);
   _callback = std::move(callback);
   _panelManagerId = panelManagerId;
@@ -59,7 +60,9 @@ void NarratorDialog::SpiderAppears() {
 
 void NarratorDialog::ShowLine(const NarratorConfig& line) {
   ApplyBubble(line.TarrowbyTalking);
-  engine::ScaleTo(DialogBubble, 1, 0.25f).With(engine::Ease::OutBack).OnComplete({this, [this] { _canGoNext = true; }});
+  engine::ScaleTo(DialogBubble, 1, 0.25f).With(engine::Ease::OutBack).OnComplete({this, [this] {
+                                                                                    _canGoNext = true;
+                                                                                  }});
   TextLabel->SetText(engine::Localization::Get(line.LocalizationKey));
   if (!line.TarrowbyAnimation.empty()) {
     const auto names = engine::Split(line.TarrowbyAnimation, ',');
@@ -92,7 +95,9 @@ void NarratorDialog::SetNextDialog() {
   }
 }
 
-void NarratorDialog::NarratorLeaves() { TarrowbySkeleton->SetAnimation("disappear", false, {this, &NarratorDialog::DoBack}); }
+void NarratorDialog::NarratorLeaves() {
+  TarrowbySkeleton->SetAnimation("disappear", false, {this, &NarratorDialog::DoBack});
+}
 
 void NarratorDialog::DoBack() {
   PanelsEvents::Back(_panelManagerId);

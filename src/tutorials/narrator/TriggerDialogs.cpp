@@ -18,24 +18,29 @@ constexpr int StoryPriority = -90;
 
 void PlayStory(const NarratorLines& lines, const engine::Callback<>& afterwards = {}) {
   const auto prepare = [=](PanelGameObject* panel) {
-    if (const auto dialog = panel->Object().Get<NarratorDialog>()) dialog->InitializeNarrators(lines, afterwards, 0);
+    if (const auto dialog = panel->Object().Get<NarratorDialog>())
+      dialog->InitializeNarrators(lines, afterwards, 0);
   };
-  PanelsEvents::ShowPanel(NarratorDialog::PanelName, PanelBehavior::RemoveFromStack, {engine::Forever(), prepare});
+  PanelsEvents::ShowPanel(NarratorDialog::PanelName, PanelBehavior::RemoveFromStack,
+                          {engine::Forever(), prepare});
 }
 
 void PlayFirstStory() {
-  PlayStory({std::make_shared<ShowSpider>(0.3f), SpiderSays("FTUE_dialog_4", "idle", "idle"), NarratorSays("FTUE_dialog_5"),
-             SpiderSays("FTUE_dialog_6"), std::make_shared<HideSpider>(), NarratorSays("FTUE_dialog_7")});
+  PlayStory({std::make_shared<ShowSpider>(0.3f), SpiderSays("FTUE_dialog_4", "idle", "idle"),
+             NarratorSays("FTUE_dialog_5"), SpiderSays("FTUE_dialog_6"), std::make_shared<HideSpider>(),
+             NarratorSays("FTUE_dialog_7")});
 }
 
 void PlaySecondStory() {
-  PlayStory({std::make_shared<ShowSpider>(0.3f), SpiderSays("FTUE_dialog_17", "idle", "idle"), NarratorSays("FTUE_dialog_18", "idle"),
-             std::make_shared<HideSpider>(), NarratorSays("FTUE_dialog_19", "idle")});
+  PlayStory({std::make_shared<ShowSpider>(0.3f), SpiderSays("FTUE_dialog_17", "idle", "idle"),
+             NarratorSays("FTUE_dialog_18", "idle"), std::make_shared<HideSpider>(),
+             NarratorSays("FTUE_dialog_19", "idle")});
 }
 
 void PlayClosingStory() {
   PlayerManager::Instance->SetFlag("HoldingEndSequence", true);
-  PlayStory({NarratorSays("FTUE_dialog_11", "idle"), NarratorSays("FTUE_dialog_12", "idle")}, [] { ProgressionBarDialog::OnDialogClosed.Raise(); });
+  PlayStory({NarratorSays("FTUE_dialog_11", "idle"), NarratorSays("FTUE_dialog_12", "idle")},
+            [] { ProgressionBarDialog::OnDialogClosed.Raise(); });
 }
 
 }  // namespace
@@ -54,7 +59,9 @@ void TriggerDialogs::RewardTaken() {
 void TriggerDialogs::RevealClosed() {
   GlimmetRevealPanel::OnRevealClosed.Remove(this, &TriggerDialogs::RevealClosed);
   const ProgressionManager& level = *ProgressionManager::Instance;
-  const auto claimed = [&](int milestone) { return level.IsMilestoneComplete(milestone) && level.IsMilestoneClaimed(milestone); };
+  const auto claimed = [&](int milestone) {
+    return level.IsMilestoneComplete(milestone) && level.IsMilestoneClaimed(milestone);
+  };
   const struct {
     bool Earned;
     const char* Flag;

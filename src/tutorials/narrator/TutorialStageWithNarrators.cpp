@@ -12,7 +12,8 @@ void TutorialStageWithNarrators::Fields(engine::Archive& archive) {
   archive("UseCoroutine", UseCoroutine);
 }
 
-void TutorialStageWithNarrators::Setup(const TutorialStageModel& model, const engine::Ref<TutorialTrigger>& trigger) {
+void TutorialStageWithNarrators::Setup(const TutorialStageModel& model,
+                                       const engine::Ref<TutorialTrigger>& trigger) {
   TutorialStage::Setup(model, trigger);
   SetupConfig();
 }
@@ -21,9 +22,11 @@ void TutorialStageWithNarrators::StageShown() {
   // This stage's own panel is hidden meanwhile, so the subscription must outlast being disabled.
   const auto prepare = [this](PanelGameObject* panel) {
     PanelsEvents::OnPanelHidden.Add(this, &TutorialStageWithNarrators::PanelHidden);
-    if (const auto dialog = panel->Object().Get<NarratorDialog>()) dialog->InitializeNarrators(Configs, {}, PanelsManagerId);
+    if (const auto dialog = panel->Object().Get<NarratorDialog>())
+      dialog->InitializeNarrators(Configs, {}, PanelsManagerId);
   };
-  PanelsEvents::ShowPanel(NarratorDialog::PanelName, PanelBehavior::KeepInStack, {this, prepare}, {}, PanelsManagerId);
+  PanelsEvents::ShowPanel(NarratorDialog::PanelName, PanelBehavior::KeepInStack, {this, prepare}, {},
+                          PanelsManagerId);
 }
 
 void TutorialStageWithNarrators::PanelHidden(const PanelModel& /*panel*/, int panelManagerId) {
@@ -34,8 +37,9 @@ void TutorialStageWithNarrators::PanelHidden(const PanelModel& /*panel*/, int pa
 }
 
 void TutorialStage_07_00::SetupConfig() {
-  Configs = {NarratorSays("FTUE_dialog_13", "idle"), NarratorSays("FTUE_dialog_14", "idle"), NarratorSays("FTUE_dialog_15", "idle"),
-             std::make_shared<ShowSpider>(), SpiderSays("FTUE_dialog_16", "idle")};
+  Configs = {NarratorSays("FTUE_dialog_13", "idle"), NarratorSays("FTUE_dialog_14", "idle"),
+             NarratorSays("FTUE_dialog_15", "idle"), std::make_shared<ShowSpider>(),
+             SpiderSays("FTUE_dialog_16", "idle")};
 }
 
 }  // namespace moonmill

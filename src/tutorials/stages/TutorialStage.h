@@ -31,7 +31,9 @@ class TutorialStage : public engine::Component {
 
   // Until the stage is disabled, that event completes it: always, or when its arguments match.
   template <class Event>
-  void CompleteOn(Event& event) { _whileEnabled.Add(event, this, &TutorialStage::HandleStageCompletion); }
+  void CompleteOn(Event& event) {
+    _whileEnabled.Add(event, this, &TutorialStage::HandleStageCompletion);
+  }
   template <class... Args, class Test>
   void CompleteWhen(engine::Event<Args...>& event, Test matches) {
     _whileEnabled.Add(event, this, [this, matches](const Args&... args) {

@@ -22,7 +22,8 @@ void TutorialStageWithHighlight::OnDisable() {
   PutEverythingBack();
 }
 
-void TutorialStageWithHighlight::Setup(const TutorialStageModel& model, const engine::Ref<TutorialTrigger>& trigger) {
+void TutorialStageWithHighlight::Setup(const TutorialStageModel& model,
+                                       const engine::Ref<TutorialTrigger>& trigger) {
   TutorialStage::Setup(model, trigger);
   Parent->SetEnabled(false);
   StartRoutine(Highlight());
@@ -43,7 +44,8 @@ void TutorialStageWithHighlight::HighlightItem(engine::Ref<engine::SceneObject> 
 }
 
 void TutorialStageWithHighlight::MoveAboveOverlay(engine::SceneObject& item, bool translatePos) {
-  if (item.Parent() != &Parent->Object()) _highlightedObjects.push_back(HighlightedItem::Of(item, translatePos));
+  if (item.Parent() != &Parent->Object())
+    _highlightedObjects.push_back(HighlightedItem::Of(item, translatePos));
   item.SetParent(Parent->Object());
   item.SetAsLastSibling();
 }
@@ -54,7 +56,8 @@ void TutorialStageWithHighlight::HandleStageCompletion() {
 }
 
 void TutorialStageWithHighlight::PutEverythingBack() {
-  for (const HighlightedItem& lifted : std::exchange(_highlightedObjects, {})) lifted.PutBack(lifted.TranslatePosition);
+  for (const HighlightedItem& lifted : std::exchange(_highlightedObjects, {}))
+    lifted.PutBack(lifted.TranslatePosition);
   if (Parent) Parent->SetEnabled(false);
 }
 

@@ -9,7 +9,8 @@ void TutorialStageWithPointerGameplay::Fields(engine::Archive& archive) {
   archive("NewScale", NewScale);
 }
 
-void TutorialStageWithPointerGameplay::HighlightItem(engine::Ref<engine::SceneObject> item, bool translatePos) {
+void TutorialStageWithPointerGameplay::HighlightItem(engine::Ref<engine::SceneObject> item,
+                                                     bool translatePos) {
   _originalPosition = item->WorldPosition();
   MoveAboveOverlay(*item, translatePos);
   if (TakePointer(Object())) RepositionPointer();

@@ -27,10 +27,13 @@ void CoinsReminder::OnCreate() {
 
 bool CoinsReminder::CanBeSeen() const {
   const auto player = PlayerManager::Instance;
-  if (!player || !ProgressionManager::Instance || !GameStateManager::Instance || !TutorialsManager::Instance) return false;
+  if (!player || !ProgressionManager::Instance || !GameStateManager::Instance || !TutorialsManager::Instance)
+    return false;
   return ProgressionManager::Instance->GetCurrentProgressionLevelNumber() == 0 &&
-         GameStateManager::Instance->CurrentGameState() == GameState::WORKSHOP && !player->GetFlag(CoinsReminderFlag) &&
-         player->GetCurrencyBalance(CurrencyKeys::Upgrade) >= CoinsValue && !TutorialsManager::Instance->IsAnyTutorialRunning();
+         GameStateManager::Instance->CurrentGameState() == GameState::WORKSHOP &&
+         !player->GetFlag(CoinsReminderFlag) &&
+         player->GetCurrencyBalance(CurrencyKeys::Upgrade) >= CoinsValue &&
+         !TutorialsManager::Instance->IsAnyTutorialRunning();
 }
 
 void CoinsReminder::TryToQueue() {

@@ -22,7 +22,9 @@ void QuickTipsDialog::InitializeQuickTips(engine::Callback<> callback) {
 }
 
 void QuickTipsDialog::BubbleAppear() {
-  engine::ScaleTo(DialogBubble, 1, 0.25f).With(engine::Ease::OutBack).OnComplete({this, &QuickTipsDialog::ShowTapToContinue});
+  engine::ScaleTo(DialogBubble, 1, 0.25f)
+      .With(engine::Ease::OutBack)
+      .OnComplete({this, &QuickTipsDialog::ShowTapToContinue});
 }
 
 void QuickTipsDialog::ShowTapToContinue() {

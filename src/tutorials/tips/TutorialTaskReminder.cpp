@@ -24,7 +24,9 @@ void TaskReminderDismissed() {
 }
 }  // namespace
 
-void TutorialTaskReminder::OnCreate() { DependencyManager::OnEverythingLoaded.Add(this, &TutorialTaskReminder::EverythingLoaded); }
+void TutorialTaskReminder::OnCreate() {
+  DependencyManager::OnEverythingLoaded.Add(this, &TutorialTaskReminder::EverythingLoaded);
+}
 
 void TutorialTaskReminder::EverythingLoaded() {
   TutorialsEvents::OnTutorialCompleted.Add(this, &TutorialTaskReminder::Trigger);
@@ -34,8 +36,10 @@ void TutorialTaskReminder::EverythingLoaded() {
 
 bool TutorialTaskReminder::CanBeSeen() {
   const auto tasks = GlimmetTasksManager::Current();
-  return ProgressionManager::Instance->GetCurrentProgressionLevelNumber() == 0 && !PlayerManager::Instance->GetFlag(TaskReminderFlag) &&
-         !(tasks->IsTaskCompleted(3) && tasks->IsTaskCompleted(5)) && TutorialsManager::Instance->IsCompleted("03_Rage_2");
+  return ProgressionManager::Instance->GetCurrentProgressionLevelNumber() == 0 &&
+         !PlayerManager::Instance->GetFlag(TaskReminderFlag) &&
+         !(tasks->IsTaskCompleted(3) && tasks->IsTaskCompleted(5)) &&
+         TutorialsManager::Instance->IsCompleted("03_Rage_2");
 }
 
 void TutorialTaskReminder::Trigger() {
@@ -45,11 +49,13 @@ void TutorialTaskReminder::Trigger() {
 
 void TutorialTaskReminder::TryToQueue() {
   if (!CanBeSeen() || std::exchange(_queued, true)) return;
-  PanelManagerInstance::Instance->ShowWhenNothingShowing({this, &TutorialTaskReminder::Show}, TaskReminderPriority);
+  PanelManagerInstance::Instance->ShowWhenNothingShowing({this, &TutorialTaskReminder::Show},
+                                                         TaskReminderPriority);
 }
 
 void TutorialTaskReminder::Show() {
-  if (TutorialsManager::Instance->IsAnyTutorialRunning() || GameStateManager::Instance->CurrentGameState() != GameState::WORKSHOP) {
+  if (TutorialsManager::Instance->IsAnyTutorialRunning() ||
+      GameStateManager::Instance->CurrentGameState() != GameState::WORKSHOP) {
     _waiting = true;
     _queued = false;
     return;
@@ -60,7 +66,8 @@ void TutorialTaskReminder::Show() {
     }
     OnTaskReminderShown.Raise();
   };
-  PanelsEvents::ShowPanel("TutorialTaskReminderDialog", PanelBehavior::Queue, prepare, [] { MoveUIToFront::OnBringToFront.Raise("tasks"); });
+  PanelsEvents::ShowPanel("TutorialTaskReminderDialog", PanelBehavior::Queue, prepare,
+                          [] { MoveUIToFront::OnBringToFront.Raise("tasks"); });
 }
 
 }  // namespace moonmill

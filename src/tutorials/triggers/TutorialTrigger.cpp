@@ -34,7 +34,8 @@ void TutorialTrigger::OnDisable() {
 }
 
 bool TutorialTrigger::WantsTaps() const {
-  return std::ranges::count(TriggerModels, TutorialTriggerType::OnClick, &TutorialTriggerModel::TriggerType) > 0;
+  return std::ranges::count(TriggerModels, TutorialTriggerType::OnClick, &TutorialTriggerModel::TriggerType) >
+         0;
 }
 
 void TutorialTrigger::OnColliderRelease() {
@@ -61,7 +62,9 @@ void TutorialTrigger::Retrigger(const std::string& tutorialId, const std::string
 }
 
 // Whichever tutorial ended: a rule that was refused for its dependencies asks again.
-void TutorialTrigger::Retrigger(const std::string& /*tutorialId*/) { FireWhere(&TutorialTriggerModel::ListenForRetriggers); }
+void TutorialTrigger::Retrigger(const std::string& /*tutorialId*/) {
+  FireWhere(&TutorialTriggerModel::ListenForRetriggers);
+}
 
 void TutorialTrigger::FireRule(int index) {
   if (index >= 0 && index < std::ssize(TriggerModels)) TryTriggerAction(TriggerModels[index]);
@@ -79,7 +82,8 @@ void TutorialTrigger::FireWhere(const std::function<bool(const TutorialTriggerMo
 }
 
 bool TutorialTrigger::CanBeTriggerAfter(TutorialTriggerType type) {
-  return type != TutorialTriggerType::OnDisable && type != TutorialTriggerType::OnDestroy && type != TutorialTriggerType::OnPanelHidden;
+  return type != TutorialTriggerType::OnDisable && type != TutorialTriggerType::OnDestroy &&
+         type != TutorialTriggerType::OnPanelHidden;
 }
 
 void TutorialTrigger::TryTriggerAction(const TutorialTriggerModel& model) {
@@ -99,9 +103,12 @@ engine::Routine TutorialTrigger::TriggerAfterDelay(TutorialTriggerModel model) {
 
 void TutorialTrigger::TriggerAction(const TutorialTriggerModel& model) {
   switch (model.Action) {
-    case TutorialAction::StartStage: return TutorialsManager::Instance->StartStage(model.TutorialId, model.StageName, this);
-    case TutorialAction::CompleteStage: return TutorialsEvents::CompleteStage(model.TutorialId, model.StageName);
-    case TutorialAction::SkipTutorial: return TutorialsEvents::SkipTutorial(model.TutorialId, model.StageName);
+    case TutorialAction::StartStage:
+      return TutorialsManager::Instance->StartStage(model.TutorialId, model.StageName, this);
+    case TutorialAction::CompleteStage:
+      return TutorialsEvents::CompleteStage(model.TutorialId, model.StageName);
+    case TutorialAction::SkipTutorial:
+      return TutorialsEvents::SkipTutorial(model.TutorialId, model.StageName);
   }
 }
 

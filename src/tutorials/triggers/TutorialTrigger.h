@@ -7,7 +7,9 @@
 namespace moonmill {
 
 // Asks for tutorial stages at the moments that its rules name. The tutorial decides whether one starts.
-class TutorialTrigger : public engine::Component, public engine::PointerHandler, public engine::ColliderPointerHandler {
+class TutorialTrigger : public engine::Component,
+                        public engine::PointerHandler,
+                        public engine::ColliderPointerHandler {
  public:
   std::vector<TutorialTriggerModel> TriggerModels;
 
@@ -42,7 +44,9 @@ class TutorialTrigger : public engine::Component, public engine::PointerHandler,
   void FireAll(TutorialTriggerType type);
   void FireWhere(const std::function<bool(const TutorialTriggerModel&)>& applies);
   void EverythingLoaded() { FireAll(TutorialTriggerType::OnEverythingLoaded); }
-  void StageIsReady(const std::string& tutorialId, const std::string& stageName) { Retrigger(tutorialId, stageName); }
+  void StageIsReady(const std::string& tutorialId, const std::string& stageName) {
+    Retrigger(tutorialId, stageName);
+  }
   void SomeTutorialCompleted(const std::string& tutorialId) { Retrigger(tutorialId); }
   void SomeStageStarted() { StopAllRoutines(); }
   void PanelShown(const PanelModel& panel, int panelManagerId);

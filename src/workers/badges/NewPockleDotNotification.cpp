@@ -10,7 +10,9 @@ void NewPockleDotNotification::Initialize() {
   CheckIfShouldShowNotification();
 }
 
-bool NewPockleDotNotification::IsNew() const { return !_pockleId.empty() && GlimmetPlayerManager::Instance->ItemHasNeverBeenSeen(_pockleId); }
+bool NewPockleDotNotification::IsNew() const {
+  return !_pockleId.empty() && GlimmetPlayerManager::Instance->ItemHasNeverBeenSeen(_pockleId);
+}
 
 void NewPockleDotNotification::CheckIfShouldShowNotification() {
   if (IsNew()) {

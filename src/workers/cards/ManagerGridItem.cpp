@@ -66,7 +66,8 @@ void ManagerGridItem::OnDisable() {
 
 void ManagerGridItem::PockleChanged(const std::string& generatorName, const std::string& pockleId) {
   if (generatorName != _generatorName) return;
-  if (const PocklePtr pockle = PocklesManager::Instance->GetPockleModel(pockleId)) SelectManager(pockle, generatorName);
+  if (const PocklePtr pockle = PocklesManager::Instance->GetPockleModel(pockleId))
+    SelectManager(pockle, generatorName);
 }
 
 void ManagerGridItem::CurrencyChanged(const std::string& key, int32_t /*delta*/) {
@@ -75,7 +76,8 @@ void ManagerGridItem::CurrencyChanged(const std::string& key, int32_t /*delta*/)
 
 bool ManagerGridItem::IsTrainingOpen() {
   const auto tutorials = TutorialsManager::Instance;
-  return TutorialGate::IsCompleted(PockleDisplay::PocklesTutorial) || (tutorials && tutorials->TutorialRunning() == PockleDisplay::PocklesTutorial);
+  return TutorialGate::IsCompleted(PockleDisplay::PocklesTutorial) ||
+         (tutorials && tutorials->TutorialRunning() == PockleDisplay::PocklesTutorial);
 }
 
 void ManagerGridItem::SelectManager(const PocklePtr& pockle, const std::string& generatorName) {
@@ -99,7 +101,8 @@ void ManagerGridItem::UpgradeManager() {
   CurrencyCost(*_cost).DeductCost("pockle_upgrade", true);
   if (isPromotion) {
     ConsumePromotionCards();
-    AnalyticsManager::Instance->TrackCustomEvent("POCKLE_POCKLE_PROMOTED", {{"pockle_id", pockleId}, {"level", pockles->GetPockleLevel(pockleId)}});
+    AnalyticsManager::Instance->TrackCustomEvent(
+        "POCKLE_POCKLE_PROMOTED", {{"pockle_id", pockleId}, {"level", pockles->GetPockleLevel(pockleId)}});
   }
   pockles->LevelUpPockle(pockleId, true, "panel");
   SetUpgradeButton();
@@ -120,10 +123,14 @@ void ManagerGridItem::SetLockedState() {
   const bool locked = PocklesManager::Instance->GetPockleLevel(_pockle->Id) == 0 || !IsTrainingOpen();
   PockleDisplay::Show(UnlockedContent, !locked);
   PockleDisplay::Show(LockedContent, locked);
-  if (locked) LockedLabel->SetText(engine::Localization::Get(IsTrainingOpen() ? "ManagerBonus_Locked" : "ManagerBonus_Locked_FTUE"));
+  if (locked)
+    LockedLabel->SetText(
+        engine::Localization::Get(IsTrainingOpen() ? "ManagerBonus_Locked" : "ManagerBonus_Locked_FTUE"));
 }
 
-void ManagerGridItem::SetBonus() { PockleDisplay::SetBonus(BonusLabel, PocklesManager::Instance->GetPockleBonus(_pockle)); }
+void ManagerGridItem::SetBonus() {
+  PockleDisplay::SetBonus(BonusLabel, PocklesManager::Instance->GetPockleBonus(_pockle));
+}
 
 void ManagerGridItem::SetUpgradeButton() {
   const auto pockles = PocklesManager::Instance;
@@ -135,7 +142,8 @@ void ManagerGridItem::SetUpgradeButton() {
   PockleDisplay::Show(ButtonLevelIcon, !isPromotion && !isMaxed);
   if (isPromotion) {
     UpgradeCostTitle->SetText(engine::Localization::Get("PockleGridItem_PromoteButton"));
-    UpgradeCost->SetText(engine::Format("<sprite name=\"cards\">{0}+<space=-6px>{1}", pockles->GetAmountCardsNeededForNextRank(_pockle->Id), price));
+    UpgradeCost->SetText(engine::Format("<sprite name=\"cards\">{0}+<space=-6px>{1}",
+                                        pockles->GetAmountCardsNeededForNextRank(_pockle->Id), price));
   } else {
     UpgradeCostTitle->SetText(engine::Localization::Get("PockleGridItem_UpgradeButton"));
     UpgradeCost->SetText(price);
@@ -156,7 +164,9 @@ void ManagerGridItem::SetLevel(bool animate) {
 
 void ManagerGridItem::AnimateLevelBar() {
   const float half = ColorTweenDuration / 2;
-  engine::Sequence(this).Then(engine::ColorTo(ProgressionBarFill, TargetColor, half)).Then(engine::ColorTo(ProgressionBarFill, OriginalColor, half));
+  engine::Sequence(this)
+      .Then(engine::ColorTo(ProgressionBarFill, TargetColor, half))
+      .Then(engine::ColorTo(ProgressionBarFill, OriginalColor, half));
   engine::PunchRotation(LevelProgressBar->Object(), RotPunch, ColorTweenDuration, RotVibrato, RotElasticity);
 }
 
@@ -173,35 +183,41 @@ void ManagerGridItem::AnimateBonus() {
   const float restX = label.Position().X;
   const float start = BonusSequenceDelay;
   const float swap = start + SlideSeconds;
-  _bonusSequence = Sequence(this)
-      .At(start, RotateBy(BonusIcon->Object(), -360, BonusIconRotationDuration))
-      .At(start, MoveXTo(label, restX + Slide, SlideSeconds).With(Ease::InBack))
-      .At(start, FadeTo(BonusLabel, 0, FadeSeconds))
-      .CallAt(swap, {this, [this] {
-        SetBonus();
-        BonusLabel->Object().SetPosition(BonusLabel->Object().Position() - Vec3(2 * Slide, 0, 0));
-      }})
-      .At(swap, MoveXTo(label, restX, SlideSeconds).With(Ease::OutBack))
-      .At(swap, FadeTo(BonusLabel, 1, FadeSeconds))
-      .At(start + 0.36f, FadeTo(BonusFXWhiteMask, 0.6f, 0.12f))
-      .At(start + 0.48f, FadeTo(BonusFXWhiteMask, 0, 0.12f))
-      .At(start + 0.3f, ScaleYTo(BonusFXWhiteMask->Object(), 1.05f, 0.15f).With(Ease::OutBack))
-      .At(start + 0.45f, ScaleYTo(label, 1, 0.15f).With(Ease::InQuad));
+  _bonusSequence =
+      Sequence(this)
+          .At(start, RotateBy(BonusIcon->Object(), -360, BonusIconRotationDuration))
+          .At(start, MoveXTo(label, restX + Slide, SlideSeconds).With(Ease::InBack))
+          .At(start, FadeTo(BonusLabel, 0, FadeSeconds))
+          .CallAt(swap, {this,
+                         [this] {
+                           SetBonus();
+                           BonusLabel->Object().SetPosition(BonusLabel->Object().Position() -
+                                                            Vec3(2 * Slide, 0, 0));
+                         }})
+          .At(swap, MoveXTo(label, restX, SlideSeconds).With(Ease::OutBack))
+          .At(swap, FadeTo(BonusLabel, 1, FadeSeconds))
+          .At(start + 0.36f, FadeTo(BonusFXWhiteMask, 0.6f, 0.12f))
+          .At(start + 0.48f, FadeTo(BonusFXWhiteMask, 0, 0.12f))
+          .At(start + 0.3f, ScaleYTo(BonusFXWhiteMask->Object(), 1.05f, 0.15f).With(Ease::OutBack))
+          .At(start + 0.45f, ScaleYTo(label, 1, 0.15f).With(Ease::InQuad));
 }
 
 void ManagerGridItem::SetSkillIcon() {
   _skill = ManagersSkillsManager::Instance->GetSkillForManager(_pockle);
   ManagerSkillIcon->Object().SetActive(false);
   if (!_skill) return;
-  SpriteManager::Instance->GetSprite(_skill->GetSkillIconName(), {this, [this](const engine::Sprite& sprite) {
-    ManagerSkillIcon->Sprite = sprite;
-    ManagerSkillIcon->Object().SetActive(_skill != nullptr);
-  }});
+  SpriteManager::Instance->GetSprite(_skill->GetSkillIconName(),
+                                     {this, [this](const engine::Sprite& sprite) {
+                                        ManagerSkillIcon->Sprite = sprite;
+                                        ManagerSkillIcon->Object().SetActive(_skill != nullptr);
+                                      }});
 }
 
 void ManagerGridItem::ShowSkillInfo() {
   if (!_skill) return;
-  InfoBubbleManager::Instance->TriggerInfoBubble("SkillInfoBubble", _generatorName, ManagerSkillIcon->Object(), _skill->GetSkillShortDescription(), 0, 30);
+  InfoBubbleManager::Instance->TriggerInfoBubble("SkillInfoBubble", _generatorName,
+                                                 ManagerSkillIcon->Object(),
+                                                 _skill->GetSkillShortDescription(), 0, 30);
 }
 
 void ManagerGridItem::SetManagerSkillStatus() {
@@ -228,7 +244,8 @@ void ManagerGridItem::ShowSkillStatus() {
     PockleDisplay::SetGrey(ManagerSkillIcon, true);
     ManagerSkillText->Object().SetActive(false);
     ManagerSkillTimer->Object().SetActive(true);
-    ManagerSkillTimer->StartTimer(engine::ToInt64(untilReady), {this, [this] { ShowSkillText("ManagerSkill_Ready"); }});
+    ManagerSkillTimer->StartTimer(engine::ToInt64(untilReady),
+                                  {this, [this] { ShowSkillText("ManagerSkill_Ready"); }});
   }
 }
 

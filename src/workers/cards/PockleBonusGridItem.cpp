@@ -16,7 +16,8 @@ void PockleBonusGridItem::Fields(engine::Archive& archive) {
 
 void PockleBonusGridItem::InitializePockleBonus(const std::string& generatorId, int bonusIndex) {
   const bool isMet = PocklesManager::Instance->CountPocklesUnlockedForGenerator(generatorId) >= bonusIndex;
-  const char* requirementKey = bonusIndex == 1 ? "PocklesDialog_Bonus_RequirementSingular" : "PocklesDialog_Bonus_RequirementPlural";
+  const char* requirementKey =
+      bonusIndex == 1 ? "PocklesDialog_Bonus_RequirementSingular" : "PocklesDialog_Bonus_RequirementPlural";
   BonusDescription->SetText(engine::Localization::Get(engine::Format("PocklesDialog_Bonus_{0}", bonusIndex)));
   BonusRequirement->SetText(engine::Localization::Format(requirementKey, bonusIndex));
   BonusRequirement->Color = isMet ? RequirementCompleteColor : engine::Color();

@@ -53,7 +53,9 @@ void PockleIconGridItem::InitializePockleIcon(const PocklePtr& pockle, const std
   if (NotificationHandler) NotificationHandler->Initialize(pockle->Id, generatorName);
 }
 
-bool PockleIconGridItem::IsWorking() const { return _pockle && PocklesManager::Instance->GetPockleInGenerator(_generatorName) == _pockle->Id; }
+bool PockleIconGridItem::IsWorking() const {
+  return _pockle && PocklesManager::Instance->GetPockleInGenerator(_generatorName) == _pockle->Id;
+}
 
 void PockleIconGridItem::SelectPockle() {
   if (_isLocked) return;
@@ -66,7 +68,8 @@ void PockleIconGridItem::SelectPockle() {
 
 void PockleIconGridItem::SetPockleLevel() {
   if (!_pockle) return;
-  PockleDisplay::SetText(PockleLevel, PockleDisplay::LevelText(PocklesManager::Instance->GetPockleLevel(_pockle->Id)));
+  PockleDisplay::SetText(PockleLevel,
+                         PockleDisplay::LevelText(PocklesManager::Instance->GetPockleLevel(_pockle->Id)));
   if (!PockleLevelProgressBar) return;
   PocklesManager::Instance->UpdatePockleTierProgressBar(PockleLevelProgressBar, _pockle);
   PockleDisplay::Show(MaxedFill, PockleLevelProgressBar->BarFill->NormalizedValue() >= 1);
@@ -75,7 +78,8 @@ void PockleIconGridItem::SetPockleLevel() {
 void PockleIconGridItem::SetSkeleton() {
   if (!PockleSkeleton) return;
   engine::Vec3 scale = PockleSkeleton->Object().Scale();
-  scale.X = std::copysign(scale.X, GlimmetGeneratorManager::Current()->IsLeftOriented(_pockle->Id) ? 1.0f : -1.0f);
+  scale.X =
+      std::copysign(scale.X, GlimmetGeneratorManager::Current()->IsLeftOriented(_pockle->Id) ? 1.0f : -1.0f);
   PockleSkeleton->Object().SetScale(scale);
   PockleSkeleton->Material = engine::Material(_isLocked ? "UI-Grayscale" : "SpineUI");
   PockleSkeleton->SetData(PocklesManager::Instance->GetPockleSkeleton(_pockle->Id));
@@ -84,7 +88,8 @@ void PockleIconGridItem::SetSkeleton() {
 }
 
 void PockleIconGridItem::SetPockleRank() {
-  if (_pockle && PockleSkeleton && PockleSkeleton->Data()) PocklesManager::Instance->SetPockleRank(PockleSkeleton, _pockle->Id);
+  if (_pockle && PockleSkeleton && PockleSkeleton->Data())
+    PocklesManager::Instance->SetPockleRank(PockleSkeleton, _pockle->Id);
 }
 
 void PockleIconGridItem::SetCardsAmount() {
@@ -102,7 +107,9 @@ void PockleIconGridItem::SetCardsAmount() {
   }
 }
 
-void PockleIconGridItem::SetBonus() { PockleDisplay::SetBonus(BonusLabel, PocklesManager::Instance->GetPockleBonus(_pockle)); }
+void PockleIconGridItem::SetBonus() {
+  PockleDisplay::SetBonus(BonusLabel, PocklesManager::Instance->GetPockleBonus(_pockle));
+}
 
 void PockleIconGridItem::SetEquipped() { PockleDisplay::Show(EquippedBorder, IsWorking()); }
 

@@ -26,7 +26,8 @@ void PockleUpgradeArrow::CurrencyChanged(const std::string& key, int32_t /*delta
 
 void PockleUpgradeArrow::Refresh() {
   if (!_pockles) return;
-  Arrow->SetActive(std::ranges::any_of(*_pockles, [](const PocklePtr& pockle) { return PocklesManager::Instance->CanUpgradePockle(pockle); }));
+  Arrow->SetActive(std::ranges::any_of(
+      *_pockles, [](const PocklePtr& pockle) { return PocklesManager::Instance->CanUpgradePockle(pockle); }));
 }
 
 }  // namespace moonmill

@@ -23,14 +23,16 @@ void PocklesDialog::OnEnable() { PocklesManager::OnPockleChanged.Add(this, &Pock
 void PocklesDialog::OnDisable() { PocklesManager::OnPockleChanged.RemoveAll(this); }
 
 void PocklesDialog::Show(const std::string& generatorId) {
-  PanelsEvents::ShowPanel(PanelName, PanelBehavior::KeepInStack, {PocklesManager::Instance, [generatorId](PanelGameObject* panel) {
-    panel->Object().Get<PocklesDialog>()->InitializePocklesDialog(generatorId);
-  }});
+  PanelsEvents::ShowPanel(PanelName, PanelBehavior::KeepInStack,
+                          {PocklesManager::Instance, [generatorId](PanelGameObject* panel) {
+                             panel->Object().Get<PocklesDialog>()->InitializePocklesDialog(generatorId);
+                           }});
 }
 
 void PocklesDialog::InitializePocklesDialog(const std::string& generatorId) {
   _generatorId = generatorId;
-  const PockleList pockles = PocklesManager::Instance->GetPocklesForGenerator(generatorId).value_or(PockleList());
+  const PockleList pockles =
+      PocklesManager::Instance->GetPocklesForGenerator(generatorId).value_or(PockleList());
   for (size_t slot = 0; slot < PockleGridItems.size(); ++slot) {
     PockleGridItems[slot]->Object().SetActive(slot < pockles.size());
     if (slot < pockles.size()) PockleGridItems[slot]->InitializePockleIcon(pockles[slot], generatorId);
@@ -38,7 +40,8 @@ void PocklesDialog::InitializePocklesDialog(const std::string& generatorId) {
 
   const PocklePtr worker = PocklesManager::Instance->GetPockleModelInGenerator(generatorId);
   CheckMark->SetActive(worker != nullptr);
-  AutomatedLabel->SetText(engine::Localization::Get(worker ? "PocklesDialog_Automated" : "PocklesDialog_NotAutomated"));
+  AutomatedLabel->SetText(
+      engine::Localization::Get(worker ? "PocklesDialog_Automated" : "PocklesDialog_NotAutomated"));
   AutomationIcon->Material = worker ? engine::Material() : engine::Material("UI-Grayscale");
   const PocklePtr shown = worker ? worker : pockles.at(0);
   SelectedPockleIconGridItem->InitializePockleIcon(shown, generatorId);
@@ -51,7 +54,8 @@ void PocklesDialog::InitializePocklesDialog(const std::string& generatorId) {
 
 void PocklesDialog::PockleChanged(const std::string& generatorId, const std::string& pockleId) {
   if (generatorId != _generatorId) return;
-  if (const PocklePtr pockle = PocklesManager::Instance->GetPockleModel(pockleId)) SelectedPockleIconGridItem->InitializePockleIcon(pockle, generatorId);
+  if (const PocklePtr pockle = PocklesManager::Instance->GetPockleModel(pockleId))
+    SelectedPockleIconGridItem->InitializePockleIcon(pockle, generatorId);
 }
 
 }  // namespace moonmill

@@ -13,23 +13,28 @@ void PocklesUpgradePointerIndicator::Fields(engine::Archive& archive) {
   archive.Action("OnClick", &PocklesUpgradePointerIndicator::OnClick);
 }
 
-void PocklesUpgradePointerIndicator::Initialize(engine::Ref<engine::SceneObject> target, const std::string& pockleId, engine::Ref<engine::Image> progressionImage, float stayTime) {
+void PocklesUpgradePointerIndicator::Initialize(engine::Ref<engine::SceneObject> target,
+                                                const std::string& pockleId,
+                                                engine::Ref<engine::Image> progressionImage, float stayTime) {
   Initialize(target);
   _pockleId = pockleId;
   // The pointer is pooled, and its last offer may have ended early.
   _mirroring.Kill();
-  _mirroring = engine::TweenValue(this, stayTime, 0.0f, stayTime, [this, progressionImage](float /*timeLeft*/) {
-    if (!progressionImage) return;
-    SliderImage->FillAmount = progressionImage->FillAmount;
-    SliderImage->Color = progressionImage->Color;
-  });
+  _mirroring =
+      engine::TweenValue(this, stayTime, 0.0f, stayTime, [this, progressionImage](float /*timeLeft*/) {
+        if (!progressionImage) return;
+        SliderImage->FillAmount = progressionImage->FillAmount;
+        SliderImage->Color = progressionImage->Color;
+      });
 }
 
 void PocklesUpgradePointerIndicator::OnClick() {
   if (!IsActive()) return;
-  PanelsEvents::ShowPanel("UpgradePockleAd", PanelBehavior::KeepInStack, {this, [pockleId = _pockleId](PanelGameObject* panel) {
-    panel->Object().Get<UpgradePockleAdDialog>()->InitializeUpgradePockleAd(pockleId);
-  }});
+  PanelsEvents::ShowPanel(
+      "UpgradePockleAd", PanelBehavior::KeepInStack,
+      {this, [pockleId = _pockleId](PanelGameObject* panel) {
+         panel->Object().Get<UpgradePockleAdDialog>()->InitializeUpgradePockleAd(pockleId);
+       }});
 }
 
 void PocklesUpgradePointerIndicator::SetActive(bool value) {

@@ -14,7 +14,8 @@ class PocklesUpgradePointerIndicator : public PointerIndicator {
   void Fields(engine::Archive& archive) override;
 
   using PointerIndicator::Initialize;
-  void Initialize(engine::Ref<engine::SceneObject> target, const std::string& pockleId, engine::Ref<engine::Image> progressionImage, float stayTime);
+  void Initialize(engine::Ref<engine::SceneObject> target, const std::string& pockleId,
+                  engine::Ref<engine::Image> progressionImage, float stayTime);
   void OnClick();
   void SetActive(bool value) override;
 

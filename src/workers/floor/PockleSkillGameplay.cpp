@@ -16,8 +16,9 @@ namespace {
 constexpr const char* FirstSkilledPockle = "pockle_6";
 
 // The Pockles that point at their skill button once, and the flags that say they have.
-constexpr std::pair<const char*, const char*> SkillPointerFlags[] = {
-    {"pockle_6", "ShownSkillPointer_6"}, {"pockle_1", "ShownSkillPointer_1"}, {"pockle_3", "ShownSkillPointer_3"}};
+constexpr std::pair<const char*, const char*> SkillPointerFlags[] = {{"pockle_6", "ShownSkillPointer_6"},
+                                                                     {"pockle_1", "ShownSkillPointer_1"},
+                                                                     {"pockle_3", "ShownSkillPointer_3"}};
 
 }  // namespace
 
@@ -46,7 +47,8 @@ void PockleSkillGameplay::OnEnable() {
   if (_isCounting) SetUp();
 }
 
-void PockleSkillGameplay::InitializePockleSkill(const std::string& generatorName, engine::Callback<> onStateChange) {
+void PockleSkillGameplay::InitializePockleSkill(const std::string& generatorName,
+                                                engine::Callback<> onStateChange) {
   if (_generatorName.empty()) {
     PocklesManager::OnPockleChanged.Add(this, &PockleSkillGameplay::PockleChanged);
     TutorialsEvents::OnTutorialCompleted.Add(this, &PockleSkillGameplay::TutorialCompleted);
@@ -127,7 +129,8 @@ void PockleSkillGameplay::UseSkill() {
   _countdown.Stop();
   _isCounting = true;
   _countdown = StartRoutine(RunSkill());
-  AnalyticsManager::Instance->TrackCustomEvent("POCKLE_SKILL_USED", {{"pockle_id", _pockleId}, {"generator_id", _generatorName}});
+  AnalyticsManager::Instance->TrackCustomEvent("POCKLE_SKILL_USED",
+                                               {{"pockle_id", _pockleId}, {"generator_id", _generatorName}});
   FloatingButtonReference->Stop();
 }
 
@@ -174,7 +177,8 @@ void PockleSkillGameplay::ShowReady() {
 
 void PockleSkillGameplay::Rotate() {
   if (!ButtonRotationTransform || !ButtonRotationTarget) return;
-  const engine::Vec3 direction = ButtonRotationTarget->WorldPosition() - ButtonRotationTransform->WorldPosition();
+  const engine::Vec3 direction =
+      ButtonRotationTarget->WorldPosition() - ButtonRotationTransform->WorldPosition();
   const float degrees = engine::ToDegrees(std::atan2(direction.Y, direction.X));
   ButtonRotationTransform->SetRotation(degrees < 0 ? degrees + 360 : degrees);
 }

@@ -28,13 +28,16 @@ void PockleUnlockedGeneratorAnimation::StartLoading() {
 }
 
 std::vector<std::string>& PockleUnlockedGeneratorAnimation::PocklesAlreadySeen() {
-  if (!_pocklesAlreadySeen) _pocklesAlreadySeen = GlimmetPlayerManager::Instance->GetUnlockPockleAnimationData().value_or(std::vector<std::string>());
+  if (!_pocklesAlreadySeen)
+    _pocklesAlreadySeen =
+        GlimmetPlayerManager::Instance->GetUnlockPockleAnimationData().value_or(std::vector<std::string>());
   return *_pocklesAlreadySeen;
 }
 
 bool PockleUnlockedGeneratorAnimation::IsAnimationPendingForPockle(const std::string& pockleId) {
   if (!pockleId.empty()) return !Holds(PocklesAlreadySeen(), pockleId);
-  LogHelper::LogWarning("Unable to check if the unlock animation for a pockle is pending. Null or empty pockle id");
+  LogHelper::LogWarning(
+      "Unable to check if the unlock animation for a pockle is pending. Null or empty pockle id");
   return false;
 }
 
@@ -42,7 +45,8 @@ void PockleUnlockedGeneratorAnimation::SetPockleAnimationAsSeen(const std::vecto
   std::vector<std::string>& seen = PocklesAlreadySeen();
   for (const std::string& pockleId : pockleIds) {
     if (Holds(seen, pockleId)) {
-      ErrorReportManagerExtension::LogError(ErrorReportManager::Instance, "Pockle id already present in the pending animation list");
+      ErrorReportManagerExtension::LogError(ErrorReportManager::Instance,
+                                            "Pockle id already present in the pending animation list");
     } else {
       seen.push_back(pockleId);
     }
@@ -50,7 +54,8 @@ void PockleUnlockedGeneratorAnimation::SetPockleAnimationAsSeen(const std::vecto
   GlimmetPlayerManager::Instance->SetUnlockPockleAnimationData(seen);
 }
 
-void PockleUnlockedGeneratorAnimation::PockleCachedAnimationBehaviour(const std::string& pockleId, engine::Ref<PockleUnlockAnimation> animation) {
+void PockleUnlockedGeneratorAnimation::PockleCachedAnimationBehaviour(
+    const std::string& pockleId, engine::Ref<PockleUnlockAnimation> animation) {
   _pockleUnlockAnimationById.emplace(pockleId, animation);
 }
 
@@ -68,10 +73,12 @@ std::vector<engine::Ref<PockleUnlockAnimation>> PockleUnlockedGeneratorAnimation
     const std::string pockleId = PocklesManager::Instance->GetPockleInGenerator(generatorId);
     if (pockleId.empty() || !IsAnimationPendingForPockle(pockleId)) continue;
     due.push_back(pockleId);
-    if (const auto found = _pockleUnlockAnimationById.find(pockleId); found != _pockleUnlockAnimationById.end()) {
+    if (const auto found = _pockleUnlockAnimationById.find(pockleId);
+        found != _pockleUnlockAnimationById.end()) {
       shows.push_back(found->second);
     } else {
-      ErrorReportManagerExtension::LogError(ErrorReportManager::Instance, "Fail trying to get pockle animation to run. Animation not found");
+      ErrorReportManagerExtension::LogError(
+          ErrorReportManager::Instance, "Fail trying to get pockle animation to run. Animation not found");
     }
   }
   if (!due.empty()) SetPockleAnimationAsSeen(due);
@@ -82,7 +89,8 @@ void PockleUnlockedGeneratorAnimation::TryRunAnimation() {
   const auto shows = GetAnimationsToRun();
   _filteredPockles.insert(_filteredPockles.end(), shows.begin(), shows.end());
   if (shows.empty() || std::exchange(_isBusy, true)) return;
-  PanelManagerInstance::Instance->ShowWhenNothingShowing({this, &PockleUnlockedGeneratorAnimation::Animate}, 0);
+  PanelManagerInstance::Instance->ShowWhenNothingShowing({this, &PockleUnlockedGeneratorAnimation::Animate},
+                                                         0);
 }
 
 void PockleUnlockedGeneratorAnimation::Animate() {
@@ -95,7 +103,8 @@ void PockleUnlockedGeneratorAnimation::Animate() {
   _filteredPockles.pop_front();
   show->OnComplete({this, &PockleUnlockedGeneratorAnimation::ShowEnded});
   UIBlocker::Instance->StartBlocking();
-  if (GameStateManager::Instance->CurrentGameState() != GameState::WORKSHOP) NavigationHud::Instance->SelectButtonOfType<WorkshopNavigationButton>();
+  if (GameStateManager::Instance->CurrentGameState() != GameState::WORKSHOP)
+    NavigationHud::Instance->SelectButtonOfType<WorkshopNavigationButton>();
   show->Animate(false);
 }
 

@@ -22,7 +22,8 @@ class PockleUnlockedGeneratorAnimation : public LoadableSingleton<PockleUnlocked
   bool IsAnimationPendingForPockle(const std::string& pockleId);
   void SetPockleAnimationAsSeen(const std::vector<std::string>& pockleIds);
   // The first registration of a Pockle wins.
-  void PockleCachedAnimationBehaviour(const std::string& pockleId, engine::Ref<PockleUnlockAnimation> animation);
+  void PockleCachedAnimationBehaviour(const std::string& pockleId,
+                                      engine::Ref<PockleUnlockAnimation> animation);
   // Queues the shows of the workers that have had none, and marks those seen at once.
   void TryRunAnimation();
 

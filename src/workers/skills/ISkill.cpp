@@ -7,7 +7,8 @@ namespace moonmill {
 
 void ISkill::CacheVariables(const std::string& generatorName) {
   _generatorName = generatorName;
-  if (const PocklePtr worker = PocklesManager::Instance->GetPockleModelInGenerator(generatorName)) _skillData = worker->UpgradeModel;
+  if (const PocklePtr worker = PocklesManager::Instance->GetPockleModelInGenerator(generatorName))
+    _skillData = worker->UpgradeModel;
 }
 
 void ISkill::InitializeTimers() {
@@ -19,7 +20,9 @@ void ISkill::InitializeTimers() {
   }
 }
 
-void ISkill::ApplySkill(float /*duration*/) { ManagersSkillsManager::Instance->ApplySkill(_generatorName, shared_from_this()); }
+void ISkill::ApplySkill(float /*duration*/) {
+  ManagersSkillsManager::Instance->ApplySkill(_generatorName, shared_from_this());
+}
 
 void ISkill::RemoveSkill() { ManagersSkillsManager::Instance->RemoveSkill(_generatorName); }
 

@@ -23,7 +23,9 @@ class ISkill : public std::enable_shared_from_this<ISkill> {
   // Seconds. All three are 0 until the skill has been initialised.
   virtual float GetDuration() const { return _skillData ? _skillData->SkillDuration : 0; }
   virtual float GetCooldown() const { return _skillData ? _skillData->SkillCooldown : 0; }
-  virtual float GetMultiplier() const { return _skillData ? static_cast<float>(_skillData->SkillMultiplier) : 0; }
+  virtual float GetMultiplier() const {
+    return _skillData ? static_cast<float>(_skillData->SkillMultiplier) : 0;
+  }
   virtual std::string GetSkillIconName() const { return ""; }
   virtual std::string GetSkillDescription() const { return ""; }
   virtual std::string GetSkillShortDescription() const { return ""; }

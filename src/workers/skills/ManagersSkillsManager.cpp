@@ -18,7 +18,8 @@ std::shared_ptr<ISkill> ManagersSkillsManager::GetSkillForManager(const std::str
   return GetSkillForManager(PocklesManager::Instance->GetPockleModel(pockleId));
 }
 
-std::shared_ptr<ISkill> ManagersSkillsManager::GetActiveSkillInGenerator(const std::string& generatorName) const {
+std::shared_ptr<ISkill> ManagersSkillsManager::GetActiveSkillInGenerator(
+    const std::string& generatorName) const {
   const auto found = _activeSkills.find(generatorName);
   return found == _activeSkills.end() ? nullptr : found->second;
 }
@@ -28,12 +29,14 @@ float ManagersSkillsManager::GetCooldownElapsed(const std::string& generatorName
   return started == 0 ? 0 : static_cast<float>(TimeHelper::GetTimeElapsedSinceEvent(started));
 }
 
-void ManagersSkillsManager::ApplySkill(const std::string& generatorName, const std::shared_ptr<ISkill>& skill) {
+void ManagersSkillsManager::ApplySkill(const std::string& generatorName,
+                                       const std::shared_ptr<ISkill>& skill) {
   PlayerManager::Instance->SetTimer(TimerKey(generatorName), TimeHelper::GetTimeInServer());
   ResumeSkill(generatorName, skill);
 }
 
-void ManagersSkillsManager::ResumeSkill(const std::string& generatorName, const std::shared_ptr<ISkill>& skill) {
+void ManagersSkillsManager::ResumeSkill(const std::string& generatorName,
+                                        const std::shared_ptr<ISkill>& skill) {
   _activeSkills[generatorName] = skill;
   StartRoutine(CheckDuration(generatorName, skill));
   OnSkillApplied.Raise(generatorName);
@@ -43,7 +46,8 @@ void ManagersSkillsManager::RemoveSkill(const std::string& generatorName) {
   if (_activeSkills.erase(generatorName) > 0) OnSkillRemoved.Raise(generatorName);
 }
 
-engine::Routine ManagersSkillsManager::CheckDuration(std::string generatorName, std::shared_ptr<ISkill> skill) {
+engine::Routine ManagersSkillsManager::CheckDuration(std::string generatorName,
+                                                     std::shared_ptr<ISkill> skill) {
   const float duration = skill->GetDuration();
   while (GetCooldownElapsed(generatorName) < duration) {
     co_await engine::EndOfFrame();

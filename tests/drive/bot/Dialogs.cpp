@@ -37,11 +37,14 @@ std::vector<std::string> OpenDialogs() {
 
 }  // namespace
 
-bool WantsAdBonus(const Habits& habits) { return habits.AdBonus && AdBonusManager::Instance->CanWatchMoreAds(); }
+bool WantsAdBonus(const Habits& habits) {
+  return habits.AdBonus && AdBonusManager::Instance->CanWatchMoreAds();
+}
 
 bool IsTutorialShowing() {
   // The stage before the starter pack shows nothing, and waits for play to go on.
-  return std::ranges::any_of(engine::Scenes::FindAll<TutorialStage>(), [](const auto& stage) { return !stage.template As<TutorialShowShop>(); });
+  return std::ranges::any_of(engine::Scenes::FindAll<TutorialStage>(),
+                             [](const auto& stage) { return !stage.template As<TutorialShowShop>(); });
 }
 
 bool FollowTutorial(Hand& hand) {

@@ -43,9 +43,11 @@ std::optional<Placement> BestPlacement(const Habits& habits) {
     const auto standing = decorations->GetDecorationInIndex(slot->DecorationId);
     const double present = std::max(1.0, standing ? decorations->GetDecorationBonus(*standing) : 0);
     for (const DecorationModel& model : decorations->GetDecorations(DecorationSize::MEDIUM)) {
-      const bool spare = model.Rarity == DecorationRarity::COMMON || decorations->GetDecorationUsedCounter(model.DecorationId) == 0;
+      const bool spare = model.Rarity == DecorationRarity::COMMON ||
+                         decorations->GetDecorationUsedCounter(model.DecorationId) == 0;
       const double gain = decorations->GetDecorationBonus(model) / present;
-      if (!spare || gain <= bestGain || !decorations->IsDecorationAvailableForPlacement(model.DecorationId)) continue;
+      if (!spare || gain <= bestGain || !decorations->IsDecorationAvailableForPlacement(model.DecorationId))
+        continue;
       best = Placement{slot, model.DecorationId};
       bestGain = gain;
     }
@@ -95,7 +97,8 @@ bool RunMapErrand(Hand& hand, const Habits& habits) {
   if (!decorating) return hand.Tap("DecorationTab");
   const bool acted = Decorate(hand, *placement);
   // The picker is for one slot, so it is closed after each placement.
-  if (DecorationsManager::Instance->GetDecorationNameInIndex(placement->Slot->DecorationId) == placement->Decoration) {
+  if (DecorationsManager::Instance->GetDecorationNameInIndex(placement->Slot->DecorationId) ==
+      placement->Decoration) {
     hand.Tap("BackDeco");
     hand.Rest(1);
   }

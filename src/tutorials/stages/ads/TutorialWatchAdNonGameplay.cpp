@@ -18,8 +18,10 @@ void TutorialWatchAdNonGameplay::Fields(engine::Archive& archive) {
 
 void TutorialWatchAdNonGameplay::OnEnable() {
   TutorialStageWithPointer::OnEnable();
-  if (IsTriggerAd) return _whileEnabled.Add(AdhocAdManager::OnAdhocAdShown, this, &TutorialWatchAdNonGameplay::OfferShown);
-  _whileEnabled.Add(AdhocAdManager::OnAdhocAdReadyToBeHidden, this, &TutorialWatchAdNonGameplay::OfferLeaving);
+  if (IsTriggerAd)
+    return _whileEnabled.Add(AdhocAdManager::OnAdhocAdShown, this, &TutorialWatchAdNonGameplay::OfferShown);
+  _whileEnabled.Add(AdhocAdManager::OnAdhocAdReadyToBeHidden, this,
+                    &TutorialWatchAdNonGameplay::OfferLeaving);
 }
 
 void TutorialWatchAdNonGameplay::OfferShown() {

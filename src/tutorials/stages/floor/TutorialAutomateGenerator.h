@@ -18,7 +18,8 @@ class TutorialAutomateGenerator : public TutorialStageWithPointer {
  private:
   void OnEnable() override {
     TutorialStageWithPointer::OnEnable();
-    CompleteWhen(GeneratorManager::OnAutomateCollection, [this](const std::string& name) { return name == GeneratorName; });
+    CompleteWhen(GeneratorManager::OnAutomateCollection,
+                 [this](const std::string& name) { return name == GeneratorName; });
   }
 };
 

@@ -21,7 +21,8 @@ class TutorialTapGenerator : public TutorialStageWithPointerGameplay {
  private:
   void OnEnable() override {
     TutorialStageWithPointerGameplay::OnEnable();
-    _whileEnabled.Add(GlimmetMachinesManager::OnManualGenerationPressed, this, &TutorialTapGenerator::Pressed);
+    _whileEnabled.Add(GlimmetMachinesManager::OnManualGenerationPressed, this,
+                      &TutorialTapGenerator::Pressed);
   }
 
   void Pressed(const std::string& name) {

@@ -11,7 +11,8 @@ class TutorialUnlockFirstGenerator : public engine::Component {
   void OnEnable() override { FirstMachineGift::GivePockle(); }
   void OnDisable() override {
     // The panel is also disabled when its scene is taken down.
-    if (GeneratorManager::Instance && GeneratorManager::Instance->ActiveAndEnabled()) FirstMachineGift::GiveUnits();
+    if (GeneratorManager::Instance && GeneratorManager::Instance->ActiveAndEnabled())
+      FirstMachineGift::GiveUnits();
   }
 };
 

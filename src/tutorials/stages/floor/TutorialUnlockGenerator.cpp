@@ -27,7 +27,8 @@ void TutorialUnlockGenerator::OnEnable() {
 void TutorialUnlockGenerator::StageStarted(const std::string& tutorialId, const TutorialStageModel& stage) {
   if (tutorialId != TutorialId || stage.Name != StageName) return;
   if (GeneratorManager::Instance->GetGeneratorAmount(GeneratorName) > 0) return;
-  _whileEnabled.Add(GeneratorManager::OnGeneratorFirstPurchase, this, &TutorialUnlockGenerator::FirstPurchase);
+  _whileEnabled.Add(GeneratorManager::OnGeneratorFirstPurchase, this,
+                    &TutorialUnlockGenerator::FirstPurchase);
 }
 
 void TutorialUnlockGenerator::HighlightItem(engine::Ref<engine::SceneObject> item, bool translatePos) {
@@ -35,8 +36,10 @@ void TutorialUnlockGenerator::HighlightItem(engine::Ref<engine::SceneObject> ite
     if (ActiveAndEnabled()) TutorialStageWithPointerGameplay::HighlightItem(item, translatePos);
   };
   if (!ScrollToGenerator) return lift();
-  if (const auto machine = GlimmetGeneratorManager::Current()->GetInstantiatedGlimmetGenerator(GeneratorName)) {
-    Scroll::Instance->SetScrollPosition(machine->Object().WorldPosition(), ScrollTime, ScrollEase, {this, lift});
+  if (const auto machine =
+          GlimmetGeneratorManager::Current()->GetInstantiatedGlimmetGenerator(GeneratorName)) {
+    Scroll::Instance->SetScrollPosition(machine->Object().WorldPosition(), ScrollTime, ScrollEase,
+                                        {this, lift});
   }
 }
 

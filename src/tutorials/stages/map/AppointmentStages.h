@@ -20,7 +20,8 @@ class TutorialCollectMapAppointment : public TutorialStageWithPointerMap {
  private:
   void OnEnable() override {
     TutorialStageWithPointerMap::OnEnable();
-    CompleteWhen(MapAppointmentsManager::OnMapAppointmentCollected, [this](const std::string& id) { return id == MapAppointmentId; });
+    CompleteWhen(MapAppointmentsManager::OnMapAppointmentCollected,
+                 [this](const std::string& id) { return id == MapAppointmentId; });
   }
 
   engine::Ref<engine::Camera> GetCameraToUse() const override { return MapCamera(); }

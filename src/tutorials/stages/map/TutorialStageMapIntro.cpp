@@ -15,7 +15,8 @@ void TutorialStageMapIntro::Fields(engine::Archive& archive) {
   archive("WaitTriggerTutorial", WaitTriggerTutorial);
 }
 
-void TutorialStageMapIntro::Setup(const TutorialStageModel& model, const engine::Ref<TutorialTrigger>& trigger) {
+void TutorialStageMapIntro::Setup(const TutorialStageModel& model,
+                                  const engine::Ref<TutorialTrigger>& trigger) {
   TutorialStage::Setup(model, trigger);
   StartRoutine(Play());
 }

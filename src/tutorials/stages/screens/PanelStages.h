@@ -18,7 +18,8 @@ class PanelStage : public Base {
 
  protected:
   void CompleteOnReport(engine::Event<PanelModel, int>& report) {
-    this->CompleteWhen(report, [this](const PanelModel& panel, int) { return panel.Config.PanelName == PanelName; });
+    this->CompleteWhen(report,
+                       [this](const PanelModel& panel, int) { return panel.Config.PanelName == PanelName; });
   }
 };
 
