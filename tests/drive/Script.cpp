@@ -117,11 +117,11 @@ void Script::Tap(const Words& words) {
 
 void Script::Follow(const Words& words) {
   const Goal goal = ReadGoal(words);
-  const auto reached = [&] { return goal.Test.HoldsIn(ReadState(_session)); };
+  const auto reached = [&] { return goal.Test.HoldsIn(CurrentState()); };
   const double end = _session.PlayedSeconds() + goal.WithinSeconds;
   while (!reached()) {
     if (_session.PlayedSeconds() >= end)
-      throw Failure("time ran out: " + goal.Test.Complaint(ReadState(_session)));
+      throw Failure("time ran out: " + goal.Test.Complaint(CurrentState()));
     if (const std::optional<engine::Vec2> point = GuidedTap()) _finger.Tap(*point);
     _session.RunUntil(reached, 0.25);
   }

@@ -138,6 +138,26 @@ TEST_F(Scene, TheOldSceneEndsBeforeTheNewOneBeginsAndMarkedObjectsSurvive) {
   EXPECT_THAT(TakeHeard(), testing::StartsWith("Kept.quit Kid.quit New.quit reply Kept.disable"));
 }
 
+TEST_F(Scene, WhatHooksMoveIntoOrOutOfADyingTreeEndsOnceAndDies) {
+  struct Swapper : Component {
+    Ref<SceneObject> Leaving, Coming;
+    void OnDisable() override {
+      Leaving->SetParent({});
+      Coming->SetParent(Object());
+    }
+  };
+  const auto swapper = Make<Swapper>();
+  const auto leaving = swapper->Leaving = Spawn(Node("Out"), swapper->Object());
+  const auto coming = swapper->Coming = Spawn(Node("In"));
+  TakeHeard();
+
+  Destroy(swapper->Object());
+  RunFrames();
+  EXPECT_EQ(TakeHeard(), "Out.start In.start Out.disable Out.destroy In.disable In.destroy");
+  EXPECT_FALSE(leaving);
+  EXPECT_FALSE(coming);
+}
+
 TEST_F(Scene, RectanglesFollowTheirAnchorsAndReparentingCanKeepTheWorldPlace) {
   const auto root = Spawn(R"({"Size": [400, 200], "Position": [10, 0], "Scale": 2, "Children": [
     {"Name": "Fill", "Anchor": "fill", "Size": [-40, -40], "Children": [

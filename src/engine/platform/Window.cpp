@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <csignal>
 #include <stdexcept>
 #include <thread>
 
@@ -35,6 +36,9 @@ Vec2 Point(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}
 
 // With no display SDL falls back to a driver that shows nothing, which only suits those who ask for it.
 bool StartVideo() {
+  // Trying Wayland where it cannot be only makes its library print an error of its own.
+  if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY"))
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   if (SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy")) return true;
@@ -60,6 +64,8 @@ std::optional<Vec2> ParseScreenSize(std::string_view text) {
 }
 
 Window::Window(const std::string& title, Vec2 size) {
+  // SDL leaves the signal alone if it is ignored, as it is in a script's background job.
+  std::signal(SIGINT, SIG_DFL);
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

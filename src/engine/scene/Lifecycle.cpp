@@ -149,11 +149,19 @@ void Lifecycle::End(const Components& components) {
   }
 }
 
+// The hooks may move objects about. One that they bring into a dying tree gets its hooks too, and one that
+// they take out dies all the same, since its components have ended.
 void Lifecycle::DestroyNow(const std::vector<Ref<SceneObject>>& objects) {
-  Components components;
-  for (const Ref<SceneObject>& object : objects) object->CollectBelow(components, Include::Inactive);
-  End(components);
-  for (const Ref<SceneObject>& object : objects) {
+  std::vector<Ref<SceneObject>> dead = objects;
+  for (;;) {
+    Components living;
+    for (const Ref<SceneObject>& object : objects) object->CollectBelow(living, Include::Inactive);
+    std::erase_if(living, [](Component* component) { return component->_destroyed; });
+    if (living.empty()) break;
+    for (const Ref<Component>& component : living) dead.emplace_back(component->Object());
+    End(living);
+  }
+  for (const Ref<SceneObject>& object : dead) {
     if (object) object->Detach();
   }
 }
