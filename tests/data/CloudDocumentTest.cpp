@@ -29,6 +29,16 @@ class CloudDocumentTest : public BootTest {
   int64_t Stamp = 0;
 };
 
+TEST_F(CloudDocumentTest, WhatIsPlayedWithTheClockSetBackIsStillTheLaterCopy) {
+  Clock->SetUtcSeconds(StartUtcSeconds - 3600);
+  Boot();
+  EarnGems(1);
+  Store().SaveLocalFile();
+  Kill();
+  Boot();
+  EXPECT_EQ(Gems(), 6);
+}
+
 TEST_F(CloudDocumentTest, TheLaterConvertibleCopyWinsUnlessASwitchIsSet) {
   const std::string saveFile = Read("player");
   const std::tuple<int, const char*, const char*, int> cases[] = {

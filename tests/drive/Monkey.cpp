@@ -11,7 +11,9 @@ void RunMonkey(Session& session, engine::Random& chance, int inputs) {
   };
   // Blind taps mostly miss, so most of them aim at something.
   const auto something = [&] {
-    const std::vector<Target> targets = Finger::Reachable();
+    std::vector<Target> targets = Finger::Reachable();
+    // Or every long run would soon be back at the first level. A blind tap may still hit it.
+    std::erase_if(targets, [](const Target& target) { return target.Is("DeleteButton"); });
     return targets.empty() ? anywhere() : targets[chance.Range(0, static_cast<int>(targets.size()))].Point;
   };
   for (int input = 0; input < inputs; ++input) {

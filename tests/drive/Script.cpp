@@ -62,7 +62,7 @@ void Script::RunLine(const std::string& line) {
       {"allow", {&Script::Allow, 1, Any}},   {"shot", {&Script::Shot, 1, Any}},
       {"quit", {&Script::Quit, 0, 0}},       {"kill", {&Script::Kill, 0, 0}},
       {"config", {&Script::Config, 2, Any}}, {"restart", {&Script::Restart, 0, 1}},
-      {"repeat", {&Script::Repeat, 2, Any}}};
+      {"repeat", {&Script::Repeat, 2, Any}}, {"clock", {&Script::SetClock, 1, 1}}};
 
   Words words = engine::SplitNonEmpty(line, " \t\r");
   if (words.empty() || words[0].starts_with('#')) return;
@@ -142,6 +142,10 @@ void Script::PressKey(const Words& words) {
 }
 
 void Script::Away(const Words& words) { _session.Away(Duration(words[0])); }
+
+void Script::SetClock(const Words& words) {
+  _session.Clock().SetUtcSeconds(_session.Clock().UtcSeconds() + Number(words[0]));
+}
 
 void Script::Service(const Words& words) { _session.SetService(words[0], words[1]); }
 

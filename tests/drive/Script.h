@@ -44,6 +44,7 @@ class Script {
   void Pinch(const Words& words);
   void PressKey(const Words& words);
   void Away(const Words& words);
+  void SetClock(const Words& words);
   void Service(const Words& words);
   void Config(const Words& words);
   void Play(const Words& words);

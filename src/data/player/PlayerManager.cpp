@@ -38,7 +38,11 @@ void PlayerManager::OnDisable() {
 
 void PlayerManager::GameModeChanged(const std::string& /*newGameMode*/) { LoadPlayerItemsModifiers(); }
 
-void PlayerManager::Stamp() { Player.LastSave = TimeHelper::GetTimeInServer(); }
+void PlayerManager::Stamp() {
+  // The stamp does not follow a clock that was set back, or the cloud's older copy would win the next start.
+  const int64_t now = TimeHelper::GetTimeInServer();
+  Player.LastSave = now >= Player.LastSave ? now : engine::AddClamped(Player.LastSave, int64_t{1});
+}
 
 void PlayerManager::SetPlayerId(const std::string& playerId) {
   Player.PlayerId = playerId;
