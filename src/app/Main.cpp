@@ -17,7 +17,7 @@ namespace {
 
 struct Arguments {
   std::string DataFolder;
-  std::string Size = "540x960";
+  std::optional<std::string> Size;
   std::string Environment = "prod";
 };
 
@@ -50,12 +50,13 @@ void GiveLargeBlocksBack() {
 
 // Nothing on disk changes until everything that could stop the game from starting has been tried.
 void Play(const Arguments& arguments) {
-  const std::optional<engine::Vec2> size = engine::ParseScreenSize(arguments.Size);
+  const std::optional<engine::Vec2> size = engine::ParseScreenSize(arguments.Size.value_or("540x960"));
   if (!size) throw std::runtime_error("--size takes a width and a height from 180 to 8192, such as 540x960.");
   const std::string content = FindContent();
   const std::string data =
       std::filesystem::absolute(arguments.DataFolder.empty() ? DefaultDataFolder() : arguments.DataFolder);
   engine::Window window("Moonmill", *size);
+  if (!arguments.Size) window.ShrinkToDesktop();
   const engine::DataFolderLock lock(data);
 
   engine::OpenLogFile(data + "/moonmill.log");
@@ -79,7 +80,7 @@ int main(int argc, char** argv) try {
   CLI::App app("Moonmill: grind starlight into glimmets, and feed them to Gobbert.", "moonmill");
   app.set_version_flag("--version", "Moonmill " + moonmill::GameVersion());
   app.add_option("--data-dir", arguments.DataFolder, "Where saves live (default: $XDG_DATA_HOME/moonmill)");
-  app.add_option("--size", arguments.Size, "The window's size")->capture_default_str();
+  app.add_option("--size", arguments.Size, "The window's size (default: 540x960, or what fits the desktop)");
   app.add_option("--environment", arguments.Environment, "dev brings in the developer consoles")
       ->check(CLI::IsMember({"prod", "dev"}))
       ->capture_default_str();

@@ -1,6 +1,7 @@
 #include "drive/Finger.h"
 #include "engine/input/InputFeed.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Engine.h"
 #include "engine/time/DateTime.h"
 #include "factory/FloorFixture.h"
 #include "factory/camera/Scroll.h"
@@ -42,6 +43,19 @@ TEST_F(FloorViewTest, ADragHoldsTheFloorWithinTheLimitsAndALockStopsIt) {
   GameStateManager::Instance->ChangeGameState(GameState::WORKSHOP);
   EXPECT_EQ(Height(), lowest);
   EXPECT_FALSE(Scroll::Instance->IsLocked());
+}
+
+TEST_F(FloorViewTest, AResizedWindowKeepsTheFloorsWidthAndItsPlace) {
+  Own(4);
+  Drive("drag 270 400 270 500");
+  const auto corner = [] { return engine::Camera::Main()->ScreenToWorld({0, 0, Scroll::Distance}).XY(); };
+  const engine::Vec2 before = corner();
+  engine::Screen::Resize({420, 980});
+  Game.RunFrames(2);
+  EXPECT_NEAR(corner().X, before.X, 0.3f);
+  engine::Screen::Resize({540, 960});
+  Game.RunFrames(2);
+  EXPECT_LT(engine::Distance(corner(), before), 0.01f);
 }
 
 TEST_F(FloorViewTest, ADragThatBeginsOnAButtonBuysNothing) {

@@ -20,6 +20,7 @@ namespace engine {
 namespace {
 
 constexpr int PausedWakeMilliseconds = 1000;
+constexpr int RoomForWindowFrame = 64;
 constexpr int LargestCaptureScale = 4;
 constexpr int SmallestSide = 180, LargestSide = 8192;
 
@@ -93,6 +94,17 @@ void Window::Close() {
   if (_context) SDL_GL_DeleteContext(_context);
   if (_window) SDL_DestroyWindow(_window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::ShrinkToDesktop() {
+  SDL_Rect desktop;
+  if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(_window), &desktop) != 0) return;
+  int width = 0, height = 0;
+  SDL_GetWindowSize(_window, &width, &height);
+  const int room = desktop.h - RoomForWindowFrame;
+  if (height <= room) return;
+  SDL_SetWindowSize(_window, width * room / height, room);
+  SDL_SetWindowPosition(_window, SDL_WINDOWPOS_CENTERED, desktop.y + RoomForWindowFrame / 2);
 }
 
 void Window::Show() {

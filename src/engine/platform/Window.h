@@ -29,6 +29,8 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
+  // Makes the window smaller, in proportion, if the desktop is too low for it.
+  void ShrinkToDesktop();
   // Returns once the window is closed, the process is told to end or the game asks to quit.
   void Run(Engine& engine);
 

@@ -17,7 +17,10 @@ void MainCameraZoom::FitToCanvas() {
   const engine::Vec3 lowest{0, ReferenceLowestHeight * stretch, -Scroll::Distance};
   MainCamera->FieldOfView = ReferenceFieldOfView * stretch;
   Scroll::Instance->SetMinPosition(lowest);
-  Scroll::Instance->SetScrollPosition(lowest);
+  // A resized window keeps its place on the floor: a tutorial may have locked it there.
+  const float scrolled = _lowestHeight ? MainCamera->Object().Position().Y - *_lowestHeight : 0;
+  _lowestHeight = lowest.Y;
+  Scroll::Instance->SetScrollPosition(lowest.Y + scrolled);
 }
 
 }  // namespace moonmill

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Kernel.h"
 #include "engine/render/Camera.h"
 
@@ -17,6 +19,9 @@ class MainCameraZoom : public engine::Component {
   void OnDisable() override;
 
   void FitToCanvas();
+
+  // The lower limit of the last fit.
+  std::optional<float> _lowestHeight;
 };
 
 }  // namespace moonmill

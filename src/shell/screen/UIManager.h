@@ -5,7 +5,7 @@
 
 namespace moonmill {
 
-// Sits on the main canvas and measures it.
+// Sits on the main canvas and measures it, again whenever the window changes shape.
 class UIManager : public Singleton<UIManager> {
  public:
   static inline engine::Event<> OnCanvasHeightSet;
@@ -22,7 +22,9 @@ class UIManager : public Singleton<UIManager> {
   void HideTopHud() { TopHud->SetActive(false); }
 
  private:
-  void OnStart() override;
+  void OnStart() override { Measure(); }
+  void OnUpdate() override { Measure(); }
+  void Measure();
 
   float _canvasHeight = 0;
   float _canvasWidth = 0;
