@@ -54,7 +54,9 @@ bool FollowTutorial(Hand& hand) {
 }
 
 bool AnswerDialog(Hand& hand, const Habits& habits) {
-  if (habits.AdBonus && hand.CanTap("SkipVideo")) {
+  // The store and the video player are no panels of the game.
+  if (hand.Tap("StoreCancel")) return true;
+  if (hand.CanTap("SkipVideo")) {
     hand.Rest();
     return true;
   }
