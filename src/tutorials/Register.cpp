@@ -1,6 +1,7 @@
 #include "tutorials/Register.h"
 
 #include "tutorials/EnableIfTutorialIsOver.h"
+#include "tutorials/TutorialBackKeyLock.h"
 #include "tutorials/TutorialHelper.h"
 #include "tutorials/TutorialManager.h"
 #include "tutorials/TutorialsManager.h"
@@ -67,7 +68,8 @@
 namespace moonmill {
 
 void RegisterTutorialsTypes(engine::Types& types) {
-  types.Components<EnableIfTutorialIsOver, TutorialHelper, TutorialManager, TutorialsManager>();
+  types.Components<EnableIfTutorialIsOver, TutorialHelper, TutorialBackKeyLock, TutorialManager,
+                   TutorialsManager>();
   types.Components<TutorialTrigger_01, TutorialTrigger_02, TutorialTrigger_03, TutorialTrigger_04,
                    TutorialTrigger_05, TutorialTrigger_06, TutorialTrigger_07, TutorialTrigger_08,
                    TutorialTrigger_09, TutorialTrigger_10>();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/panels/PanelsEvents.h"
 #include "data/player/PlayerManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Localization.h"
@@ -83,6 +84,16 @@ TEST_F(StoryTest, StoriesPlayOnceTheLatestFirst) {
   ProgressionManager::Instance->TryClaimMilestoneAtIndex(4);
   EXPECT_THAT(StoryAfterAReward(), ElementsAre("FTUE_dialog_17", "FTUE_dialog_18", "FTUE_dialog_19"));
   EXPECT_THAT(StoryAfterAReward(), ElementsAre());
+}
+
+TEST_F(StoryTest, ALeavingNarratorClosesOnlyHisOwnPanel) {
+  Boot();
+  PanelsEvents::ShowPanel(NarratorDialog::PanelName, PanelBehavior::KeepInStack, [](PanelGameObject* panel) {
+    panel->Object().Get<NarratorDialog>()->InitializeNarrators({NarratorSays("FTUE_dialog_11")}, {}, 0);
+  });
+  Drive("wait 3\ntap Continue");
+  PanelsEvents::ShowPanel("SettingsDialog", PanelBehavior::KeepActive);
+  Drive("wait 3\nexpect /panel == \"SettingsDialog\"\ntap Close\nwait until /panel == \"\" within 2");
 }
 
 TEST_F(StoryTest, RemindersWaitForTheFloorAndForTheirReadingTime) {

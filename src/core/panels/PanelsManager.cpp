@@ -64,6 +64,11 @@ bool PanelsManager::IsSamePanel(const std::string& panelName) const {
   return !_panelStack.empty() && _panelStack.back()->Config.PanelName == panelName;
 }
 
+bool PanelsManager::WouldClose(const engine::SceneObject& panel) const {
+  const auto top = GetActivePanel();
+  return !_panelHiding && top && top->PanelGO && &top->PanelGO->Object() == &panel;
+}
+
 void PanelsManager::OnCreate() {
   PanelsEvents::OnShowPanelSystemManager.Add(this, &PanelsManager::ShowPanelController);
   PanelsEvents::OnHidePanelSystemManager.Add(this, &PanelsManager::HidePanelController);
@@ -153,7 +158,10 @@ engine::Routine PanelsManager::Serve(QueuedPanel request, PanelBehavior behavior
 
   const PanelPtr panel = FindPanel(name);
   co_await HidePrevious(behavior, panel);
-  if (IsSamePanel(name) && panel->PanelGO && panel->PanelGO->Object().ActiveSelf()) co_return;
+  if (IsSamePanel(name) && panel->PanelGO && panel->PanelGO->Object().ActiveSelf()) {
+    // The panel that has just left may have raised the overlay above this one.
+    co_return panel->PanelGO->Object().SetAsLastSibling();
+  }
   if (panel->PanelGO && !std::exchange(panel->Revealed, true))
     panel->PanelGO->Object().SetScale(engine::Vec3::All(1));
   request.PreAction(panel->PanelGO);

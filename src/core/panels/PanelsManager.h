@@ -32,6 +32,8 @@ class PanelsManager : public engine::Component {
   bool IsSamePanel(const std::string& panelName) const;
   // A panel has been asked for and is not on the stack yet.
   bool IsServing() const { return static_cast<bool>(_serving); }
+  // Whether going back now would close the panel on this object, and no other.
+  bool WouldClose(const engine::SceneObject& panel) const;
   // While this is so, a Back is dropped.
   bool IsHiding() const { return static_cast<bool>(_panelHiding); }
 

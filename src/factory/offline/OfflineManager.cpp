@@ -13,9 +13,11 @@
 #include "factory/idle/IdleUserManager.h"
 #include "factory/idle/ResourceManager.h"
 #include "factory/level/LevelCreator.h"
+#include "shell/dialogs/PanelManagerInstance.h"
 #include "shell/navigation/GameStateManager.h"
 #include "shop/welcome/WelcomeBackDialog.h"
 #include "tutorials/TutorialHelper.h"
+#include "tutorials/highlights/HighlightUI.h"
 
 namespace moonmill {
 
@@ -44,16 +46,12 @@ void OfflineManager::OnEnable() {
   });
   GlimmetAdsManager::OnAboutToShowAd.Add(this, [this] { _isAdShowing = true; });
   AdsManager::OnRewardedVideoClosed.Add(this, [this] { _isAdShowing = false; });
-  GameStateManager::OnGameStateChanged.Add(this, &OfflineManager::TryShowWelcomeBack);
-  PanelsEvents::OnPanelStackIsEmpty.Add(this, &OfflineManager::RepeatDroppedRequest);
 }
 
 void OfflineManager::OnDisable() {
   GlimmetGeneratorManager::OnGlimmetGeneratorFinished.RemoveAll(this);
   GlimmetAdsManager::OnAboutToShowAd.RemoveAll(this);
   AdsManager::OnRewardedVideoClosed.RemoveAll(this);
-  GameStateManager::OnGameStateChanged.RemoveAll(this);
-  PanelsEvents::OnPanelStackIsEmpty.RemoveAll(this);
 }
 
 void OfflineManager::StartLoading() {
@@ -144,20 +142,17 @@ void OfflineManager::CalculateProductionForGenerator(const GeneratorItemModel& g
 }
 
 void OfflineManager::TryShowWelcomeBack() {
-  if (!_showPanel || _panelRequested || _amountGenerated <= 0) return;
+  if (!_showPanel || _amountGenerated <= 0) return;
   if (GameStateManager::Instance->CurrentGameState() != GameState::WORKSHOP) return;
-  _panelRequested = true;
+  // A panel that has shown before jumps the queue. Beneath a tutorial's stage or a milestone's reward this
+  // one could not be tapped, and each would wait for the other.
+  if (PanelManagerInstance::Instance->IsSomethingShowing() || HighlightUI::Instance->IsLifting()) return;
   PanelsEvents::ShowPanel("WelcomeBackDialog", PanelBehavior::Queue,
                           {this, [this](PanelGameObject* panel) { HandOverEarnings(panel->Object()); }});
 }
 
-// A request made while the dialog still shows an earlier absence is dropped.
-void OfflineManager::RepeatDroppedRequest() {
-  if (std::exchange(_panelRequested, false)) TryShowWelcomeBack();
-}
-
 void OfflineManager::HandOverEarnings(engine::SceneObject& panel) {
-  _showPanel = _panelRequested = false;
+  _showPanel = false;
   const double amount = std::exchange(_amountGenerated, 0);
   const auto seconds = static_cast<double>(std::exchange(_offlineTime, 0));
   panel.Get<WelcomeBackDialog>()->InitializeWelcomeBack(amount, seconds, _isFromPause);

@@ -38,13 +38,13 @@ class OfflineManager : public LoadableSingleton<OfflineManager> {
  private:
   void OnEnable() override;
   void OnDisable() override;
+  void OnUpdate() override { TryShowWelcomeBack(); }
   void OnPause(bool paused) override;
 
   void CheckOfflineTime();
   void CalculateProductionForGenerator(const GeneratorItemModel& generatorModel, float deltaTime,
                                        int generatorIndex, bool includeManual);
   void TryShowWelcomeBack();
-  void RepeatDroppedRequest();
   void HandOverEarnings(engine::SceneObject& panel);
 
   float _offlineRatio = 0;
@@ -61,7 +61,6 @@ class OfflineManager : public LoadableSingleton<OfflineManager> {
 
   // The earnings that wait for the dialog.
   bool _showPanel = false;
-  bool _panelRequested = false;
   double _amountGenerated = 0;
   int64_t _offlineTime = 0;
   bool _isFromPause = false;

@@ -20,10 +20,10 @@ void PanelManagerInstance::ShowWhenNothingShowing(engine::Callback<> callback, i
 }
 
 bool PanelManagerInstance::IsSomethingShowing() const {
-  // One tutorial stage gives way to the next with a moment between them, which is no opening for a dialog.
-  if (TutorialPanelManager_Front->IsServing() || TutorialPanelManager_Back->IsServing()) return true;
-  return MainPanelManager->GetActivePanel() || TutorialPanelManager_Front->GetActivePanel() ||
-         TutorialPanelManager_Back->GetActivePanel();
+  // A panel joins its stack only once it has shown. Its way there is no opening for a dialog.
+  return std::ranges::any_of(
+      std::array{MainPanelManager, TutorialPanelManager_Front, TutorialPanelManager_Back},
+      [](const auto& panels) { return panels->IsServing() || panels->GetActivePanel(); });
 }
 
 void PanelManagerInstance::OnEnable() {

@@ -19,6 +19,7 @@ class HighlightUI : public Singleton<HighlightUI> {
   virtual int Set(engine::Ref<engine::SceneObject> item, bool sendToFront,
                   const engine::Callback<>& onSetComplete = {});
   void Restore(int id, const engine::Callback<>& onRestoreComplete = {});
+  bool IsLifting() const { return !_items.empty(); }
 
  private:
   int Record(engine::SceneObject& item);

@@ -1,6 +1,7 @@
 #include "tutorials/narrator/NarratorDialog.h"
 
 #include "core/panels/PanelsEvents.h"
+#include "core/panels/PanelsManager.h"
 #include "engine/text/Strings.h"
 #include "engine/tween/Tweens.h"
 
@@ -34,6 +35,7 @@ void NarratorDialog::InitializeNarrators(NarratorLines configs, engine::Callback
   _index = -1;
   _spiderShown = false;
   _canGoNext = false;
+  _narratorHasLeft = false;
   // The last conversation may have been cut short.
   DialogBubble->SetScale({});
   SpiderSkeleton->ClearAnimation();
@@ -96,10 +98,16 @@ void NarratorDialog::SetNextDialog() {
 }
 
 void NarratorDialog::NarratorLeaves() {
-  TarrowbySkeleton->SetAnimation("disappear", false, {this, &NarratorDialog::DoBack});
+  TarrowbySkeleton->SetAnimation("disappear", false, {this, [this] { _narratorHasLeft = true; }});
+}
+
+// Another panel may have come on top meanwhile. Closing that one would leave this one up, empty, for good.
+void NarratorDialog::OnUpdate() {
+  if (_narratorHasLeft && Object().GetInParents<PanelsManager>()->WouldClose(Object())) DoBack();
 }
 
 void NarratorDialog::DoBack() {
+  _narratorHasLeft = false;
   PanelsEvents::Back(_panelManagerId);
   _callback();
 }

@@ -42,6 +42,8 @@ class NarratorDialog : public engine::Component {
   void DoBack();
 
  private:
+  void OnUpdate() override;
+
   void TakeNextEntry();
   void SpiderAppears();
   void ShowLine(const NarratorConfig& line);
@@ -52,6 +54,7 @@ class NarratorDialog : public engine::Component {
   int _index = -1;
   bool _canGoNext = false;
   bool _spiderShown = false;
+  bool _narratorHasLeft = false;
   engine::Callback<> _callback;
   int _panelManagerId = 0;
 };
