@@ -38,8 +38,9 @@ void ProgressionManager::StartLoading() {
 
   // The configuration may have lost or gained levels since the last run.
   const auto player = PlayerManager::Instance;
-  if (const int last = _levels.back()->LevelNumber; GetCurrentProgressionLevelNumber() > last) {
-    player->SetCounter(ProgressionKeys::CurrentLevel, last);
+  const int saved = GetCurrentProgressionLevelNumber();
+  if (const int level = std::max(0, std::min(saved, _levels.back()->LevelNumber)); level != saved) {
+    player->SetCounter(ProgressionKeys::CurrentLevel, level);
     ForgetSavedTasks();
   }
   if (player->GetFlag(ProgressionKeys::ReachedMaxLevel)) {
@@ -80,7 +81,7 @@ bool ProgressionManager::IsEndSequenceOnHold() const {
 
 void ProgressionManager::TaskCollected() {
   PlayerManager::Instance->SetCounter(ProgressionKeys::TasksCompleted(GetCurrentProgressionLevelNumber()),
-                                      GetTasksCompletedInThisLevel() + 1);
+                                      engine::AddClamped(GetTasksCompletedInThisLevel(), 1));
   OnTaskCompletedValueChange.Raise();
 }
 
@@ -108,9 +109,9 @@ int ProgressionManager::GetTaskGoalForMilestone(int milestoneIndex) const {
 
 int ProgressionManager::GetTaskLeftToCompleteMilestone(int milestoneIndex) const {
   if (!FindMilestone(milestoneIndex)) return 0;
-  int required = 0;
+  double required = 0;
   for (int index = 0; index <= milestoneIndex; ++index) required += GetTaskGoalForMilestone(index);
-  return required - GetTasksCompletedInThisLevel();
+  return engine::ToInt32(required - GetTasksCompletedInThisLevel());
 }
 
 bool ProgressionManager::IsMilestoneComplete(int milestoneIndex) const {

@@ -153,7 +153,9 @@ PocklePtr PocklesManager::GetPockleModelInGenerator(const std::string& generator
 }
 
 int32_t PocklesManager::GetPockleLevel(const std::string& pockleId) const {
-  return PlayerManager::Instance->GetCounter(LevelKey(pockleId));
+  // Far beyond play, and far from overflowing, whatever a damaged save holds.
+  constexpr int32_t HighestLevel = 1'000'000;
+  return std::clamp(PlayerManager::Instance->GetCounter(LevelKey(pockleId)), 0, HighestLevel);
 }
 
 int32_t PocklesManager::GetAmountCards(const std::string& pockleId) const {

@@ -1,5 +1,7 @@
 #include "workers/PocklesModel.h"
 
+#include "engine/math/Math.h"
+
 namespace moonmill {
 
 void PockleTierProgressionModel::Fields(engine::Archive& archive) {
@@ -47,12 +49,13 @@ bool PocklesUpgradeModel::IsTierUpAt(int32_t level) const {
 }
 
 double PocklesUpgradeModel::BonusAt(int32_t level) const {
-  return level * BonusMultPerLevel + (RankIndexAt(level) + 1) * BonusMultPerTier;
+  return static_cast<double>(level) * BonusMultPerLevel + (RankIndexAt(level) + 1.0) * BonusMultPerTier;
 }
 
 int32_t PocklesUpgradeModel::CostAt(int32_t level) const {
   const int ranks = RankIndexAt(level) + 1 + (IsTierUpAt(level) ? 1 : 0);
-  return level * CostMultPerLevel + ranks * CostMultPerTier;
+  return engine::ToInt32(static_cast<double>(level) * CostMultPerLevel +
+                         static_cast<double>(ranks) * CostMultPerTier);
 }
 
 std::string PocklesUpgradeModel::SkinAt(int32_t level) const {

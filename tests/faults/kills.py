@@ -16,6 +16,7 @@ from driver import Driver, Failure
 SAVE_PERIOD = 16
 # The save is dated by the server clock, which runs ahead by as long as the start took to ask for it.
 SERVER_CLOCK_LEAD = 2
+LONGEST_PLAY = 150
 KILLS_PER_GAME = 20
 
 
@@ -70,11 +71,23 @@ class Game:
     def start(self):
         return Driver(self.program, self.folder, "--now", self.now, "--seed", self.chance.randrange(10**6))
 
-    def play_and_kill(self, seconds):
+    def states_until_killed(self, driver):
+        """The kill is timed by the game's clock, so that a busy machine gets as far, and blurred by the real one."""
+        in_start_up = self.chance.random() < 0.15
+        killer = threading.Timer(self.chance.uniform(0, 0.4 if in_start_up else 0.02), driver.process.kill)
+        due = self.chance.uniform(0, LONGEST_PLAY)
+        if in_start_up:
+            killer.start()
+        for state in driver.states():
+            if state["played"] >= due and not killer.ident:
+                killer.start()
+            if state["loaded"]:
+                yield state
+
+    def play_and_kill(self):
         driver = self.start()
         driver.send("wait until /loaded == true within 60", "state", "repeat 1000000 play 0.01; state")
-        threading.Timer(seconds, driver.process.kill).start()
-        states = [state for state in driver.states() if state["loaded"]]
+        states = list(self.states_until_killed(driver))
         require(driver.process.wait() == -signal.SIGKILL, "the game ended before it was killed")
         require(not list(self.folder.glob("*.damaged-*")), "a file was damaged")
         self.check_progress(states)
@@ -115,7 +128,6 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("driver", help="a release build of moonmill-drive")
     parser.add_argument("--kills", type=int, default=200)
-    parser.add_argument("--longest", type=float, default=1.5, help="real seconds before a kill, at most")
     parser.add_argument("--seed", type=int, default=1)
     options = parser.parse_args()
 
@@ -125,7 +137,7 @@ def main():
         kills = min(KILLS_PER_GAME, options.kills - done)
         try:
             for _ in range(kills):
-                game.play_and_kill(chance.uniform(0, options.longest))
+                game.play_and_kill()
             game.play_on()
         except Failure as failure:
             sys.exit(f"{failure}; the data folder is {game.folder}")

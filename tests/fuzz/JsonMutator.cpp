@@ -52,6 +52,15 @@ void DropOrRepeat(List& list, Random& chance) {
   chance.Range(0, 3) == 0 ? list.insert(at, typename List::value_type(*at)) : list.erase(at);
 }
 
+// Overflows mostly need several large numbers to meet.
+void Flood(Value& root, const Value& number) {
+  std::vector<Value*> all;
+  Collect(root, all);
+  for (Value* value : all) {
+    if (value->IsNumber()) *value = number;
+  }
+}
+
 void Mutate(Value& root, Random& chance) {
   std::vector<Value*> all;
   Collect(root, all);
@@ -64,6 +73,8 @@ void Mutate(Value& root, Random& chance) {
              chance);
   } else if (value.IsBool()) {
     value = !value.AsBool();
+  } else if ((value.IsArray() || value.IsObject()) && chance.Range(0, 3) == 0) {
+    Flood(value, Pick(Numbers, chance));
   } else if (value.IsArray()) {
     DropOrRepeat(value.Items(), chance);
   } else if (value.IsObject()) {

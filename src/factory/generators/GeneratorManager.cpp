@@ -17,6 +17,7 @@ void GeneratorManager::StartLoading() {
     return;
   }
   _generatorsConfig = std::move(*config);
+  std::erase(_generatorsConfig.Generators, nullptr);
   ApplyUsersRankModifiers();
   FinishedLoading(true);
 }
@@ -75,7 +76,8 @@ int GeneratorManager::GetMaxRank(const std::string& generatorName) const {
 int GeneratorManager::GetAmountOfGeneratorsUntilNextRank(const std::string& generatorName) const {
   const int rank = GetCurrentRank(generatorName);
   if (rank >= GetMaxRank(generatorName)) return 0;
-  return ConfigOf(generatorName).Ranks[rank].RequiredAmount - GetGeneratorAmount(generatorName);
+  return engine::AddClamped(ConfigOf(generatorName).Ranks[rank].RequiredAmount,
+                            -GetGeneratorAmount(generatorName));
 }
 
 int GeneratorManager::GetAmountOfGeneratorsInThisRank(const std::string& generatorName) const {
@@ -83,7 +85,9 @@ int GeneratorManager::GetAmountOfGeneratorsInThisRank(const std::string& generat
   if (!config) return 0;
   const int owned = GetGeneratorAmount(generatorName);
   const int rank = config->RankAt(owned);
-  return owned == 0 || rank == 0 ? owned : owned - config->Ranks[rank - 1].RequiredAmount;
+  return owned == 0 || rank == 0
+             ? owned
+             : engine::ToInt32(static_cast<double>(owned) - config->Ranks[rank - 1].RequiredAmount);
 }
 
 bool GeneratorManager::PurchaseGenerator(const std::string& generatorName, int purchaseQuantity,

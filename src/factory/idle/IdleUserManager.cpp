@@ -20,6 +20,9 @@ void IdleUserManager::StartLoading() {
   _lastIdleAtLoad = PlayerManager::Instance->GetTimer(TimersConstants::LAST_IDLE, gameMode, 0);
   if (auto stored = ReadStoredUser(gameMode)) {
     _userModel = std::move(*stored);
+    for (const auto& [name, state] : _userModel.Generators) {
+      if (state) state->Amount = std::max(0, state->Amount);
+    }
   } else {
     CreateInitialIdleUser();
   }

@@ -110,7 +110,10 @@ engine::Routine GlimmetGenerator::Produce() {
 
 engine::Routine GlimmetGenerator::WaitForInterval() {
   const auto generators = GlimmetGeneratorManager::Current();
-  const double interval = generators->GetProductionInterval(*_generatorItemModel, false);
+  // Each piece starts the next, so a machine that never waited would never give the frame back.
+  constexpr double ShortestInterval = 0.001;
+  const double interval =
+      std::max(ShortestInterval, generators->GetProductionInterval(*_generatorItemModel, false));
   double waited = generators->GetGeneratorProductionTime(_generatorName);
   while (interval > waited && !_finishGeneration) {
     const float delta = engine::Time::Delta();

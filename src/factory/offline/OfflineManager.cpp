@@ -95,7 +95,7 @@ double OfflineManager::CalculateOfflineGeneration(int64_t offlineTime, bool show
   }
 
   if (showPanel) {
-    _offlineTime = _amountGenerated > 0 ? _offlineTime + offlineTime : offlineTime;
+    _offlineTime = _amountGenerated > 0 ? engine::AddClamped(_offlineTime, offlineTime) : offlineTime;
     _amountGenerated += total;
     _isFromPause = isFromPause;
     _showPanel = true;
