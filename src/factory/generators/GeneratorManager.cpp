@@ -18,6 +18,7 @@ void GeneratorManager::StartLoading() {
   }
   _generatorsConfig = std::move(*config);
   std::erase(_generatorsConfig.Generators, nullptr);
+  _generatorsConfig.MaxAmountOfGenerators = std::max(0, _generatorsConfig.MaxAmountOfGenerators);
   ApplyUsersRankModifiers();
   FinishedLoading(true);
 }

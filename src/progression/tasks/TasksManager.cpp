@@ -17,6 +17,7 @@ void TasksManager::StartLoading() {
   const std::string document = LimitedTimeEventsManager::Instance->GetConfigurationMapping("tasks", true);
   _tasksModel = ConfigHelper::LoadConfig<moonmill::TasksModel>(document).value_or(moonmill::TasksModel());
   std::erase(_tasksModel.Tasks, nullptr);
+  _tasksModel.SimultaneousTasks = std::max(0, _tasksModel.SimultaneousTasks);
 
   const std::string saved = PlayerManager::Instance->GetFromPlayerData(ProgressionKeys::ActiveTasks);
   if (saved.empty()) {
