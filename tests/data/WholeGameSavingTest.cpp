@@ -38,6 +38,7 @@ TEST_F(WholeGameSavingTest, AFactoryThatStopsHalfLoadedLeavesTheSaveAlone) {
     for (const auto& step : DependencyManager::Instance->ThingsToLoad) step->Dependencies = {"Nothing"};
   });
   Drive(R"(allow Loading has stalled
+           allow AdsService IS NULL
            wait 35
            expect /scene == "Factory"
            away 5)");
