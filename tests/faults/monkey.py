@@ -30,7 +30,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("driver", help="moonmill-drive with the sanitizers")
     parser.add_argument("quick_driver", help="a release build, in which the bot plays up to the level")
-    parser.add_argument("--level", type=int, default=0)
+    parser.add_argument("--level", type=int, default=0, choices=range(9), help="not the last, which has no next")
     parser.add_argument("--inputs", type=int, default=5000)
     parser.add_argument("--seed", type=int, default=1)
     options = parser.parse_args()
