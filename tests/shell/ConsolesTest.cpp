@@ -58,6 +58,13 @@ TEST_F(ConsolesTest, TheConsoleIsMadeOnceAndOpensOnItsKeyOrAThreeFingerSwipeUp) 
   EXPECT_EQ(engine::Scenes::FindAll<sdk::CheatsDialog>(engine::Include::Inactive).size(), 1u);
 }
 
+TEST_F(ConsolesTest, AskingAgainWhileTheTemplateLoadsMakesNoSecondConsole) {
+  CheatsManager::Instance->OpenConsole();
+  CheatsManager::Instance->OpenConsole();
+  Game.RunFrames(2);
+  EXPECT_EQ(engine::Scenes::FindAll<sdk::CheatsDialog>(engine::Include::Inactive).size(), 1u);
+}
+
 TEST_F(ConsolesTest, GrantsOutlastTheReloadAfterASkipAndAWarpWithoutItsManagerOnlyWarns) {
   Drive("key backquote\nwait 0.5");
   const auto console = Only<sdk::CheatsDialog>();

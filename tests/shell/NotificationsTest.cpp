@@ -53,6 +53,8 @@ TEST_F(NotificationServiceTest, LosingFocusHandsOverWhatIsFarEnoughAheadWithBadg
   EXPECT_FALSE(Device().IsShown(*early->Id));
   Service->OnApplicationFocus(false);
   EXPECT_TRUE(Device().Scheduled().empty());
+
+  for (int tick = 0; tick < 20; ++tick, Clock->Advance(0.0137)) EXPECT_GE(*Send(60)->Id, 0);
 }
 
 TEST_F(NotificationServiceTest, OnlyMarkedOnesAreRescheduledAndADamagedFileHoldsNone) {
