@@ -88,14 +88,16 @@ TEST_F(Analytics, AFirstLaunchQueuesAsTextUntilAttributionComesAndThenSendsTyped
 
   EXPECT_EQ(WriteJson(support::JournalEvents(DataFolder.Path(), "attribution").at(1).Get("parameters")),
             R"({"level number":"5","nothing":""})");
-  for (const char* client : {"product", "attribution"}) {
-    EXPECT_THAT(engine::ReadFile(DataFolder.Path() / "analytics" / (client + std::string(".jsonl"))).Bytes,
-                testing::Not(testing::HasSubstr("secret")));
-  }
   engine::Use<services::EventLog>().SetCollectionEnabled(true);
   Track("typed", ETrackingEndpoint::FIREBASE);
   EXPECT_EQ(WriteJson(support::JournalEvents(DataFolder.Path(), "events").at(0).Get("parameters")),
             R"({"level_number":5.0,"nothing":"__ANALYTICS_MODULE_NULL_VALUE"})");
+  for (const char* client : {"product", "attribution", "events", "social"}) {
+    EXPECT_THAT(engine::ReadFile(DataFolder.Path() / "analytics" / (client + std::string(".jsonl"))).Bytes,
+                testing::Not(testing::HasSubstr("secret")))
+        << client;
+  }
+  EXPECT_EQ(Log.Count("secret"), 0);
 }
 
 TEST_F(Analytics, EventsQueuedAtAKillAreSentOnceAndItsSessionEndsAtItsLastEvent) {
