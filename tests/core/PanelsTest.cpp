@@ -140,6 +140,22 @@ TEST_F(PanelsTest, APanelAskedForDuringItsOwnHideComesBack) {
   EXPECT_THAT(Heard, ElementsAre("empty", "before"));
   EXPECT_THAT(Visible(), ElementsAre("OVERLAY", "A"));
   EXPECT_EQ(Top(), "A");
+
+  // Over another panel, it also waits for the back to have shown that one again.
+  Show("B");
+  Heard.clear();
+  const auto note = [this](const std::string& what) {
+    return
+        [this, what](const PanelModel& panel, int) { Heard.push_back(what + " " + panel.Config.PanelName); };
+  };
+  PanelsEvents::OnPanelShown.Add(&Listener, note("shown"));
+  PanelsEvents::OnPanelStartHiding.Add(&Listener, note("hiding"));
+  PanelsEvents::Back();
+  RunFrames(2);
+  PanelsEvents::ShowPanel("B");
+  Settle();
+  EXPECT_THAT(Heard, ElementsAre("hiding B", "shown A", "hiding A", "shown B"));
+  EXPECT_THAT(Visible(), ElementsAre("OVERLAY", "B"));
 }
 
 TEST_F(PanelsTest, APanelShownDuringAnothersHideKeepsItsDimming) {

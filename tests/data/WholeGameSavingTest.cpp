@@ -1,7 +1,10 @@
 #include "core/startup/DependencyManager.h"
+#include "data/loading/LoadingFailureNotice.h"
 #include "data/player/PlayerManager.h"
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Files.h"
+#include "engine/scene/Scenes.h"
+#include "engine/text/Strings.h"
 #include "support/GameTest.h"
 
 namespace moonmill {
@@ -25,6 +28,14 @@ TEST_F(WholeGameSavingTest, ProgressSurvivesQuitsKillsAndTheLossOfTheSaveFile) {
   Game.Start();
   Boot();
   Drive("expect /hard >= 2000");
+
+  Game.Quit();
+  ASSERT_FALSE(engine::WriteFile(DataFolder.Path() / "player", R"({"Id": "torn)"));
+  Game.Log.Allow("The save file 'player' is unreadable");
+  Game.Start();
+  Boot();
+  Drive("expect /hard >= 2000");
+  EXPECT_EQ(engine::ReadFile(DataFolder.Path() / "player.damaged-1").Bytes, R"({"Id": "torn)");
 }
 
 TEST_F(WholeGameSavingTest, AFactoryThatStopsHalfLoadedLeavesTheSaveAlone) {
@@ -33,6 +44,8 @@ TEST_F(WholeGameSavingTest, AFactoryThatStopsHalfLoadedLeavesTheSaveAlone) {
   const auto saved = [this] { return engine::ReadFile(DataFolder.Path() / "player").Bytes; };
   const std::string before = saved();
   Game.Start();
+  std::string stalled;
+  DependencyManager::OnSomethingStalled.Add(&Listener, [&](const std::string& id) { stalled = id; });
   DependencyManager::OnSomethingFinished.Add(&Listener, [](const std::string& id) {
     if (id != "IdleUserManager") return;
     for (const auto& step : DependencyManager::Instance->ThingsToLoad) step->Dependencies = {"Nothing"};
@@ -42,6 +55,10 @@ TEST_F(WholeGameSavingTest, AFactoryThatStopsHalfLoadedLeavesTheSaveAlone) {
            wait 35
            expect /scene == "Factory"
            away 5)");
+  // The loading screen names the step that holds the rest back.
+  const auto notice = engine::Scenes::FindFirst<LoadingFailureNotice>();
+  ASSERT_TRUE(notice && notice->Notice->ActiveInHierarchy());
+  EXPECT_TRUE(engine::Contains(notice->Label->Text(), "\"" + stalled + "\"")) << notice->Label->Text();
   Game.Quit();
   EXPECT_EQ(saved(), before);
 }
