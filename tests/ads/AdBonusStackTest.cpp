@@ -64,10 +64,12 @@ TEST_F(AdBonusStackTest, ADoubleTapStacksOnceAndTheDialogKeepsCountingAfterwards
   EXPECT_NE(Text("StackableAdDialog/TimeLeft"), before);
 }
 
-TEST_F(AdBonusStackTest, OneVideoMayRevealBothExtraRewardsInTurn) {
+TEST_F(AdBonusStackTest, OneVideoRevealsItsStepAndThenBothExtraRewardsInTurn) {
   Configure(1);
   Enter();
   Stack()->AdWatched();
+  Drive("wait 1.5");
+  EXPECT_EQ(Text("MainPanels/RevealPanel/Base/Text"), "Starlight x2 for 0 h more");
   for (const char* reward : {"x5", "x7"}) {
     Drive("wait 1.5\ntap Continue\nwait 1");
     EXPECT_EQ(Text("MainPanels/RevealPanel/Base/Text"), reward);
@@ -83,6 +85,13 @@ TEST_F(AdBonusStackTest, AStepWithoutABonusStacksNothing) {
   Stack()->AdWatched();
   Drive("wait 1\nexpect /panel == \"\"");
   EXPECT_EQ(Stack()->GetAmountStackedAds(), 1);
+  EXPECT_TRUE(Applied().empty());
+
+  // A count that points at the empty step applies nothing at the next start, which still loads.
+  PlayerManager::Instance->SetCounter(GlimmetAdBonusManager::DailyStackCounter, 2);
+  Restart();
+  Game.RunSeconds(1);
+  EXPECT_TRUE(Stack()->IsLoaded);
   EXPECT_TRUE(Applied().empty());
 }
 

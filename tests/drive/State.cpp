@@ -1,5 +1,7 @@
 #include "drive/State.h"
 
+#include "ads/GlimmetAdsManager.h"
+#include "ads/adhoc/AdhocAdAnimation.h"
 #include "core/panels/PanelsManager.h"
 #include "core/widgets/InGameNotificationDot.h"
 #include "data/player/PlayerManager.h"
@@ -70,6 +72,13 @@ Value MapView() {
   return view;
 }
 
+// Whether the pedlar is on the floor, on his way in or out included.
+Value PedlarShown() {
+  const auto pedlar = AdhocAdAnimation::Instance;
+  return pedlar && pedlar->SpiderPointsAnimationContainer &&
+         pedlar->SpiderPointsAnimationContainer->ActiveInHierarchy();
+}
+
 // Each of these needs the factory scene, and is null until that has loaded.
 const engine::OrderedMap<std::string, Value (*)()> GameFields{
     {"level",
@@ -107,6 +116,8 @@ const engine::OrderedMap<std::string, Value (*)()> GameFields{
     {"dots", RedDots},
     {"pockles", PockleLevels},
     {"machines", MachineStates},
+    {"pedlar", PedlarShown},
+    {"potions", [] { return Value(GlimmetAdsManager::Current()->GetPockleAdsPotionsRemaining()); }},
 };
 
 }  // namespace
