@@ -114,6 +114,23 @@ TEST_F(ShopTest, RealMoneyIsRecordedAfterTheGrantAndNeverAfterACancel) {
   EXPECT_FALSE(Shown("Sections/starter_pack"));
 }
 
+TEST_F(ShopTest, ASecondStorePurchaseWaitsItsTurnAndTakesNoAnswerOfTheFirst) {
+  EnterShop();
+  std::vector<std::string> answers;
+  const auto buy = [&](const std::string& id) {
+    ShopManager::Instance->PurchaseShopItem(
+        ShopManager::Instance->GetShopItemModel(id).value(), id,
+        {&Listener, [&answers, id](const TransactionResultModel&) { answers.push_back(id + " paid"); }},
+        {&Listener, [&answers, id](const std::string& error) { answers.push_back(id + ": " + error); }});
+  };
+  buy("starter_pack");
+  buy("no_ads");
+  Drive("wait 0.3\ntap StoreBuy\nwait 1");
+  EXPECT_THAT(answers, ElementsAre("no_ads: Another purchase is under way", "starter_pack paid"));
+  EXPECT_EQ(Counter("Purchased_starter_pack"), 1);
+  EXPECT_EQ(Counter("Purchased_no_ads"), 0);
+}
+
 TEST_F(ShopTest, TheGiftComesBackAtMidnight) {
   EnterShop();
   bool ready = true;
