@@ -207,6 +207,13 @@ TEST_F(ShopTest, APeriodOfNoLengthStartsNoCountdown) {
 }
 
 TEST_F(ShopTest, DayTimesCountDownToTheNextOneRoundMidnight) {
+  // They are times of the server's day, wherever the device is: here it is still the evening before.
+  ::setenv("TZ", "XYZ+11", 1);
+  ::tzset();
+  const std::shared_ptr<void> restore(nullptr, [](void*) {
+    ::unsetenv("TZ");
+    ::tzset();
+  });
   EnterWithTimer(R"({"TimerType": "OnDayTime", "Times": ["21:00", "07:00"]})");
   EXPECT_NEAR(SectionTimeLeft(), 13 * 3600, 10);
   PlayerManager::Instance->AddTimeTravel(14 * 3600);
