@@ -113,6 +113,16 @@ TEST_F(OffersTest, AnOfferPanelKnowsItsPriceAtItsFirstOpeningAndSellsOnce) {
   EXPECT_FALSE(Find("NoAdsOfferDialog/BuyOffer").Get<engine::Button>()->Interactable);
 }
 
+TEST_F(OffersTest, AnOfferPanelToldWhatItSellsBeforeItsFirstFrameKnowsThePrice) {
+  Enter();
+  const auto log = LogEvents();
+  const auto dialog = engine::Instantiate(engine::Prefab("NoAdsOfferDialog"));
+  dialog->SetActive(false);
+  dialog->Get<MapOfferDialog>()->Initialize();
+  EXPECT_THAT(log->Events, testing::Contains(testing::StartsWith("OFFER_OFFER_SHOWN no_ads 499")));
+  engine::Destroy(dialog);
+}
+
 TEST_F(OffersTest, TheStarterPackSurfacesOnceAfterAReveal) {
   EnterShop();
   PlayerManager::Instance->SetCounter("starter_pack_PopupShownAmount", 0);

@@ -114,6 +114,23 @@ TEST_F(ShopTest, RealMoneyIsRecordedAfterTheGrantAndNeverAfterACancel) {
   EXPECT_FALSE(Shown("Sections/starter_pack"));
 }
 
+TEST_F(ShopTest, ASecondStorePurchaseWaitsItsTurnAndTakesNoAnswerOfTheFirst) {
+  EnterShop();
+  std::vector<std::string> answers;
+  const auto buy = [&](const std::string& id) {
+    ShopManager::Instance->PurchaseShopItem(
+        ShopManager::Instance->GetShopItemModel(id).value(), id,
+        {&Listener, [&answers, id](const TransactionResultModel&) { answers.push_back(id + " paid"); }},
+        {&Listener, [&answers, id](const std::string& error) { answers.push_back(id + ": " + error); }});
+  };
+  buy("starter_pack");
+  buy("no_ads");
+  Drive("wait 0.3\ntap StoreBuy\nwait 1");
+  EXPECT_THAT(answers, ElementsAre("no_ads: Another purchase is under way", "starter_pack paid"));
+  EXPECT_EQ(Counter("Purchased_starter_pack"), 1);
+  EXPECT_EQ(Counter("Purchased_no_ads"), 0);
+}
+
 TEST_F(ShopTest, TheGiftComesBackAtMidnight) {
   EnterShop();
   bool ready = true;
@@ -190,6 +207,13 @@ TEST_F(ShopTest, APeriodOfNoLengthStartsNoCountdown) {
 }
 
 TEST_F(ShopTest, DayTimesCountDownToTheNextOneRoundMidnight) {
+  // They are times of the server's day, wherever the device is: here it is still the evening before.
+  ::setenv("TZ", "XYZ+11", 1);
+  ::tzset();
+  const std::shared_ptr<void> restore(nullptr, [](void*) {
+    ::unsetenv("TZ");
+    ::tzset();
+  });
   EnterWithTimer(R"({"TimerType": "OnDayTime", "Times": ["21:00", "07:00"]})");
   EXPECT_NEAR(SectionTimeLeft(), 13 * 3600, 10);
   PlayerManager::Instance->AddTimeTravel(14 * 3600);

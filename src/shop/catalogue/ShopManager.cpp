@@ -112,27 +112,32 @@ void ShopManager::PurchaseShopItem(const ShopItemModel& model, const std::string
 void ShopManager::PurchaseIAP(std::shared_ptr<BaseItemModel> item, const std::string& origin,
                               const PurchaseSuccessCallback& successCallback,
                               const PurchaseFailureCallback& failureCallback) {
+  // The store sells one thing at a time, and its answer belongs to the purchase it is busy with.
+  if (_purchase.Item) {
+    engine::Post({this, [failureCallback] { failureCallback("Another purchase is under way"); }});
+    return;
+  }
   _purchase = {item, origin, successCallback, failureCallback};
   ShopEvents::StartPurchase(item->ItemName);
   engine::Use<services::Store>()
       .Purchase(item->ItemName)
       .Then(this, [this](const services::PurchaseResult& answer) {
-        if (!answer.Error.empty()) return FailStorePurchase(answer.Error);
+        if (!answer.Error.empty()) return FailStorePurchase(std::exchange(_purchase, {}), answer.Error);
         CompleteStorePurchase(answer.ProductName);
       });
 }
 
-void ShopManager::FailStorePurchase(const std::string& error) {
-  // A copy, for the callback may start another purchase.
-  const StorePurchase purchase = _purchase;
+void ShopManager::FailStorePurchase(const StorePurchase& purchase, const std::string& error) {
   purchase.OnFailure(error);
   OnPurchaseFail.Raise(error);
 }
 
 void ShopManager::CompleteStorePurchase(const std::string& productName) {
-  const StorePurchase purchase = _purchase;
+  // Taken, for the callbacks may start another purchase.
+  const StorePurchase purchase = std::exchange(_purchase, {});
   const auto item = productName.empty() ? purchase.Item : ItemsManager::Instance->GetItem(productName);
-  if (!item) return FailStorePurchase(engine::Format("ShopManager :: item {0} does not exist", productName));
+  if (!item)
+    return FailStorePurchase(purchase, engine::Format("ShopManager :: item {0} does not exist", productName));
 
   const TransactionResultModel result = TransactionFor(item)->ApplyTransaction(StoreGrantOrigin(*item), true);
   purchase.OnSuccess(result);

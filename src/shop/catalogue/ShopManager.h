@@ -60,10 +60,10 @@ class ShopManager : public LoadableSingleton<ShopManager> {
 
   void LoadModel();
   void ListProductsInStore();
-  void FailStorePurchase(const std::string& error);
+  void FailStorePurchase(const StorePurchase& purchase, const std::string& error);
 
   ShopModel _model;
-  // The last one started.
+  // The one that the store is busy with.
   StorePurchase _purchase;
 };
 
