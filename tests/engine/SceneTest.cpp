@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/Assets.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputFeed.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/ContentCheck.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Strings.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/PointerHandlers.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -53,6 +58,15 @@ class Ticker : public Component {
   void OnLateUpdate() override { heard.emplace_back("late"); }
 };
 
+// A trigger under the finger, to hear the steps of a frame that the bare hooks cannot show.
+class Witness : public Component, public TriggerListener, public ColliderPointerHandler {
+  void OnFixedUpdate() override { heard.emplace_back("fixed"); }
+  void OnTriggerEnter(Collider& /*other*/) override { heard.emplace_back("contact"); }
+  void OnColliderPress() override { heard.emplace_back("press"); }
+  void OnUpdate() override { heard.emplace_back(Input::PointerWentDown() ? "update(touched)" : "update"); }
+  void OnLateUpdate() override { heard.emplace_back("late"); }
+};
+
 Routine NoteAfter(Wait wait, std::string note) {
   co_await wait;
   heard.push_back(note);
@@ -84,6 +98,21 @@ TEST_F(Scene, AFrameRunsItsStepsInOrder) {
   Engine->Frame([] { heard.emplace_back("draw"); });
   EXPECT_EQ(TakeHeard(), "reply start fixed update call routine late draw end");
   EXPECT_FALSE(ticker);
+}
+
+TEST_F(Scene, InputContactsPressesAndTweensTakeTheirTurns) {
+  Spawn(R"({"Position": [0, 0, -10], "Components": [{"$type": "Camera"}]})");
+  Spawn(R"({"Components": [{"$type": "BoxCollider", "Kind": "Trigger"}]})")->Add<Witness>();
+  const auto ball =
+      Spawn(R"({"Active": false, "Components": [{"$type": "Body"}, {"$type": "CircleCollider"}]})");
+  RunFrames();
+  TakeHeard();
+
+  ball->SetActive(true);
+  InputFeed::TouchDown(0, Screen::Size() / 2);
+  ScaleTo(SceneObject::Create("Puff"), 2, 1).OnUpdate({&Listener, [] { heard.emplace_back("tween"); }});
+  RunFrames();
+  EXPECT_EQ(TakeHeard(), "fixed contact press update(touched) tween late");
 }
 
 TEST_F(Scene, ATreeIsCreatedThenEnabledThenStartedAndInactivePartsWait) {
@@ -201,6 +230,14 @@ TEST_F(Scene, TheContentCheckNamesTheFileAndThePlace) {
       {Node("A", R"(, "Other": "Nobody")"), "A: Probe: Other: there is no object 'Nobody'"},
       {Node("A", R"(, "OnPoked": ["Probe.Jump"])"), "Probe has no action 'Jump'"},
       {Node("A", R"(, "Template": "Missing")"), "Template: there is no prefab 'Missing'"},
+      {R"({"Name": "A", "Components": [{"$type": "SpriteRenderer", "Sprite": "nowhere"}]})",
+       "A: SpriteRenderer: Sprite: there is no sprite 'nowhere'"},
+      {R"({"Name": "A", "Components": [{"$type": "SoundSource", "Clip": "hush"}]})",
+       "A: SoundSource: Clip: there is no sound 'hush'"},
+      {R"({"Name": "A", "Components": [{"$type": "Skeleton", "Data": "gobbert", "Animation": "moonwalk"}]})",
+       "A: Skeleton: The skeleton gobbert has no animation \"moonwalk\""},
+      {R"({"Name": "A", "Children": [{"Name": "B", "Components": [{"$type": "Label"}, {"$type": "UILocalize", "Key": "Nobody_Knows"}]}]})",
+       "A/B: UILocalize: Key: there is no text key 'Nobody_Knows'"},
       {R"({"Prefab": "Bad"})", "contains itself"},
       {"{", "parse error"}};
   for (const auto& [json, complaint] : cases) {
