@@ -160,6 +160,23 @@ TEST_F(BottleTest, HatsMoveAPieceAndBumpersKickIt) {
   EXPECT_TRUE(Game.RunUntil([&] { return drop->GetDropVelocity().Y > 2; }, 1));
 }
 
+// The last level's bottle holds every kind of obstacle. Each machine works by itself, and the second hour
+// pays as well as the first.
+TEST_F(BottleTest, AnUnattendedFloorKeepsEarningForHours) {
+  EnterLevel(9);
+  const GeneratorList generators = Generators()->GetGenerators();
+  for (const auto& generator : generators) State(generator->Name).WaitForCollection = false;
+  Own(static_cast<int>(generators.size()));
+  int eaten = 0;
+  GlimmetGenerator::OnGlimmetEaten.Add(&Listener, [&] { ++eaten; });
+  Game.RunSeconds(3600);
+  const int firstHour = std::exchange(eaten, 0);
+  Game.RunSeconds(3600);
+  EXPECT_GT(firstHour, 1000);
+  EXPECT_GE(eaten, firstHour * 0.95) << "the first hour ate " << firstHour;
+  EXPECT_LT(InBottle(), Bottle()->CurrentBottleSize());
+}
+
 class EveryBottleTest : public FloorFixture, public testing::WithParamInterface<int> {};
 
 // Pieces come faster than the neck lets them out, from the pipes and from above, and nobody taps.

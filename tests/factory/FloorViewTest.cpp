@@ -37,8 +37,15 @@ TEST_F(FloorViewTest, ADragHoldsTheFloorWithinTheLimitsAndALockStopsIt) {
   const float whenLocked = Height();
   EXPECT_LT(whenLocked, highest);
   Scroll::Instance->SetLock(true);
-  Game.RunFrames(10);
+  engine::InputFeed::TouchMove(0, {270, 460});
+  Game.RunFrames(2);
   EXPECT_EQ(Height(), whenLocked);
+  // A drag that was cut off stays so until the finger lifts.
+  Scroll::Instance->SetLock(false);
+  engine::InputFeed::TouchMove(0, {270, 490});
+  Game.RunFrames(2);
+  EXPECT_EQ(Height(), whenLocked);
+  engine::InputFeed::TouchUp(0, {270, 490});
 
   GameStateManager::Instance->ChangeGameState(GameState::WORKSHOP);
   EXPECT_EQ(Height(), lowest);

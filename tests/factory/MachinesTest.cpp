@@ -36,7 +36,7 @@ TEST_F(MachinesTest, ANewPlayerOwnsOneMachineAndEachPurchaseStandsTheNext) {
   EXPECT_FLOAT_EQ(Bottle()->TapCollider->Size().Y, Bottle()->YPositions[3]);
 }
 
-TEST_F(MachinesTest, AMachineHoldsOnePieceWhichKeepsItsPriceWhenABonusComes) {
+TEST_F(MachinesTest, AMachineHoldsOnePieceWhichKeepsItsPriceWhenABonusComesOrGoes) {
   int made = 0;
   GlimmetGenerator::OnGlimmetGenerated.Add(&Listener, [&] { ++made; });
   const double price = EarnOnePiece();
@@ -50,6 +50,12 @@ TEST_F(MachinesTest, AMachineHoldsOnePieceWhichKeepsItsPriceWhenABonusComes) {
   GameplayModifiersManager::Instance->ApplyGameplayModifier(bonus);
   EXPECT_EQ(EarnOnePiece(), price);
   EXPECT_GE(EarnOnePiece(), 1e20) << "beyond 64 bits";
+
+  WaitForPiece();
+  GameplayModifiersManager::Instance->RemoveGameplayModifier(bonus);
+  EXPECT_GE(EarnOnePiece(), 1e20);
+  ResourceManager::Instance->ModifyResource(ResourceManager::POINTS, -Points());
+  EXPECT_EQ(EarnOnePiece(), price);
 }
 
 TEST_F(MachinesTest, OnlyEatingPays) {
