@@ -8,6 +8,7 @@
 #include "data/costs/ItemCost.h"
 #include "data/costs/RealMoneyCost.h"
 #include "data/developer/DeveloperGrants.h"
+#include "data/developer/ProgressFiles.h"
 #include "data/developer/TimeTravel.h"
 #include "data/errors/ErrorReportManager.h"
 #include "data/errors/ForceUpdateDialog.h"
@@ -41,6 +42,7 @@ void RegisterDataTypes(engine::Types& types) {
   types.Components<PlayerManager, GlimmetPlayerManager, ItemsManager, GameVersionManager>();
   types.Components<SpriteManager, DynamicSpriteLoader, DynamicSpriteLoaderUI>();
   types.Components<GetCurrency, GetItem, GetResources, TimeTravelButton, TimeTravelLabel>();
+  types.Components<ProgressFileControls>();
   types.Kinds<BaseItemModel, BundleItemModel, DroptableItemModel, GameplayModifierItemModel>();
   types.Kinds<DropableModel, DropableItemModel, DropableCurrencyModel>();
   types.Kinds<ICost, CurrencyCost, ItemCost, CompositeCost, RealMoneyCost>();

@@ -1,6 +1,9 @@
+#include "data/developer/ProgressFiles.h"
 #include "data/player/PlayerManager.h"
 #include "engine/input/InputFeed.h"
+#include "engine/platform/Files.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/scene/Engine.h"
 #include "factory/bottles/BottleManager.h"
 #include "factory/bottles/BottleManagerSingleton.h"
 #include "progression/ProgressionKeys.h"
@@ -80,6 +83,19 @@ TEST_F(ConsolesTest, GrantsOutlastTheReloadAfterASkipAndAWarpWithoutItsManagerOn
   Drive("tap Reload\ntap SkipAllTutorials\nwait 3\nexpect /hard == 70");
   EXPECT_FALSE(console) << "the scene was loaded anew";
   EXPECT_EQ(PlayerManager::Instance, store);
+}
+
+TEST_F(ConsolesTest, AProgressFileKeepsTheGameUnderItsTypedNameAndTheNextStartPlaysFromIt) {
+  Drive("key backquote\nwait 0.5\ntap SaveProgress");
+  EXPECT_TRUE(engine::FileExists(DataFolder.Path() / "Savefiles/progress.json")) << "an empty field";
+  PlayerManager::Instance->ChangeCurrency("hard", 5);
+  Only<ProgressFileControls>()->FileNameInputField->SetText("early");
+  Drive("tap SaveProgress");
+  PlayerManager::Instance->ChangeCurrency("hard", 100);
+  Drive("tap LoadProgress");
+  EXPECT_TRUE(engine::Engine::Current().QuitRequested());
+  Restart();
+  Drive("expect /hard == 5");
 }
 
 TEST_F(ConsolesTest, TheLogKeepsItsNewestLinesWhole) {
