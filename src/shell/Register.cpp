@@ -8,7 +8,6 @@
 #include "shell/audio/MusicButton.h"
 #include "shell/audio/MusicManager.h"
 #include "shell/badges/GlimmetInGameNotifications.h"
-#include "shell/developer/AdvanceLevelStub.h"
 #include "shell/developer/CheatsDialog.h"
 #include "shell/developer/CheatsDialogExtension.h"
 #include "shell/developer/CheatsManager.h"
@@ -78,7 +77,7 @@ void RegisterShellTypes(engine::Types& types) {
   types.Components<FloatingButton, ItemUI, ParticleTweenLife>();
   types.Components<RaycastPaddingHelper, ScaleOnClick, TriggerInfoBubble>();
   types.Components<GlimmetInGameNotifications>();
-  types.Components<AdvanceLevelStub, CheatsDialog, OpenCheatsDialog>();
+  types.Components<CheatsDialog, OpenCheatsDialog>();
   types.Components<CheatPanel, CheatsDialogExtension, CheatsManager>();
   types.Components<LogPanel, ScreenshotMaker, sdk::CheatsDialog>();
   types.Components<InstallationManager, LocalNotificationsManager, PushNotificationsManager>();

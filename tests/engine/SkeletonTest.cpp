@@ -2,10 +2,18 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+#include <ranges>
+#include <set>
+
 #include "engine/assets/Assets.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/render/Sprite.h"
 #include "engine/skeleton/BoneFollower.h"
+#include "engine/skeleton/Rig.h"
 #include "engine/skeleton/RigFile.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/text/Strings.h"
 #include "engine/ui/Canvas.h"
 #include "support/EngineTest.h"
 
@@ -15,6 +23,32 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+
+// The corners of a bone's picture as posed, in the rig's space.
+std::array<Vec2, 4> PictureCorners(const Sprite& sprite, const Affine& place) {
+  const Rect rect = sprite.AroundPivot(sprite.Size());
+  return {place.Point(rect.At({0, 0})), place.Point(rect.At({1, 0})), place.Point(rect.At({1, 1})),
+          place.Point(rect.At({0, 1}))};
+}
+
+// Two parallelograms meet unless an edge of one separates them.
+bool PicturesMeet(const std::array<Vec2, 4>& a, const std::array<Vec2, 4>& b) {
+  for (const auto* shape : {&a, &b}) {
+    for (size_t corner = 0; corner < 2; ++corner) {
+      const Vec2 edge = (*shape)[corner + 1] - (*shape)[corner];
+      const Vec2 normal{-edge.Y, edge.X};
+      const auto spread = [&](const std::array<Vec2, 4>& points) {
+        const auto [low, high] = std::ranges::minmax(
+            points | std::views::transform([&](Vec2 point) { return Dot(point, normal); }));
+        return std::pair{low, high};
+      };
+      const auto [lowA, highA] = spread(a);
+      const auto [lowB, highB] = spread(b);
+      if (highA < lowB || highB < lowA) return false;
+    }
+  }
+  return true;
+}
 
 class SkeletonTest : public support::EngineTest {
  protected:
@@ -143,6 +177,68 @@ TEST_F(SkeletonTest, EveryRigOfTheContentIsSound) {
     if (!IsAbstractRig(key)) SkeletonData(key).Check(problems);
   }
   EXPECT_THAT(problems, IsEmpty());
+}
+
+// Lights, shadows, sparkles, a lid that flies off and what rises out of a box float free. Every other
+// picture of a character touches the nearest picture among its ancestors, or another picture that hangs from
+// that one (from the rig's root when none above it shows), at every moment of every animation in every skin.
+TEST_F(SkeletonTest, EveryCharacterStaysInOnePiece) {
+  const std::set<std::string> loose = {"shadow",    "glow",  "rays", "flash",  "twinkle_l",
+                                       "twinkle_r", "snore", "item", "thread", "star_l",
+                                       "star_r",    "title", "lid"};
+  std::vector<std::string> apart;
+  for (const std::string& key : Assets::Keys("skeletons", ".json")) {
+    if (IsAbstractRig(key) || key == "map_clouds" || key == "lootbox_plain") continue;
+    const auto rig = SkeletonData(key).Load();
+    const int bones = static_cast<int>(rig->Bones.size());
+    const auto descends = [&](int bone, int from) {
+      while (bone >= 0 && bone != from) bone = rig->Bones[bone].Parent;
+      return bone == from;
+    };
+    for (const auto& [skinName, skin] :
+         rig->Skins.empty() ? OrderedMap<std::string, Rig::Skin>{{"", {}}} : rig->Skins) {
+      std::vector<Sprite> sprites;
+      for (const RigBone& bone : rig->Bones) {
+        const std::string name = skin.GetOr(bone.Name, bone.SpriteName);
+        sprites.push_back(name.empty() ? Sprite() : Sprite(name));
+      }
+      for (const auto& [animationName, animation] : rig->Animations) {
+        std::set<int> reported;
+        for (float time = 0; time <= animation.Duration + 0.0001f; time += 1 / 60.0f) {
+          RigPose pose;
+          rig->Rest(pose);
+          animation.Apply(time, pose);
+          std::vector<PlacedBone> placed;
+          rig->Place(pose, placed);
+          const auto shows = [&](int bone) {
+            return sprites[bone] && placed[bone].Alpha > 0.05f && placed[bone].Transform.Invertible() &&
+                   !loose.contains(rig->Bones[bone].Name);
+          };
+          const auto corners = [&](int bone) {
+            return PictureCorners(sprites[bone], placed[bone].Transform * rig->Bones[bone].SpritePlace);
+          };
+          for (int bone = 0; bone < bones; ++bone) {
+            if (!shows(bone)) continue;
+            int holder = rig->Bones[bone].Parent;
+            while (holder >= 0 && !shows(holder) && rig->Bones[holder].Parent >= 0)
+              holder = rig->Bones[holder].Parent;
+            if (holder < 0) continue;
+            bool alone = true, joined = false;
+            for (int other = 0; other < bones; ++other) {
+              if (other == bone || !shows(other) || !descends(other, holder)) continue;
+              alone = false;
+              joined = joined || PicturesMeet(corners(bone), corners(other));
+            }
+            if (!alone && !joined && reported.insert(bone).second) {
+              apart.push_back(Format("{0} {1} {2}: {3} at {4}s", key, skinName, animationName,
+                                     rig->Bones[bone].Name, time));
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_THAT(apart, IsEmpty());
 }
 
 }  // namespace

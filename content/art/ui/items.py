@@ -13,7 +13,7 @@ ALSO_SHOWN_AS = {
     "ShopIcon_upgrade_pack_1": "milestone_upgrade_reward_icon",
     "ShopIcon_upgrade_pack_2": "calendar_day_1",
     "ShopIcon_hard_pack_1": "calendar_day_2 milestone_hard_reward_icon",
-    "item_icon_lootbox_rare": "calendar_day_3 milestone_pocklebox_reward_icon",
+    "item_icon_lootbox_rare": "calendar_day_3",
     "ShopIcon_upgrade_pack_3": "calendar_day_4",
     "ShopIcon_time_warp_1": "calendar_day_5",
     "ShopIcon_hard_pack_3": "calendar_day_6",
@@ -61,6 +61,9 @@ def hoard(piece):
 
 for rarity, drawing in BOXES.items():
     item(f"item_icon_lootbox_{rarity} ShopIcon_lootbox_{rarity}", drawing)
+# A milestone shows one picture for any box, so it shows a little pile of them.
+item("milestone_pocklebox_reward_icon", at(0, -30, 0.6, BOXES["epic"]), at(-42, 20, 0.64, BOXES["common"]),
+     at(42, 20, 0.64, BOXES["rare"]))
 for key, piece, tone in (("hard", gem(), PLUM), ("upgrade", coin(), WOOD)):
     for number, drawing in enumerate(packs(piece, tone), 1):
         item(f"ShopIcon_{key}_pack_{number} item_icon_{key}_pack_{number}", drawing)
