@@ -61,7 +61,9 @@ Value MachineStates() {
   for (const auto& generator : generators->GetGenerators()) {
     const std::string& name = generator->Name;
     Value& machine = machines[name];
-    machine["worker"] = PocklesManager::Instance->GetPockleInGenerator(name);
+    // A machine that this level has not placed has no worker to ask about.
+    const bool placed = static_cast<bool>(generators->GetInstantiatedGlimmetGenerator(name));
+    machine["worker"] = placed ? PocklesManager::Instance->GetPockleInGenerator(name) : "";
     machine["skin"] = SkinSeenAt(name);
     machine["automated"] = generators->IsGeneratorAutomated(name);
     machine["price"] =
