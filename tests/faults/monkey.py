@@ -12,13 +12,17 @@ INPUTS_PER_ROUND = 100
 SERVICES = ["cloud", "ads", "store"]
 # What a failing cloud logs, and what the ads log when the game is closed before they have loaded.
 SERVICE_ERRORS = ["cloud document was not deleted", "AdsService IS NULL and trying to remove listeners"]
+# The clock is set back no further than this, as no device's clock is: a long run would reach 1969.
+EARLIEST_CLOCK = 1_577_836_800
 
 
-def mischief(chance, folder):
+def mischief(chance, folder, now):
     """The lines that come before a round."""
     lines = [f"service {name} {chance.choice(['ok', 'ok', 'fail', 'stall', 'offline'])}" for name in SERVICES]
     if chance.random() < 0.3:
-        lines.append(f"clock -{chance.choice([5, 600, 90_000, 40_000_000])}")
+        back = chance.choice([5, 600, 90_000, 40_000_000])
+        if now is None or now - back >= EARLIEST_CLOCK:
+            lines.append(f"clock -{back}")
     if chance.random() < 0.3:
         lines.append(chance.choice(["restart", "restart kill"]))
     elif chance.random() < 0.2:
@@ -45,8 +49,9 @@ def main():
 
         game = Driver(options.driver, folder, "--seed", options.seed)
         game.send(*(f"allow {text}" for text in SERVICE_ERRORS))
+        state = {"now": None}
         for done in range(INPUTS_PER_ROUND, options.inputs + 1, INPUTS_PER_ROUND):
-            state = game.run(*mischief(chance, folder), f"monkey {INPUTS_PER_ROUND}")
+            state = game.run(*mischief(chance, folder, state["now"]), f"monkey {INPUTS_PER_ROUND}")
             print(f"{done} inputs: level {state['level']}, {state['screen']} {state['panel']}", flush=True)
         game.send(*(f"service {name} ok" for name in SERVICES))
         game.finish_level()

@@ -4,6 +4,7 @@
 #include "drive/bot/Bot.h"
 #include "engine/scene/Scenes.h"
 #include "progression/ProgressionManager.h"
+#include "progression/appointments/MapAppointmentsManager.h"
 #include "progression/map/ShowMapAnimationSequence.h"
 #include "shell/dialogs/PanelManagerInstance.h"
 #include "shop/reveal/GlimmetRevealPanel.h"
@@ -71,6 +72,19 @@ TEST_F(ChaptersTest, TheMapRewardIsTaughtOnlyOnceItIsUnlocked) {
     GlimmetRevealPanel::OnRevealClosed.Raise();
     EXPECT_EQ(Tutorials().IsAnyTutorialRunning(), unlocked);
   }
+}
+
+// The lesson shows a full spot, and nothing else can be tapped until it is collected.
+TEST_F(ChaptersTest, TheMapLessonCanBeFinishedAfterTheClockWentBack) {
+  Boot();
+  SkipAllBut("06_MapAppointments");
+  PlayerManager::Instance->SetCounter("CurrentProgressionLevel", 1);
+  PlayerManager::Instance->SetFlag("MapAppointment_potions_1", true);
+  MapAppointmentsManager::GetTimeLeft(*MapAppointmentsManager::Instance->GetAppointmentModel("potions_1"));
+  Game.Clock().SetUtcSeconds(Game.Clock().UtcSeconds() - 86400);
+  Restart();
+  Drive("follow until /stage == \"06_01\" within 10\nfollow until /tutorial == \"\" within 30");
+  EXPECT_TRUE(Tutorials().IsCompleted("06_MapAppointments"));
 }
 
 struct Journey {

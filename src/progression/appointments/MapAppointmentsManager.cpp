@@ -59,6 +59,11 @@ float MapAppointmentsManager::GetTimeLeft(const MapAppointmentModel& model) {
   return left;
 }
 
+void MapAppointmentsManager::MakeReady(const MapAppointmentModel& model) {
+  if (GetTimeLeft(model) <= 0) return;
+  PlayerManager::Instance->SetTimer(CollectedAtKey(model), TimeHelper::GetTimeInServer() - model.Time);
+}
+
 float MapAppointmentsManager::GetTimeUntilNextAppointment() const {
   float soonest = std::numeric_limits<float>::infinity();
   if (!_appointmentModels.Appointments) {

@@ -23,6 +23,8 @@ class MapAppointmentsManager : public LoadableSingleton<MapAppointmentsManager> 
   static void SetAppointmentUnlocked(const MapAppointmentModel& model);
   // Seconds; 0 or less when it is ready. The first call starts its timer, already run out.
   static float GetTimeLeft(const MapAppointmentModel& model);
+  // Restarts its timer, already run out, unless it is ready.
+  static void MakeReady(const MapAppointmentModel& model);
   // Seconds; infinity while none is unlocked.
   float GetTimeUntilNextAppointment() const;
 

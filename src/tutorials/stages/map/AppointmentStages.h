@@ -20,6 +20,10 @@ class TutorialCollectMapAppointment : public TutorialStageWithPointerMap {
  private:
   void OnEnable() override {
     TutorialStageWithPointerMap::OnEnable();
+    // The lesson shows the spot full and lets nothing else be tapped, so a clock set back since the timer
+    // started must not leave it empty.
+    if (const auto model = MapAppointmentsManager::Instance->GetAppointmentModel(MapAppointmentId))
+      MapAppointmentsManager::MakeReady(*model);
     CompleteWhen(MapAppointmentsManager::OnMapAppointmentCollected,
                  [this](const std::string& id) { return id == MapAppointmentId; });
   }
