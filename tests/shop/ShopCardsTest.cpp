@@ -31,6 +31,39 @@ class ShopTest : public ShopFixture {
 
   static int64_t SectionTimeLeft() { return Find("SectionTimer").Get<TimerLabel>()->TimeLeft(); }
 
+  // A carousel of three pages, 100 wide, on the strip of this `ScrollableAreaHandler`.
+  engine::Ref<CarouselShopSection> MakeCarousel(const std::string& handler) {
+    const std::string card =
+        R"({"Id": "free_gift", "ItemName": "free_gift", "SectionId": "daily", "PrefabName": "Page"})";
+    SetShop(card + "," + card + "," + card);
+    EnterShop();
+    MakePrefab(
+        "Page",
+        R"({"Components": [{"$type": "ShopGridItem"}, {"$type": "ScrollableArea"}, {"$type": "LayoutElement", "PreferredWidth": 100}]})");
+    MakePrefab(
+        "PageDot",
+        R"({"Components": [{"$type": "ShopDotButton", "ActiveDot": "On", "InactiveDot": "Off"}], "Children": [{"Name": "On"}, {"Name": "Off"}]})");
+    const auto carousel = engine::Instantiate(MakePrefab("Carousel", R"({
+    "Components": [{"$type": "CarouselShopSection", "AutoScrollSecondsStill": 2, "AutoScrollSecondsToResume": 5,
+      "DotNavigationButtonPrefab": "PageDot", "DotNavigationButtonLayout": "Dots", "ScrollableArea": "Strip"}],
+    "Children": [{"Name": "Dots", "Components": [{"$type": "HorizontalLayoutGroup"}]},
+      {"Name": "Strip", "Components": [)" + handler + "]}]}"))
+                              ->Get<CarouselShopSection>();
+    const auto pool = Find("ShopPool").Get<ObjectPool>();
+    pool->AddPrefabToPool(engine::Prefab("Page"));
+    carousel->Initialize({.Id = "daily"}, pool);
+    return carousel;
+  }
+
+  // The pages whose dots are lit.
+  static std::string LitDots() {
+    std::string pages;
+    for (const auto& dot : Find("Carousel/Dots").Children()) {
+      if (dot->Find("On")->ActiveSelf()) pages += std::to_string(dot->SiblingIndex());
+    }
+    return pages;
+  }
+
   int Refreshes = 0;
 };
 
@@ -223,37 +256,41 @@ TEST_F(ShopTest, DayTimesCountDownToTheNextOneRoundMidnight) {
 }
 
 TEST_F(ShopTest, ACarouselTurnsItsPagesAndPausesAfterAnArrow) {
-  const std::string card =
-      R"({"Id": "free_gift", "ItemName": "free_gift", "SectionId": "daily", "PrefabName": "Page"})";
-  SetShop(card + "," + card + "," + card);
-  EnterShop();
-  MakePrefab(
-      "Page",
-      R"({"Components": [{"$type": "ShopGridItem"}, {"$type": "ScrollableArea"}, {"$type": "LayoutElement", "PreferredWidth": 100}]})");
-  MakePrefab(
-      "PageDot",
-      R"({"Components": [{"$type": "ShopDotButton", "ActiveDot": "On", "InactiveDot": "Off"}], "Children": [{"Name": "On"}, {"Name": "Off"}]})");
-  const auto carousel = engine::Instantiate(MakePrefab("Carousel", R"({
-    "Components": [{"$type": "CarouselShopSection", "AutoScrollSecondsStill": 2, "AutoScrollSecondsToResume": 5,
-      "DotNavigationButtonPrefab": "PageDot", "DotNavigationButtonLayout": "Dots", "ScrollableArea": "Strip"}],
-    "Children": [{"Name": "Dots", "Components": [{"$type": "HorizontalLayoutGroup"}]},
-      {"Name": "Strip", "Components": [{"$type": "ScrollableAreaHandler"}]}]})"))
-                            ->Get<CarouselShopSection>();
-  const auto pool = Find("ShopPool").Get<ObjectPool>();
-  pool->AddPrefabToPool(engine::Prefab("Page"));
-  carousel->Initialize({.Id = "daily"}, pool);
-
+  const auto carousel = MakeCarousel(R"({"$type": "ScrollableAreaHandler"})");
   std::string pages;
   const auto look = [&](double after) {
     Game.RunSeconds(after);
-    for (const auto& dot : Find("Carousel/Dots").Children()) {
-      if (dot->Find("On")->ActiveSelf()) pages += std::to_string(dot->SiblingIndex());
-    }
+    pages += LitDots();
   };
   for (const double after : {1, 2, 2, 2}) look(after);
   carousel->ScrollPrevious();
   for (const double after : {4, 2}) look(after);
   EXPECT_EQ(pages, "012020");
+}
+
+TEST_F(ShopTest, ADotShowsItsPageAndTheDotsFollowTheStrip) {
+  // The strip is page 0 of its own handler, so that card N is page N + 1.
+  const auto carousel = MakeCarousel(R"({"$type": "ScrollableAreaHandler", "StartingIndexPosition": 1,
+    "PositionCurve": [[0, 0], [1, 1]], "AnimationSpeed": 1},
+    {"$type": "ScrollableArea"}, {"$type": "LayoutElement", "PreferredWidth": 0})");
+  const auto shown = [] {
+    return std::to_string(static_cast<int>(-Find("Carousel/Strip").Position().X) / 100);
+  };
+  Game.RunSeconds(0.5);
+  EXPECT_EQ(shown() + LitDots(), "00");
+
+  // The third dot shows the third page, and the carousel stays there for the pause after a tap.
+  Find("Carousel/Dots/Dot3").Get<ShopDotButton>()->DoScroll();
+  Game.RunSeconds(4.5);
+  EXPECT_EQ(shown() + LitDots(), "22");
+  Game.RunSeconds(1);
+  EXPECT_EQ(shown() + LitDots(), "00");
+
+  // A turn asked for while the strip slides is dropped; the dots show where the strip stops.
+  carousel->ScrollNext();
+  carousel->ScrollNext();
+  Game.RunSeconds(1);
+  EXPECT_EQ(shown() + LitDots(), "11");
 }
 
 }  // namespace

@@ -17,10 +17,16 @@ void CarouselShopSection::Fields(engine::Archive& archive) {
 void CarouselShopSection::Initialize(const ShopSectionModel& sectionModel, engine::Ref<ObjectPool> pool) {
   ShopSection::Initialize(sectionModel, pool);
   InstantiateItems(&ScrollableArea->Object());
+  ScrollableArea->OnScrollStart.Add(this, &CarouselShopSection::OnScrollStarted);
+  // A scroll asked for while another runs is dropped: the dots follow the page that the strip ends on.
+  ScrollableArea->OnScrollComplete.Add(this, &CarouselShopSection::ShowPageOfArea);
   if (!DotNavigationButtonPrefab) return;
   for (int page = 0; page < ScrollableArea->Object().ChildCount(); ++page) {
-    _dots.push_back(engine::Instantiate(DotNavigationButtonPrefab, &DotNavigationButtonLayout->Object())
-                        ->Get<ShopDotButton>());
+    const auto dot = engine::Instantiate(DotNavigationButtonPrefab, &DotNavigationButtonLayout->Object());
+    dot->Name = "Dot" + std::to_string(page + 1);
+    _dots.push_back(dot->Get<ShopDotButton>());
+    _dots.back()->ScrollableArea = ScrollableArea;
+    _dots.back()->AreaIndex = page + 1;
   }
   DotNavigationButtonLayout->Rebuild();
   UpdateDots();
@@ -50,9 +56,20 @@ void CarouselShopSection::TurnPages(int step) {
   ScrollableArea->ScrollToArea(_index + 1);
 }
 
+void CarouselShopSection::OnScrollStarted(int areaIndex) {
+  if (areaIndex - 1 == _index) return;
+  RestartAutoScroll(AutoScrollSecondsToResume);
+  ShowPageOfArea(areaIndex);
+}
+
+void CarouselShopSection::ShowPageOfArea(int areaIndex) {
+  _index = areaIndex - 1;
+  UpdateDots();
+}
+
 void CarouselShopSection::UpdateDots() {
   for (const auto& dot : _dots) dot->SetInactiveDot();
-  if (_index < std::ssize(_dots)) _dots[_index]->SetActiveDot();
+  if (_index >= 0 && _index < std::ssize(_dots)) _dots[_index]->SetActiveDot();
 }
 
 }  // namespace moonmill

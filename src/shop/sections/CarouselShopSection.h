@@ -6,7 +6,8 @@
 
 namespace moonmill {
 
-// Pages through its cards, by arrows or on its own.
+// Pages through its cards, by arrows, by dots or on its own. Each card is a page of the scrollable area,
+// which is itself its area 0, so that the first card is area 1.
 class CarouselShopSection : public ShopSection {
  public:
   bool AutoScroll = true;
@@ -29,6 +30,9 @@ class CarouselShopSection : public ShopSection {
   void DoScrollNext() { TurnPages(1); }
   void DoScrollPrevious() { TurnPages(-1); }
   void TurnPages(int step);
+  // A scroll that a dot started pauses the automatic scrolling, as an arrow does.
+  void OnScrollStarted(int areaIndex);
+  void ShowPageOfArea(int areaIndex);
   void UpdateDots();
 
   std::vector<engine::Ref<ShopDotButton>> _dots;
