@@ -1,4 +1,7 @@
+#include <GLES3/gl3.h>
 #include <gtest/gtest.h>
+
+#include <string_view>
 
 #include "engine/render/Camera.h"
 #include "engine/render/OffscreenContext.h"
@@ -34,7 +37,8 @@ class DrawingTest : public support::EngineTest {
     return pixels[at] << 16 | pixels[at + 1] << 8 | pixels[at + 2];
   }
 
-  void Draw() { _renderer.DrawFrame({0, 0, Side, Side}); }
+  void Draw(Renderer& renderer) { renderer.DrawFrame({0, 0, Side, Side}); }
+  void Draw() { Draw(_renderer); }
 
   static constexpr int Side = 100;
   OffscreenContext _context{Side, Side};
@@ -135,6 +139,39 @@ TEST_F(DrawingTest, MixedSpritesAndTextShareOneCallAndUnseenOnesCostNothing) {
   FrameBuilder().Build(list);
   EXPECT_EQ(list.Commands().size(), 1u);
   EXPECT_EQ(list.Vertices().size(), 4u * 3 * 4);
+}
+
+TEST_F(DrawingTest, TexturesOutOfSightAreKeptAWhileTheyFitTheBudget) {
+  const auto* driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (!std::string_view(driver).starts_with("llvmpipe"))
+    GTEST_SKIP() << "Only a software driver releases textures";
+  // Two sprites on two atlases.
+  const auto square = Square({}, 2, 0xFFFFFF);
+  const auto show = [&](Renderer& renderer, const char* sprite) {
+    square->Sprite = Sprite(sprite);
+    Clock->Advance(1.0 / 60);
+    Draw(renderer);
+    return renderer.TextureBytes();
+  };
+  const size_t white = show(_renderer, "ui_white");
+  const size_t both = show(_renderer, "Donut_1");
+  const size_t donut = both - white;
+  ASSERT_GT(white, 0u);
+  ASSERT_GT(both, white);
+  Clock->Advance(4);
+  EXPECT_EQ(show(_renderer, "Donut_1"), both);
+  Clock->Advance(2);
+  EXPECT_EQ(show(_renderer, "Donut_1"), donut);
+
+  // Over the budget the one out of sight goes at once, and what a frame draws stays even beyond it.
+  for (const size_t budget : {both - 1, size_t{1}}) {
+    SCOPED_TRACE(budget);
+    Renderer tight(budget);
+    EXPECT_EQ(show(tight, "Donut_1"), donut);
+    EXPECT_EQ(show(tight, "ui_white"), white);
+    EXPECT_EQ(PixelAt({0, 0}), 0xFFFFFFu);
+    EXPECT_EQ(show(tight, "Donut_1"), donut);
+  }
 }
 
 TEST_F(DrawingTest, BoundsFollowPivotFlipAndScaleWhileInactive) {

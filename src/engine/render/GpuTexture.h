@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <future>
 
 #include "engine/render/Surface.h"
@@ -27,6 +28,10 @@ class GpuTexture {
 
   int Width() const { return _width; }
   int Height() const { return _height; }
+  // What the uploaded copy takes of the driver's memory; nothing before the first upload.
+  size_t Bytes() const { return _bytes; }
+  // What uploading `source` would take, from its file's header alone; nothing if that cannot be read.
+  static size_t BytesFor(const Texture& source);
 
  private:
   void UploadGrey(const Texture& source);
@@ -37,6 +42,7 @@ class GpuTexture {
   int _version = -1;
   int _width = 1;
   int _height = 1;
+  size_t _bytes = 0;
 };
 
 }  // namespace engine

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <numeric>
 #include <string_view>
+#include <unordered_set>
 
 #include "engine/platform/Files.h"
 #include "engine/render/Surface.h"
@@ -59,7 +61,7 @@ void Renderer::RequestContextAttributes() {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
-Renderer::Renderer() : _software(IsSoftwareDriver()) {
+Renderer::Renderer(size_t textureBudget) : _software(IsSoftwareDriver()), _textureBudget(textureBudget) {
   // Not left to the first load, which happens on several threads at once.
   IMG_Init(IMG_INIT_PNG);
   glGenVertexArrays(1, &_vertexArray);
@@ -103,6 +105,31 @@ void Renderer::ReleaseUnseen() {
   });
 }
 
+// Done before anything new is read, so that the textures of the last screen and of the next are not held at
+// once.
+void Renderer::MakeRoomFor(const DrawList& list) {
+  std::unordered_set<std::string_view> drawn;
+  size_t bytes = 0;
+  for (const DrawCommand& command : list.Commands()) {
+    for (const Texture* texture : std::span(command.Textures).first(command.TextureCount)) {
+      if (!drawn.insert(texture->Key).second) continue;
+      const auto found = _textures.find(texture->Key);
+      bytes += found != _textures.end() && found->second.Bytes() > 0 ? found->second.Bytes()
+                                                                     : GpuTexture::BytesFor(*texture);
+    }
+  }
+  for (const auto& [key, texture] : _textures) {
+    if (!drawn.contains(key)) bytes += texture.Bytes();
+  }
+  if (bytes <= _textureBudget) return;
+  std::erase_if(_textures, [&](const auto& entry) { return !drawn.contains(entry.first); });
+}
+
+size_t Renderer::TextureBytes() const {
+  return std::accumulate(_textures.begin(), _textures.end(), size_t{0},
+                         [](size_t sum, const auto& entry) { return sum + entry.second.Bytes(); });
+}
+
 void Renderer::DrawFrame(const PixelRect& viewport) {
   _frameTime = Time::RealSeconds();
   UploadOnePreloaded();
@@ -112,6 +139,7 @@ void Renderer::DrawFrame(const PixelRect& viewport) {
 }
 
 void Renderer::Draw(const DrawList& list, const PixelRect& viewport) {
+  if (_software) MakeRoomFor(list);
   for (const DrawCommand& command : list.Commands()) {
     for (const Texture* texture : std::span(command.Textures).first(command.TextureCount))
       _textures[texture->Key].Prefetch(*texture);

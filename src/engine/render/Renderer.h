@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -21,7 +22,12 @@ class Renderer {
   // Call before making the window.
   static void RequestContextAttributes();
 
-  Renderer();
+  // With a software driver, textures live in the game's own memory. There one that is out of sight is kept
+  // for a few seconds, so that a screen shown again soon needs no loading, but only while all the textures
+  // fit in the budget. The fullest screen draws some 48 MiB; the rest leaves room for a panel or two over it.
+  static constexpr size_t DefaultTextureBudget = size_t{64} << 20;
+
+  explicit Renderer(size_t textureBudget = DefaultTextureBudget);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -32,6 +38,8 @@ class Renderer {
   // Blackens the framebuffer and draws the running scenes, stretching the screen over `viewport`.
   void DrawFrame(const PixelRect& viewport);
   void Draw(const DrawList& list, const PixelRect& viewport);
+  // What the uploaded textures take, in bytes.
+  size_t TextureBytes() const;
 
   // What was last drawn, as RGBA rows from the top. Call before swapping buffers.
   std::vector<uint8_t> ReadPixels() const;
@@ -42,10 +50,12 @@ class Renderer {
  private:
   void UploadOnePreloaded();
   void ReleaseUnseen();
+  void MakeRoomFor(const DrawList& list);
   void Execute(const DrawCommand& command, Vec2 screenSize);
   void ApplyClip(const PixelRect& clip, Vec2 screenSize) const;
 
   bool _software;
+  size_t _textureBudget;
   double _frameTime = 0;
   unsigned _vertexArray = 0;
   unsigned _vertexBuffer = 0;
