@@ -58,6 +58,22 @@ TEST_F(Cards, APromotionWaitsForItsCardsAndUsesThemUp) {
   EXPECT_EQ(dialog->SelectedPockleIconGridItem->PockleSkeleton->Skin(), "rank_2");
 }
 
+TEST_F(Cards, ACardThatArrivesWhileTheDialogShowsCountsAtOnce) {
+  RaiseTo("pockle_1", 2);
+  const auto dialog = OpenDialog(First);
+  EXPECT_FALSE(dialog->SelectedPockleGridItem->ManagerButton->Interactable);
+  Grant("pockle_1");
+  EXPECT_EQ(dialog->SelectedPockleIconGridItem->CardsAmount->Text(), "2/2");
+  Drive("tap Train");
+  EXPECT_EQ(Level(), 3);
+
+  // The first card of another Pockle of the machine unlocks its slot.
+  const auto slot = dialog->PockleGridItems.at(1);
+  ASSERT_EQ(slot->GetPockleId(), "pockle_7");
+  Grant("pockle_7");
+  EXPECT_FALSE(slot->LockedContent.at(0)->ActiveSelf());
+}
+
 TEST_F(Cards, QuickPurchasesLeaveTheBonusInItsPlace) {
   Grant("pockle_1", 5);
   const auto card = OpenDialog(First)->SelectedPockleGridItem;
