@@ -43,7 +43,7 @@ TEST_F(Cards, APromotionWaitsForItsCardsAndUsesThemUp) {
   const auto card = dialog->SelectedPockleGridItem;
   Drive("tap Train");
   EXPECT_EQ(Coins(), 890);
-  EXPECT_EQ(card->UpgradeCostTitle->Text(), "Promote");
+  EXPECT_EQ(card->UpgradeCostTitle->Text(), "PROMOTE");
   EXPECT_FALSE(card->ManagerButton->Interactable);
   card->UpgradeManager();
   EXPECT_EQ(Level(), 2);
