@@ -159,6 +159,12 @@ TEST_F(Cards, SettingAnIconUpAgainAddsNoSubscriptions) {
   dialog->InitializePocklesDialog(Second);
   EXPECT_EQ(dialog->AutomatedLabel->Text(), "Not automated");
   EXPECT_EQ(Badge(dialog->PockleGridItems.at(0)), "");
+
+  // The first level gives the last machine no Pockles.
+  dialog->InitializePocklesDialog("generator_8");
+  EXPECT_FALSE(dialog->SelectedPockleGridItem->Object().ActiveSelf());
+  dialog->InitializePocklesDialog(First);
+  EXPECT_TRUE(dialog->SelectedPockleGridItem->Object().ActiveSelf());
 }
 
 TEST_F(Cards, ARowsStripClosesOnAChoice) {
