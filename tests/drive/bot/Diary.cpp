@@ -41,8 +41,9 @@ double Diary::LargestAmountShown() {
   double largest = ResourceManager::Instance->GetResourceAmount("points");
   for (const auto& machine : generators->GetGenerators()) {
     const int units = generators->GetGeneratorAmount(machine->Name);
-    const auto unlock =
-        std::dynamic_pointer_cast<ResourceCost>(generators->GetGeneratorUnlockCost(machine->Name));
+    // The const form: the game's own writes the configured price back, and the diary must change nothing.
+    const GeneratorManager& prices = *generators;
+    const auto unlock = std::dynamic_pointer_cast<ResourceCost>(prices.GetGeneratorUnlockCost(machine->Name));
     if (units == 0 && unlock) largest = std::max(largest, unlock->Amount);
     if (units > 0 && !generators->IsGeneratorAtMax(machine->Name))
       largest = std::max(largest, generators->GetGeneratorUpgradeCost(machine->Name, 1)->Amount);
