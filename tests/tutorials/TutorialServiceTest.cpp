@@ -86,6 +86,18 @@ TEST_F(TutorialServiceTest, OneWithoutMilestonesRunsAgainAndAnOverridingStageClo
   EXPECT_EQ(Saved(), R"([{"TutorialId":"T","CurrentStage":4},{"TutorialId":"U"}])");
 }
 
+TEST_F(TutorialServiceTest, ASkipNamesTheStageReachedOrNoneWhereNoProgressWasSaved) {
+  PlayerManager::Instance->SetPlayerData("tutorial_progress",
+                                         std::string(R"([{"TutorialId":"T","CurrentStage":1}])"));
+  Restart();
+  const auto recorder = std::make_shared<EventRecorder>();
+  AnalyticsManager::Instance->AnalyticsServices.push_back(recorder);
+  Tutorials().SkipTutorial("T");
+  Tutorials().SkipTutorial("U");
+  EXPECT_THAT(recorder->Events,
+              ElementsAre("TutorialAction T B 4 SKIPPED", "TutorialAction U null 6 SKIPPED"));
+}
+
 TEST_F(TutorialServiceTest, UnreadableProgressStartsAfresh) {
   PlayerManager::Instance->SetPlayerData("tutorial_progress", std::string("[{"));
   Game.Log.Allow("*");
