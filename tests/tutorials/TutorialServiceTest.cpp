@@ -3,6 +3,7 @@
 #include "support/EventRecorder.h"
 #include "tutorials/TutorialLab.h"
 #include "tutorials/TutorialManager.h"
+#include "tutorials/stages/TutorialStageWithHighlight.h"
 #include "tutorials/triggers/TutorialTrigger.h"
 
 namespace moonmill {
@@ -96,6 +97,20 @@ TEST_F(TutorialServiceTest, ASkipNamesTheStageReachedOrNoneWhereNoProgressWasSav
   Tutorials().SkipTutorial("U");
   EXPECT_THAT(recorder->Events,
               ElementsAre("TutorialAction T B 4 SKIPPED", "TutorialAction U null 6 SKIPPED"));
+}
+
+// A panel shown again is set up before it is activated.
+TEST_F(TutorialServiceTest, AStageShownAgainInOneSceneStartsAsItDidTheFirstTime) {
+  SetStage("D", R"("$type": "TutorialStageWithHighlight", "TutorialId": "U", "Parent": "BlockUI")");
+  Tutorials().SkipTutorial("T");
+  for (int time = 0; time < 2; ++time) {
+    Show("U", "D");
+    const auto stage = engine::Scenes::FindFirst<TutorialStageWithHighlight>();
+    ASSERT_TRUE(stage);
+    EXPECT_TRUE(stage->Parent->Enabled()) << "shown " << time + 1 << " times";
+    Pass("U", {"D", "E"});
+  }
+  EXPECT_EQ(Game.Log.Count("cannot start a routine"), 0);
 }
 
 TEST_F(TutorialServiceTest, UnreadableProgressStartsAfresh) {
