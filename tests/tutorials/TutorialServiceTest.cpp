@@ -157,6 +157,15 @@ TEST_F(TutorialServiceTest, ListeningRulesChainStagesAndTutorials) {
   EXPECT_EQ(Tutorials().StageRunning(), "D");
 }
 
+// The trigger hears retriggers from its first listening rule on, so it hears what a later rule sets off.
+TEST_F(TutorialServiceTest, ARuleThatListensBeforeAnEnablingRuleHearsWhatThatRuleSetsOff) {
+  Show("T", "A");
+  Trigger(R"([{"TutorialId": "T", "StageName": "B", "TriggerType": "Other"},
+              {"TutorialId": "T", "StageName": "A", "Action": "CompleteStage", "ListenForRetriggers": false}])");
+  Game.RunFrames(6);
+  EXPECT_EQ(FrontPanel(), "B");
+}
+
 TEST_F(TutorialServiceTest, DelaysUseRealTimeAndAnyStageStartDropsThem) {
   engine::Time::SetScale(0);
   Trigger(R"([{"TutorialId": "T", "StageName": "A", "TriggerAfterSeconds": 0.5, "TriggerAfterFrames": 1},
