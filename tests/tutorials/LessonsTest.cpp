@@ -1,5 +1,7 @@
+#include "drive/bot/Bot.h"
 #include "progression/tasks/TasksManager.h"
 #include "progression/tasktypes/FloorTaskModels.h"
+#include "shell/dialogs/PanelManagerInstance.h"
 #include "support/GameTest.h"
 #include "tutorials/TutorialsManager.h"
 
@@ -35,13 +37,18 @@ TEST_F(LessonsTest, NoTaskAsksForBottleTapsBeforeTheyCount) {
     Drive("follow until /stage == \"" + std::string(stage) + "\" within 60");
     EXPECT_EQ(BottleTapTask(), nullptr) << "at " << stage;
   }
-  Drive("follow until /tutorial == \"\" within 10\nplay until /tutorial == \"03_Rage_2\" within 60");
+  // Once it comes, the bottle-tap task counts every tap.
+  drive::Bot bot(Game);
+  ASSERT_TRUE(bot.PlayUntil(
+      [] {
+        return BottleTapTask() && !TutorialsManager::Instance->IsAnyTutorialRunning() &&
+               !PanelManagerInstance::Instance->IsSomethingShowing();
+      },
+      600));
   const TaskPtr task = BottleTapTask();
-  ASSERT_NE(task, nullptr);
-  Drive(
-      "wait until /panel == \"03_03\" within 5\nfollow until /tutorial == \"\" within 10\nwait 1\ntap "
-      "Vessel/Tap\nwait 0.5");
-  EXPECT_GT(task->Amount, 0);
+  const double before = task->Amount;
+  Drive("tap Vessel/Tap\nwait 0.5");
+  EXPECT_EQ(task->Amount, before + 1);
 }
 
 }  // namespace
