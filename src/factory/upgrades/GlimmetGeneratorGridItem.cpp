@@ -57,6 +57,7 @@ void GlimmetGeneratorGridItem::Fields(engine::Archive& archive) {
   archive("BuyButtonContainer", BuyButtonContainer);
   archive("BuyButton", BuyButton);
   archive("BuyButtonLabel", BuyButtonLabel);
+  archive("BuyAmountLabel", BuyAmountLabel);
   archive("MainPockleIcon", MainPockleIcon);
   archive("PockleIcons", PockleIcons);
   archive("NewPockleDot", NewPockleDot);
@@ -198,6 +199,8 @@ void GlimmetGeneratorGridItem::RefreshBuyButton() {
           : generators.GetGeneratorUpgradeCost(GeneratorName(), AmountToPurchase());
   BuyButton->Interactable = cost && cost->HasEnough();
   BuyButtonLabel->SetText(cost ? FormatHelper::Instance->FormatCost(cost) : "");
+  GeneratorPurchaseAmountHandler::Instance->ShowAmountBadge(BuyAmountLabel, GeneratorName());
+  if (BuyAmountLabel && AmountOwned() == 0) BuyAmountLabel->Object().Parent()->SetActive(false);
 }
 
 void GlimmetGeneratorGridItem::PurchaseGenerator() {
