@@ -144,7 +144,10 @@ uint8_t DrawList::JoinCommand(const Brush& brush) {
   const bool clearsStencil = usesStencil && _stencilIsStale;
   if (!_commands.empty() && !clearsStencil) {
     DrawCommand& last = _commands.back();
-    if (last.Clip == _clips.back() && last.Stencil == _stencil && last.Effect == brush.Effect) {
+    // A brush without an effect has a blank one, so only effects need comparing whole.
+    const bool sameEffect = last.Effect.Type == brush.Effect.Type &&
+                            (brush.Effect.Type == DrawEffect::Kind::None || last.Effect == brush.Effect);
+    if (sameEffect && last.Clip == _clips.back() && last.Stencil == _stencil) {
       if (!texture) return 0;
       for (int slot = 0; slot < last.TextureCount; ++slot) {
         if (last.Textures[slot] == texture) return static_cast<uint8_t>(slot);
