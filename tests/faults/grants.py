@@ -1,0 +1,168 @@
+"""Kills or quits the game at moments after each kind of grant, and checks what the next start finds.
+
+Each grant must then be wholly there, or wholly unpaid and still to be had, and never paid twice."""
+
+import argparse
+import shutil
+import signal
+import sys
+import tempfile
+from pathlib import Path
+
+from driver import Driver, Failure
+from grant_kinds import KINDS, LOAD
+
+NOW = 1_800_000_000
+SEED = 3
+# Shares of the span after the player's action: of two seconds, 0, 0.02, 0.05 and so on. The long run takes them
+# all, the short one every third.
+MOMENTS = [0, 0.01, 0.025, 0.05, 0.07, 0.085, 0.125, 0.2, 0.3, 0.4, 0.5, 0.65, 0.8, 1]
+# A restart comes this long after the end, too soon for a welcome back.
+RESTART_AFTER = 5
+
+
+def value(state, pointer):
+    """A pointer that ends in "+" gives the sum of what it points at: a draw from a box may differ, its size not."""
+    for key in pointer.strip("/+").split("/"):
+        state = state[key]
+    return sum(state.values()) if pointer.endswith("+") else state
+
+
+def reachable(driver, name):
+    driver.send("tappable", "state")
+    found = False
+    for line in driver.process.stdout:
+        if line.startswith("{"):
+            return found
+        found = found or line.split()[0].endswith("/" + name)
+    raise Failure(f"the driver ended with status {driver.process.wait()}")
+
+
+def play(driver, *lines):
+    """Carries out the lines and gives the state after them. A line "?tap NAME" taps only what a finger can reach."""
+    for line in lines:
+        if not line.startswith("?"):
+            driver.send(line)
+        elif reachable(driver, line.split()[1]):
+            driver.send(line[1:])
+    return driver.run()
+
+
+class Measure:
+    """What a grant changes, read from the driver's state; points move by themselves, so they only need to be near."""
+
+    def __init__(self, kind, before, after):
+        self.kind = kind
+        self.before, self.after = self.read(before), self.read(after)
+        if self.before == self.after:
+            raise Failure(f"{kind.name}: the grant changed none of {kind.measure}")
+
+    def read(self, state):
+        return {pointer: value(state, pointer) for pointer in self.kind.measure}
+
+    def matches(self, state, expected, pointers=None):
+        seen = self.read(state)
+        for pointer, wanted in expected.items():
+            if pointers is not None and pointer not in pointers:
+                continue
+            if pointer == "/points":
+                if abs(seen[pointer] - wanted) > 0.05 * abs(self.after[pointer] - self.before[pointer]):
+                    return False
+            elif seen[pointer] != wanted:
+                return False
+        return True
+
+    def describe(self, state):
+        return f"{self.read(state)}, where unpaid is {self.before} and paid is {self.after}"
+
+
+class Sweep:
+    def __init__(self, program, moments):
+        self.program, self.moments = program, moments
+        self.tried = self.kills = self.quits = self.paid = 0
+
+    def start(self, kind, folder, now):
+        return Driver(self.program, folder, *kind.flags, "--now", now, "--seed", SEED)
+
+    def reference(self, kind):
+        """An uninterrupted run: the state before the action, and after it has been paid and put away."""
+        folder = Path(tempfile.mkdtemp(prefix="moonmill-grants-"))
+        try:
+            driver = self.start(kind, folder, NOW)
+            before = driver.run(*kind.before_action())
+            after = driver.run(*kind.action, f"wait {kind.span}", *kind.settle)
+            driver.quit()
+            return Measure(kind, before, after)
+        finally:
+            shutil.rmtree(folder)
+
+    def cut(self, kind, measure, moment, kill):
+        folder = Path(tempfile.mkdtemp(prefix="moonmill-grants-"))
+        ending = "kill" if kill else "quit"
+        try:
+            driver = self.start(kind, folder, NOW)
+            driver.run(*kind.before_action(), *kind.action)
+            state = driver.run(f"wait {moment * kind.span}")
+            if kill:
+                driver.process.kill()
+                if driver.process.wait() != -signal.SIGKILL:
+                    raise Failure("the game ended before it was killed")
+            else:
+                driver.send("quit")
+                driver.quit()
+            self.paid += self.check_restart(kind, measure, folder, int(state["now"]) + RESTART_AFTER)
+        except Failure as failure:
+            raise Failure(f"{kind.name}, {ending} {moment * kind.span:g} s after the action: {failure}; "
+                          f"the data folder is {folder}") from None
+        self.kills += kill
+        self.quits += not kill
+        shutil.rmtree(folder)
+
+    def check_restart(self, kind, measure, folder, now):
+        driver = self.start(kind, folder, now)
+        state = driver.run(*kind.config, LOAD, "wait 3")
+        paid = measure.matches(state, measure.after)
+        if paid:
+            # Paid: whatever the start offers must not pay it again.
+            state = driver.run(*kind.settle, "wait 3")
+            if not measure.matches(state, measure.after):
+                raise Failure(f"paid, and then again: {measure.describe(state)}")
+        elif measure.matches(state, measure.before):
+            state = play(driver, *kind.again, f"wait {kind.span}", *kind.settle)
+            if not measure.matches(state, measure.after, kind.drawn_again):
+                raise Failure(f"unpaid, and then not paid as it should be: {measure.describe(state)}")
+        else:
+            raise Failure(f"partly paid: {measure.describe(state)}")
+        driver.quit()
+        return paid
+
+    def run(self, kind):
+        measure = self.reference(kind)
+        paid = self.paid
+        for moment in self.moments:
+            for kill in (True, False):
+                self.cut(kind, measure, moment, kill)
+        self.tried += 1
+        print(f"{kind.name}: paid at {self.paid - paid} of {2 * len(self.moments)} ends, and wholly unpaid at the others "
+              f"({measure.before} to {measure.after})", flush=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("driver", help="a release build of moonmill-drive")
+    parser.add_argument("--short", action="store_true", help="every third moment")
+    parser.add_argument("--only", help="the kinds whose names hold this text")
+    options = parser.parse_args()
+
+    sweep = Sweep(options.driver, MOMENTS[::3] if options.short else MOMENTS)
+    try:
+        for kind in KINDS:
+            if not options.only or options.only in kind.name:
+                sweep.run(kind)
+    except Failure as failure:
+        sys.exit(str(failure))
+    print(f"{sweep.tried} kinds of grant, {sweep.kills} kills, {sweep.quits} quits; paid at {sweep.paid} ends")
+
+
+if __name__ == "__main__":
+    main()
