@@ -7,6 +7,8 @@ import shutil
 import signal
 import sys
 import tempfile
+import threading
+from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 from driver import Driver, Failure
@@ -80,6 +82,7 @@ class Sweep:
     def __init__(self, program, moments):
         self.program, self.moments = program, moments
         self.tried = self.kills = self.quits = self.paid = 0
+        self.lock = threading.Lock()
 
     def start(self, kind, folder, now):
         return Driver(self.program, folder, *kind.flags, "--now", now, "--seed", SEED)
@@ -89,8 +92,8 @@ class Sweep:
         folder = Path(tempfile.mkdtemp(prefix="moonmill-grants-"))
         try:
             driver = self.start(kind, folder, NOW)
-            before = driver.run(*kind.before_action())
-            after = driver.run(*kind.action, f"wait {kind.span}", *kind.settle)
+            before = play(driver, *kind.before_action())
+            after = play(driver, *kind.action, f"wait {kind.span}", *kind.settle)
             driver.quit()
             return Measure(kind, before, after)
         finally:
@@ -101,7 +104,7 @@ class Sweep:
         ending = "kill" if kill else "quit"
         try:
             driver = self.start(kind, folder, NOW)
-            driver.run(*kind.before_action(), *kind.action)
+            play(driver, *kind.before_action(), *kind.action)
             state = driver.run(f"wait {moment * kind.span}")
             if kill:
                 driver.process.kill()
@@ -110,41 +113,43 @@ class Sweep:
             else:
                 driver.send("quit")
                 driver.quit()
-            self.paid += self.check_restart(kind, measure, folder, int(state["now"]) + RESTART_AFTER)
+            paid = self.check_restart(kind, measure, folder, int(state["now"]) + RESTART_AFTER)
         except Failure as failure:
             raise Failure(f"{kind.name}, {ending} {moment * kind.span:g} s after the action: {failure}; "
                           f"the data folder is {folder}") from None
-        self.kills += kill
-        self.quits += not kill
         shutil.rmtree(folder)
+        return paid
 
     def check_restart(self, kind, measure, folder, now):
         driver = self.start(kind, folder, now)
         state = driver.run(*kind.config, LOAD, "wait 3")
         paid = measure.matches(state, measure.after)
         if paid:
-            # Paid: whatever the start offers must not pay it again.
-            state = driver.run(*kind.settle, "wait 3")
+            # Whatever the start offers, and whatever the player tries, must not pay it again.
+            state = play(driver, *kind.settle, *kind.retry, *kind.settle, "wait 3")
             if not measure.matches(state, measure.after):
                 raise Failure(f"paid, and then again: {measure.describe(state)}")
         elif measure.matches(state, measure.before):
             state = play(driver, *kind.again, f"wait {kind.span}", *kind.settle)
-            if not measure.matches(state, measure.after, kind.drawn_again):
+            if measure.matches(state, measure.before) or not measure.matches(state, measure.after, kind.drawn_again):
                 raise Failure(f"unpaid, and then not paid as it should be: {measure.describe(state)}")
         else:
             raise Failure(f"partly paid: {measure.describe(state)}")
+        # And the game goes on.
+        driver.run("play 10")
         driver.quit()
         return paid
 
     def run(self, kind):
         measure = self.reference(kind)
-        paid = self.paid
-        for moment in self.moments:
-            for kill in (True, False):
-                self.cut(kind, measure, moment, kill)
-        self.tried += 1
-        print(f"{kind.name}: paid at {self.paid - paid} of {2 * len(self.moments)} ends, and wholly unpaid at the others "
-              f"({measure.before} to {measure.after})", flush=True)
+        paid = sum(self.cut(kind, measure, moment, kill) for moment in self.moments for kill in (True, False))
+        with self.lock:
+            self.tried += 1
+            self.kills += len(self.moments)
+            self.quits += len(self.moments)
+            self.paid += paid
+            print(f"{kind.name}: paid at {paid} of {2 * len(self.moments)} ends, and wholly unpaid at the others "
+                  f"({measure.before} to {measure.after})", flush=True)
 
 
 def main():
@@ -152,15 +157,18 @@ def main():
     parser.add_argument("driver", help="a release build of moonmill-drive")
     parser.add_argument("--short", action="store_true", help="every third moment")
     parser.add_argument("--only", help="the kinds whose names hold this text")
+    parser.add_argument("--jobs", type=int, default=4, help="kinds tried at once")
     options = parser.parse_args()
 
     sweep = Sweep(options.driver, MOMENTS[::3] if options.short else MOMENTS)
-    try:
-        for kind in KINDS:
-            if not options.only or options.only in kind.name:
-                sweep.run(kind)
-    except Failure as failure:
-        sys.exit(str(failure))
+    kinds = [kind for kind in KINDS if not options.only or options.only in kind.name]
+    with ThreadPoolExecutor(options.jobs) as pool:
+        for done in [pool.submit(sweep.run, kind) for kind in kinds]:
+            try:
+                done.result()
+            except Failure as failure:
+                pool.shutdown(cancel_futures=True)
+                sys.exit(str(failure))
     print(f"{sweep.tried} kinds of grant, {sweep.kills} kills, {sweep.quits} quits; paid at {sweep.paid} ends")
 
 
