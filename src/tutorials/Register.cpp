@@ -43,6 +43,7 @@
 #include "tutorials/stages/floor/CollectStages.h"
 #include "tutorials/stages/floor/FrenzyStages.h"
 #include "tutorials/stages/floor/TutorialAutomateGenerator.h"
+#include "tutorials/stages/floor/TutorialHoldNeck.h"
 #include "tutorials/stages/floor/TutorialResetScroll.h"
 #include "tutorials/stages/floor/TutorialTapGenerator.h"
 #include "tutorials/stages/floor/TutorialUnlockFirstGenerator.h"
@@ -85,7 +86,7 @@ void RegisterTutorialsTypes(engine::Types& types) {
                    TutorialStageWithPointerGameplay, TutorialStageWithPointerMap>();
   types.Components<TutorialShowShop, TutorialWatchAdBonus, TutorialWatchAdNonGameplay>();
   types.Components<TutorialCollectTask, TutorialCollectMilestone, TutorialTapBottle, TutorialTapRage,
-                   TutorialAutomateGenerator, TutorialTapGenerator, TutorialResetScroll,
+                   TutorialAutomateGenerator, TutorialHoldNeck, TutorialTapGenerator, TutorialResetScroll,
                    TutorialUnlockFirstGenerator, TutorialUnlockGenerator, TutorialUpgradeGenerator,
                    TutorialUpgradePockle>();
   types.Components<TutorialCollectMapAppointment, TutorialCollectMapAppointmentWait,

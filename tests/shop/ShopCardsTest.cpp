@@ -100,6 +100,19 @@ TEST_F(ShopTest, APurchaseThatCannotBePaidFailsAndGivesNothing) {
   EXPECT_EQ(Text("HardBalance/Label"), "7");
 }
 
+TEST_F(ShopTest, AConfirmationThatTheBalanceNoLongerCoversGoesAndSaysWhy) {
+  EnterShop(100);
+  SetPrice("special_pack_1", 80);
+  Drive("tap special_pack_1/Buy\nwait until /panel == \"ConfirmationDialog\" within 1");
+  PlayerManager::Instance->ChangeCurrency("hard", -50);
+  Drive("tap Buttons/GreenButton\nwait 1\nexpect /panel == \"\"");
+  const auto labels = engine::Scenes::FindAll<engine::Label>();
+  EXPECT_TRUE(std::ranges::any_of(labels, [](const engine::Ref<engine::Label>& label) {
+    return label->Object().ActiveInHierarchy() && label->Text() == "Not enough gems!";
+  }));
+  EXPECT_EQ(Balance("hard"), 50);
+}
+
 TEST_F(ShopTest, ThePocklePackScriptsItsFirstFifthAndSixthPurchases) {
   EnterShop(100000);
   std::vector<std::string> bought;

@@ -43,7 +43,7 @@ TEST_F(Cards, APromotionWaitsForItsCardsAndUsesThemUp) {
   const auto card = dialog->SelectedPockleGridItem;
   Drive("tap Train");
   EXPECT_EQ(Coins(), 890);
-  EXPECT_EQ(card->UpgradeCostTitle->Text(), "Promote");
+  EXPECT_EQ(card->UpgradeCostTitle->Text(), "PROMOTE");
   EXPECT_FALSE(card->ManagerButton->Interactable);
   card->UpgradeManager();
   EXPECT_EQ(Level(), 2);
@@ -159,6 +159,12 @@ TEST_F(Cards, SettingAnIconUpAgainAddsNoSubscriptions) {
   dialog->InitializePocklesDialog(Second);
   EXPECT_EQ(dialog->AutomatedLabel->Text(), "Not automated");
   EXPECT_EQ(Badge(dialog->PockleGridItems.at(0)), "");
+
+  // The first level gives the last machine no Pockles.
+  dialog->InitializePocklesDialog("generator_8");
+  EXPECT_FALSE(dialog->SelectedPockleGridItem->Object().ActiveSelf());
+  dialog->InitializePocklesDialog(First);
+  EXPECT_TRUE(dialog->SelectedPockleGridItem->Object().ActiveSelf());
 }
 
 TEST_F(Cards, ARowsStripClosesOnAChoice) {

@@ -24,6 +24,8 @@ class GlimmetGeneratorGridItem : public engine::Component {
   engine::Ref<engine::Label> LevelLabel;
   engine::Ref<engine::Label> GenerationTextLabel;
   engine::Ref<engine::Label> TimeTextLabel;
+  // What the machine makes and how often, with their icons.
+  std::vector<engine::Ref<engine::SceneObject>> Figures;
   engine::Ref<ProgressBar> Progress;
   engine::Ref<engine::Image> ProgressFill;
   engine::Ref<GeneratorGridItem> GridItem;
@@ -63,6 +65,7 @@ class GlimmetGeneratorGridItem : public engine::Component {
   void SetNextGlimmetIcon();
   void CheckMaxLevel();
   void RefreshBuyButton();
+  void ShowFigures();
   void GeneratorPurchased(const std::string& generatorName);
   void GeneratorRankUp(const std::string& generatorName);
 
