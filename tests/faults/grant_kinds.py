@@ -53,12 +53,11 @@ LEVEL_DONE = [*TASK_DONE, "tap Task1/Collect", 'wait until /panel == "RevealPane
               "tap Continue until /hard == 10 within 15", "wait 2", PUT_AWAY]
 OPEN_ADVANCE = ["wait 3", 'tap AdvanceLevel until /panel == "PrestigeDialog" within 10', "wait 1"]
 
+CHEATS = ["wait 2", 'tap OpenCheats until /panel == "CheatsDialog" within 3', "wait 0.5"]
 # The developers' console gives gems; saved by the restart that follows.
-GEMS = ["wait 2", 'tap OpenCheats until /panel == "CheatsDialog" within 3', "wait 0.5", "tap GetGems", "wait 0.5",
-        "key back", "wait 1"]
+GEMS = [*CHEATS, "tap GetGems", "wait 0.5", "key back", "wait 1"]
 # And a Pockle for the first machine, which it then works.
-GEMS_AND_POCKLE = ["wait 2", 'tap OpenCheats until /panel == "CheatsDialog" within 3', "wait 0.5", "tap GetGems",
-                   "tap GetCard", "wait 1", "key back", "wait 1", PUT_AWAY, "wait 20"]
+GEMS_AND_POCKLE = [*CHEATS, "tap GetGems", "tap GetCard", "wait 1", "key back", "wait 1", PUT_AWAY, "wait 20"]
 DEV = ("--skip-tutorials", "--environment", "dev")
 SHOP = ["wait 3", 'tap ShopTab until /screen == "SHOP" within 3', "wait 1"]
 CONFIRM = ['wait until /panel == "ConfirmationDialog" within 2', "wait 0.5"]
@@ -93,7 +92,6 @@ def calendar_days(last):
 
 
 # Level 0 cleared: the map opens on the next islet, whose first spot pays 1000 gems a minute.
-MAP = ("--skip-tutorials",)
 MAP_CONFIG = (*ONE_TASK,
               config("map_appointments", {"Appointments": [{"Id": "potions_1", "Time": 60,
                                                             "Reward": currency("hard", 1000)}]}),
@@ -125,10 +123,8 @@ PEDLAR = (config("adhoc_ads", {"Ads": [{"Level": 0, "AdCooldown": 8, "StayTime":
     {"Id": "PointsFlat", "Prob": 1, "Data": {"Amount": 5000}}]}]}),)
 # A Pockle at work below the newest machine is offered a level for potions and a video.
 POTIONS = ("config pockles_ad_cooldown 4", "config starting_pockles_ads_potions 1000")
-POCKLE_BELOW = ["wait 2", 'tap OpenCheats until /panel == "CheatsDialog" within 3', "wait 0.5", "tap GetPoints",
-                "tap GetCard", "wait 1", "key back", "wait 1", PUT_AWAY, "tap Unlock", "wait 2", PUT_AWAY]
-
-CHEATS = ["wait 2", 'tap OpenCheats until /panel == "CheatsDialog" within 3', "wait 0.5"]
+POCKLE_BELOW = [*CHEATS, "tap GetPoints", "tap GetCard", "wait 1", "key back", "wait 1", PUT_AWAY, "tap Unlock",
+                "wait 2", PUT_AWAY]
 
 
 def cheat(button, measure):
@@ -174,8 +170,7 @@ KINDS = [
          ready=OPEN_CALENDAR, action=["tap Day3/Action/Claim"], span=6, drawn_again=[], retry=retry_calendar(3)),
     # The last day of the week's course is its big reward.
     Kind("calendar course's last day", ["/items+"], flags=CALENDAR, config=NO_WELCOME_BACK, setup=calendar_days(6),
-         ready=OPEN_CALENDAR, action=["tap Day7/Action/Claim"], drawn_again=[],
-         retry=retry_calendar(7)),
+         ready=OPEN_CALENDAR, action=["tap Day7/Action/Claim"], drawn_again=[], retry=retry_calendar(7)),
     Kind("map reward", ["/hard"], config=MAP_CONFIG, setup=ON_THE_MAP, ready=MAP_READY,
          action=["tap Spot_1/CollectButton/Collect"], retry=["?tap Spot_1/CollectButton/Collect", "wait 2"]),
     Kind("decoration placed", ["/machines/generator_1/price"], config=MAP_CONFIG, setup=ON_THE_MAP,
