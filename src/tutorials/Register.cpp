@@ -59,6 +59,7 @@
 #include "tutorials/stages/screens/TutorialCompleteAfterSeconds.h"
 #include "tutorials/stages/screens/TutorialPressButton.h"
 #include "tutorials/stages/screens/TutorialPurchaseDecorationsLootbox.h"
+#include "tutorials/stages/screens/TutorialWaitForDialogs.h"
 #include "tutorials/tips/CoinsReminder.h"
 #include "tutorials/tips/QuickTipsDialog.h"
 #include "tutorials/tips/QuickTipsDialogPanel.h"
@@ -94,7 +95,8 @@ void RegisterTutorialsTypes(engine::Types& types) {
                    TutorialCenterMap, TutorialStageMapIntro>();
   types.Components<TutorialOpenPanel, TutorialOpenPanelGameplay, TutorialClosePanel, TutorialShowShopTab,
                    TutorialShowDecorate, TutorialShowMap, TutorialClickMapBuilding,
-                   TutorialCompleteAfterSeconds, TutorialPressButton, TutorialPurchaseDecorationsLootbox>();
+                   TutorialCompleteAfterSeconds, TutorialPressButton, TutorialPurchaseDecorationsLootbox,
+                   TutorialWaitForDialogs>();
   types.Components<CoinsReminder, QuickTipsDialog, QuickTipsDialogPanel, TutorialQuicktips, Tutorial_05_05,
                    TutorialTaskReminder>();
   types.Components<TutorialTrigger>();

@@ -6,6 +6,7 @@
 #include "core/modifiers/GameplayModifiersManager.h"
 #include "core/modifiers/GeneratorMultipliers.h"
 #include "factory/controls/GlimmetGameplayGridItem.h"
+#include "factory/generators/GeneratorPurchaseAmountHandler.h"
 #include "factory/idle/ResourceCost.h"
 #include "factory/upgrades/GlimmetGeneratorGridItem.h"
 #include "factory/upgrades/ProductionText.h"
@@ -102,6 +103,25 @@ TEST_F(UpgradeRowsTest, APurchaseReportsWhereItWasMade) {
   std::erase_if(analytics->Events, [](const std::string& event) { return !event.starts_with("GENERATOR_"); });
   EXPECT_THAT(analytics->Events, testing::ElementsAre("GENERATOR_GENERATOR_UPGRADED generator_1 2 gameplay 1",
                                                       "GENERATOR_GENERATOR_UPGRADED generator_1 3 panel"));
+}
+
+TEST_F(UpgradeRowsTest, BuyingUpToTheNextRankSaysHowManyUnitsEachButtonBuys) {
+  const auto floorRow = Scenes::FindFirst<WorkshopGeneratorGridItem>();
+  const auto badge = [](const engine::Ref<engine::Label>& label) {
+    return label->Object().Parent()->ActiveInHierarchy() ? label->Text() : "(hidden)";
+  };
+  SetPoints(700);
+  EXPECT_EQ(badge(floorRow->PurchaseAmountLabel), "(hidden)");
+  GeneratorPurchaseAmountHandler::Instance->ToggleAmount();
+  const std::string shown = badge(floorRow->PurchaseAmountLabel);
+  EXPECT_EQ(badge(OpenDialog()[0]->BuyAmountLabel), shown);
+  floorRow->PurchaseButton->Click();
+  EXPECT_EQ(shown, "+" + std::to_string(State("generator_1").Amount - 1));
+  EXPECT_NE(shown, "+1");
+
+  GeneratorPurchaseAmountHandler::Instance->ToggleAmount();
+  EXPECT_EQ(badge(floorRow->PurchaseAmountLabel), "(hidden)");
+  EXPECT_EQ(badge(Scenes::FindAll<GlimmetGeneratorGridItem>()[0]->BuyAmountLabel), "(hidden)");
 }
 
 TEST_F(UpgradeRowsTest, ReadyMadeRowFollowsTheBuyAmountAndNeverOffersPastTheMaximum) {

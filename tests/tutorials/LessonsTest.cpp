@@ -1,6 +1,7 @@
 #include "drive/bot/Bot.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "progression/tasks/TasksManager.h"
 #include "progression/tasktypes/FloorTaskModels.h"
@@ -43,6 +44,32 @@ class LessonsTest : public support::GameTest {
     });
   }
 };
+
+// How many "Tap to continue" a player can see.
+size_t TapHintsSeen() {
+  const auto seen = [](const engine::Label& label) {
+    for (auto object = label.Object().Parent(); object; object = object->Parent()) {
+      const auto group = object->Get<engine::CanvasGroup>();
+      if (object->Scale().X <= 0 || (group && group->Alpha() <= 0)) return false;
+    }
+    return label.Text() == "Tap to continue" && label.Color.A > 0 && label.Object().Scale().X > 0;
+  };
+  return std::ranges::count_if(engine::Scenes::FindAll<engine::Label>(),
+                               [&](const auto& label) { return seen(*label); });
+}
+
+// The lesson on prizes waits behind the first prize's reveal, rather than asking for a tap beside it.
+TEST_F(LessonsTest, ThePrizeLessonWaitsForItsReveal) {
+  EnterTheMill();
+  Drive(
+      "follow until /tutorial == \"\" within 300\nplay until /tutorial == \"03_Rage_2\" within 60\n"
+      "follow until /tutorial == \"\" within 10\nplay until /tutorial == \"09_TaskProgression\" within 300\n"
+      "wait until /panel == \"RevealPanel\" within 5\nwait 1.5");
+  EXPECT_EQ(TapHintsSeen(), 1U);
+  Drive("tap Continue until /panel == \"09_00\" within 5\nwait 0.5");
+  EXPECT_EQ(TapHintsSeen(), 1U);
+  Drive("follow until /tutorial == \"\" within 10");
+}
 
 // The story introduces Gobbert while the map shows him.
 TEST_F(LessonsTest, GobbertIsInViewWhenHeIsNamed) {

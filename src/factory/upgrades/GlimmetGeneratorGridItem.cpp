@@ -58,6 +58,7 @@ void GlimmetGeneratorGridItem::Fields(engine::Archive& archive) {
   archive("BuyButtonContainer", BuyButtonContainer);
   archive("BuyButton", BuyButton);
   archive("BuyButtonLabel", BuyButtonLabel);
+  archive("BuyAmountLabel", BuyAmountLabel);
   archive("MainPockleIcon", MainPockleIcon);
   archive("PockleIcons", PockleIcons);
   archive("NewPockleDot", NewPockleDot);
@@ -210,6 +211,8 @@ void GlimmetGeneratorGridItem::RefreshBuyButton() {
   } else {
     BuyButtonLabel->SetText(cost ? FormatHelper::Instance->FormatCost(cost) : "");
   }
+  GeneratorPurchaseAmountHandler::Instance->ShowAmountBadge(BuyAmountLabel, GeneratorName());
+  if (BuyAmountLabel && AmountOwned() == 0) BuyAmountLabel->Object().Parent()->SetActive(false);
 }
 
 void GlimmetGeneratorGridItem::PurchaseGenerator() {

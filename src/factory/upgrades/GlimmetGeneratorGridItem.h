@@ -35,6 +35,8 @@ class GlimmetGeneratorGridItem : public engine::Component {
   engine::Ref<engine::SceneObject> BuyButtonContainer;
   engine::Ref<engine::Button> BuyButton;
   engine::Ref<engine::Label> BuyButtonLabel;
+  // Optional: how many units an upgrade buys, while the switch buys up to the next rank.
+  engine::Ref<engine::Label> BuyAmountLabel;
   engine::Ref<PockleIconGridItem> MainPockleIcon;
   std::vector<engine::Ref<PockleIconGridItem>> PockleIcons;
   engine::Ref<engine::SceneObject> NewPockleDot;
