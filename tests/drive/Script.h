@@ -56,6 +56,7 @@ class Script {
   void Expect(const Words& words);
   void Allow(const Words& words);
   void Shot(const Words& words);
+  void Audit(const Words& words);
   void Repeat(const Words& words);
   void Quit(const Words& words);
   void Kill(const Words& words);
