@@ -56,6 +56,8 @@ void Play(const Arguments& arguments) {
   const std::string data =
       std::filesystem::absolute(arguments.DataFolder.empty() ? DefaultDataFolder() : arguments.DataFolder);
   engine::Window window("Moonmill", *size);
+  // The night sky of every backdrop, so that a wide window looks like more of it.
+  window.SetBarColor(engine::Color::Hex(0x1B1740));
   if (!arguments.Size) window.ShrinkToDesktop();
   const engine::DataFolderLock lock(data);
 

@@ -61,9 +61,10 @@ std::shared_ptr<const ProgressionModel> ProgressionManager::GetCurrentProgressio
 
 int ProgressionManager::GetLastLevel() const { return static_cast<int>(_levels.size()) - 1; }
 
+// A damaged save may hold any count; fewer than none would make every sum with it overflow.
 int ProgressionManager::GetTasksCompletedInThisLevel() const {
-  return PlayerManager::Instance->GetCounter(
-      ProgressionKeys::TasksCompleted(GetCurrentProgressionLevelNumber()));
+  return std::max(0, PlayerManager::Instance->GetCounter(
+                         ProgressionKeys::TasksCompleted(GetCurrentProgressionLevelNumber())));
 }
 
 int ProgressionManager::GetTasksNeededInThisLevel() const {

@@ -1,5 +1,6 @@
 #include "shop/RegisterRewards.h"
 
+#include "shop/boxes/DecorationLootboxSpineAnimation.h"
 #include "shop/boxes/DoubleStageLootboxSpineAnimation.h"
 #include "shop/boxes/MultiplePocklesLootboxSpineAnimation.h"
 #include "shop/boxes/PockleLootboxSpineAnimation.h"
@@ -22,8 +23,8 @@ namespace moonmill {
 
 void RegisterRewardTypes(engine::Types& types) {
   types.Components<GlimmetRevealPanel, LootboxGridItem, HsvEffect, LootboxSpineAnimation,
-                   DoubleStageLootboxSpineAnimation, PockleLootboxSpineAnimation,
-                   MultiplePocklesLootboxSpineAnimation>();
+                   DoubleStageLootboxSpineAnimation, DecorationLootboxSpineAnimation,
+                   PockleLootboxSpineAnimation, MultiplePocklesLootboxSpineAnimation>();
   types.Components<RevealPanel, BaseRevealGridItem, SequentialModularBehaviorHandler, CacheGridItemsToReveal,
                    ShowGridItemsOneByOneByScaling, ShowGridItemsSummary, ScaleRectTransformWithTween,
                    FadeCanvasesGroup, EnableDisableGameObjects>();

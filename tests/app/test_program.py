@@ -77,6 +77,18 @@ class ProgramTest(unittest.TestCase):
         output.seek(0)
         self.assertNotRegex(output.read(), r"\[(Error|Exception)\]")
 
+    def test_the_install_gives_a_menu_entry_an_icon_and_metainfo_that_validate(self):
+        share = self.root / "installed/share"
+        entry = share / "applications/org.moonmill.Moonmill.desktop"
+        subprocess.run(["desktop-file-validate", entry], check=True)
+        subprocess.run(["appstreamcli", "validate", "--no-net", share / "metainfo/org.moonmill.Moonmill.metainfo.xml"],
+                       check=True, stdout=subprocess.DEVNULL)
+        self.assertIn("Exec=moonmill\n", entry.read_text())
+        for size in (16, 22, 24, 32, 48, 64, 128, 256, 512):
+            icon = share / f"icons/hicolor/{size}x{size}/apps/org.moonmill.Moonmill.png"
+            self.assertEqual(icon.read_bytes()[16:24], size.to_bytes(4, "big") * 2, icon)
+        self.assertTrue((share / "icons/hicolor/scalable/apps/org.moonmill.Moonmill.svg").exists())
+
 
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1])

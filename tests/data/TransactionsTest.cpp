@@ -133,6 +133,8 @@ TEST_F(TransactionsTest, EveryShippedItemGrantsSomethingThatCanBeShown) {
     SCOPED_TRACE(item->ItemName);
     EXPECT_EQ(ItemsManager::Instance->GetItem(item->ItemName), item) << "defined twice";
     EXPECT_TRUE(item->SpriteKey.empty() || engine::Sprite::Exists(item->SpriteKey));
+    // Analytics name a grant's event after its class: without one, it would be a bare "Earn_".
+    EXPECT_FALSE(item->Class.empty());
     const TransactionResultModel result = Grant(item->ItemName);
     EXPECT_FALSE(result.Items.empty() && result.Currencies.empty());
     // A time warp is revealed as the starlight it makes.

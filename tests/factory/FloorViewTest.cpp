@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/time/DateTime.h"
+#include "engine/ui/HitMap.h"
 #include "factory/FloorFixture.h"
 #include "factory/camera/Scroll.h"
 #include "factory/effects/FloatingGlimmetManager.h"
@@ -82,6 +83,38 @@ TEST_F(FloorViewTest, AMachineOpensItsDialogAtATapButNotAtADrag) {
            expect /panel == ""
            tap 70 470
            wait until /panel == "PocklesDialog" within 1)");
+}
+
+// Wherever the floor is scrolled, on both shapes of screen, no part of the pedlar that takes taps lies over a
+// machine's controls.
+TEST_F(FloorViewTest, ThePedlarLeavesEveryMachineControlWithinReach) {
+  SetConfig("adhoc_ads", R"({"Ads": [{"Level": 4, "AdCooldown": 1, "StayTime": 600,
+    "Ads": [{"Id": "Points", "Prob": 1, "Data": {"Amount": 300}}]}]})");
+  EnterLevel(4);
+  Own(static_cast<int>(Generators()->GetGenerators().size()));
+  const auto pedlarShows = [] { return drive::Finger::Find("PedlarContent/TakeOffer").has_value(); };
+  Drive("wait 1\ntap Close until /panel == \"\" within 3");
+  ASSERT_TRUE(Game.RunUntil(pedlarShows, 10));
+  for (const engine::Vec2 size : {engine::Vec2{540, 960}, engine::Vec2{540, 1260}}) {
+    engine::Screen::Resize(size);
+    for (int drag = 0; drag < 6; ++drag) {
+      Game.RunSeconds(0.5);
+      const engine::HitMap map = engine::HitMap::OfInterface();
+      std::vector<engine::Rect> pedlar, controls;
+      for (const engine::HitMap::Region& region : map.Regions()) {
+        const std::string path = region.Object->Path();
+        if (path.find("/Pedlar/") != std::string::npos) pedlar.push_back(region.Bounds);
+        if (path.find("GameplayUIPool/") != std::string::npos) controls.push_back(region.Bounds);
+      }
+      ASSERT_FALSE(pedlar.empty());
+      for (const engine::Rect& control : controls) {
+        for (const engine::Rect& balloon : pedlar)
+          EXPECT_FALSE(balloon.Overlaps(control)) << size.Y << " " << drag;
+      }
+      Drive("drag 270 300 270 600");
+    }
+    GameStateManager::Instance->ChangeGameState(GameState::WORKSHOP);
+  }
 }
 
 TEST_F(FloorViewTest, FloatingValuesKeepToTheirLimit) {

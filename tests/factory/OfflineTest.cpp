@@ -1,6 +1,8 @@
 #include "EconomyTest.h"
 #include "ads/GlimmetAdsManager.h"
+#include "core/helpers/JsonHelper.h"
 #include "core/startup/DependencyManager.h"
+#include "data/player/PlayerManager.h"
 #include "factory/frenzy/Rage.h"
 #include "factory/offline/OfflineManager.h"
 #include "shell/navigation/GameStateManager.h"
@@ -21,6 +23,13 @@ class OfflineTest : public EconomyTest {
     State("generator_1").ProductionTime = 4;
   }
   static double Waiting() { return OfflineManager::Instance->AmountGenerated(); }
+  // What the save keeps for the dialog.
+  static double Kept() {
+    return JsonHelper::DesarializeObject<PendingEarnings>(
+               PlayerManager::Instance->GetFromPlayerData(OfflineManager::PendingEarningsKey))
+        .value_or(PendingEarnings())
+        .Amount;
+  }
 };
 
 TEST_F(OfflineTest, ProductionCountsWholeCyclesOfAutomatedMachines) {
@@ -98,6 +107,37 @@ TEST_F(OfflineTest, SaveDuringLoadingDoesNotEraseTheAbsence) {
   OfflineManager::OnOfflineClaimed.Add(&Listener, [&] { settled = Waiting(); });
   Boot();
   EXPECT_GE(settled, 100);
+}
+
+TEST_F(OfflineTest, EarningsWaitThroughQuitsAndCrashesAndArePaidOnce) {
+  BootAutomated(GameState::SHOP);
+  Game.Away(200);
+  EXPECT_EQ(Kept(), 20);
+  // The save made on leaving counts the absence again.
+  KillAndRestart();
+  EXPECT_EQ(Kept(), 20);
+  Restart();
+  EXPECT_EQ(Kept(), 20);
+
+  // A new absence adds to them.
+  Game.Quit();
+  Game.Clock().Advance(200);
+  Game.Start();
+  Boot();
+  EXPECT_EQ(Kept(), 40);
+  // A crash after collecting undoes the payment, and the absence since the last save is counted again.
+  for (const bool crash : {true, false}) {
+    const double before = Points();
+    GameStateManager::Instance->ChangeGameState(GameState::WORKSHOP);
+    Drive("wait until /panel == \"WelcomeBackDialog\" within 5\nwait 1\ntap Buttons/Collect\nwait 1");
+    EXPECT_GE(Points() - before, 40);
+    EXPECT_EQ(Kept(), 0);
+    crash ? KillAndRestart() : Restart();
+    EXPECT_GE(Kept(), crash ? 40 : 0);
+    if (!crash) EXPECT_EQ(Kept(), 0);
+  }
+  GameStateManager::Instance->ChangeGameState(GameState::WORKSHOP);
+  Drive("wait 3\nexpect /panel == \"\"");
 }
 
 }  // namespace

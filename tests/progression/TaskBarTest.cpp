@@ -1,3 +1,4 @@
+#include "drive/Finger.h"
 #include "progression/LevelFixture.h"
 #include "workers/dialog/PocklesDialog.h"
 
@@ -36,11 +37,15 @@ TEST_F(TaskBarTest, ACollectedTaskPaysOnceAndItsCellKeepsItsPlace) {
   EXPECT_FALSE(GlimmetTasksManager::Current()->IsTaskCompleted(11));
 }
 
-TEST_F(TaskBarTest, CollectingOverThePocklesDialogClosesItFirst) {
+TEST_F(TaskBarTest, ThePocklesDialogDimsTheTaskBarAndACollectionBeneathItClosesItFirst) {
   Begin();
   Finish(10);
   PocklesDialog::Show("generator_1");
-  Drive("wait 1\ntap Task1/Collect");
+  Game.RunSeconds(1);
+  for (const drive::Target& target : drive::Finger::Reachable()) {
+    EXPECT_THAT(target.Path, testing::Not(testing::HasSubstr("TaskBarDialog")));
+  }
+  CellOf(10)->Collect();
   CloseReveal();
   Game.RunSeconds(1);
   EXPECT_FALSE(PanelManagerInstance::Instance->IsSomethingShowing());

@@ -176,6 +176,10 @@ TEST_F(ShippedLevelsTest, CanEachBeShownAndFinished) {
       EXPECT_NE(LocalizationExtension::GetMilestoneLocalization(milestone.Reward.get()), "");
     }
     EXPECT_EQ(required, level.MinAmountTasksNeeded);
+    for (const std::string& machine : level.Generators) {
+      const auto entry = std::ranges::find(level.Pockles, machine, &ProgressionGeneratorPockles::GeneratorId);
+      EXPECT_TRUE(entry != level.Pockles.end() && !entry->Pockles.empty()) << machine << " has no Pockles";
+    }
 
     for (const int id : level.TaskIds) {
       SCOPED_TRACE(id);

@@ -6,6 +6,7 @@
 #include "engine/scene/Engine.h"
 #include "factory/bottles/BottleManager.h"
 #include "factory/bottles/BottleManagerSingleton.h"
+#include "factory/idle/ResourceManager.h"
 #include "progression/ProgressionKeys.h"
 #include "progression/ProgressionManager.h"
 #include "shell/ShellTest.h"
@@ -80,7 +81,9 @@ TEST_F(ConsolesTest, GrantsOutlastTheReloadAfterASkipAndAWarpWithoutItsManagerOn
   EXPECT_EQ(Game.Log.Count("No time warp"), 1);
 
   const auto store = PlayerManager::Instance;
-  Drive("tap Reload\ntap SkipAllTutorials\nwait 3\nexpect /hard == 70");
+  // Starlight earned since the last save lives only in the floor's managers until the next one.
+  ResourceManager::Instance->ModifyResource(ResourceManager::POINTS, 5000);
+  Drive("tap Reload\ntap SkipAllTutorials\nwait 3\nexpect /hard == 70\nexpect /points >= 5000");
   EXPECT_FALSE(console) << "the scene was loaded anew";
   EXPECT_EQ(PlayerManager::Instance, store);
 }

@@ -1,3 +1,6 @@
+#include <set>
+
+#include "engine/ui/Localization.h"
 #include "shell/ShellTest.h"
 #include "shell/navigation/DecorationNavigationButton.h"
 #include "shell/navigation/GameStateManager.h"
@@ -22,6 +25,20 @@ TEST_F(NavigationTest, OnlyAButtonOfTheExactClassAndAnotherScreenChangesTheScree
   hud->SelectButtonOfType<DecorationNavigationButton>();
   EXPECT_EQ(changes, std::vector{GameState::DECORATION});
   EXPECT_FALSE(hud->IsButtonOfTypeActive<DecorationNavigationButton>());
+}
+
+// The floor swaps the middle tab for the one that opens the machines; the player must still see one name.
+TEST_F(NavigationTest, TheMiddleTabHasOneNameOnEveryScreen) {
+  Boot();
+  Game.RunSeconds(1);
+  std::set<std::string> names;
+  for (const char* line : {"wait 1", "tap ShopTab\nwait 1"}) {
+    Drive(line);
+    for (const auto& label :
+         engine::Scenes::Top().FindBelow("WorkshopButton")->GetAllInChildren<engine::Label>())
+      names.insert(label->Text());
+  }
+  EXPECT_EQ(names, std::set<std::string>{engine::Localization::Get("Navigation_Workshop")});
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
+#include <set>
+
 #include "data/player/PlayerManager.h"
+#include "data/title/TitleManager.h"
 #include "engine/platform/Desktop.h"
 #include "engine/ui/Localization.h"
 #include "shell/ShellTest.h"
@@ -31,6 +34,20 @@ TEST_F(SettingsTest, HelpPagesWrapRound) {
     EXPECT_EQ(Only<HelpDialog>()->SubtitleLabel->Text(),
               engine::Localization::Get(std::string("HelpDialog_Subtitle_") + page));
   }
+}
+
+TEST_F(SettingsTest, EachHelpPageHasAPictureOfItsOwn) {
+  Boot();
+  Show("HelpDialog");
+  const int pages = std::stoi(TitleManager::Instance->GetFromTitleData("help_pages"));
+  std::set<std::string> pictures;
+  for (int page = 1; page <= pages; ++page) {
+    const auto& picture = *Only<HelpDialog>()->Picture;
+    EXPECT_TRUE(picture.Object().ActiveInHierarchy()) << "page " << page;
+    pictures.insert(picture.Sprite.Name());
+    Drive("tap NextPage");
+  }
+  EXPECT_EQ(pictures.size(), static_cast<size_t>(pages));
 }
 
 TEST_F(SettingsTest, MusicPlaysAndStaysOffAfterARestart) {

@@ -74,9 +74,24 @@ TEST_F(RevealPanelTest, EachEntryWaitsForItsOwnTapAndTheDecorationBoxForTwo) {
   EXPECT_FALSE(Shown("DecorationBox/Icon"));
   TapAndWait(2);
   EXPECT_EQ(Text("DecorationBox/Text"), "Star Fountain");
+  EXPECT_EQ(Text("DecorationBox/DecorationName"), "Star Fountain");
+  EXPECT_EQ(Text("DecorationBox/Rarity"), "Rare");
+  EXPECT_EQ(Text("DecorationBox/Bonus/Label"), "<sprite name=points>+10%");
   EXPECT_TRUE(Calls.empty());
   TapAndWait(0.5);
   ExpectFinished();
+  EXPECT_FALSE(Find("DecorationBox/Details").ActiveSelf());
+}
+
+// The shop's box leaves the text under the prize empty, so the name must come from elsewhere.
+TEST_F(RevealPanelTest, ADecorationFromTheShopIsNamedWithItsRarityAndBonus) {
+  GlimmetRevealPanel::Show(Grant({{"epic_01", 1}}), PanelBehavior::KeepInStack, {}, {{"epic_01", ""}});
+  Game.RunSeconds(1);
+  TapAndWait(2);
+  EXPECT_EQ(Text("DecorationBox/Text"), "");
+  EXPECT_EQ(Text("DecorationBox/DecorationName"), "Crystal Tree");
+  EXPECT_EQ(Text("DecorationBox/Rarity"), "Epic");
+  EXPECT_EQ(Text("DecorationBox/Bonus/Label"), "<sprite name=points>+25%");
 }
 
 TEST_F(RevealPanelTest, CardsComeNewOnesFirstAndKnownOnesCountTowardsTheirRank) {

@@ -1,6 +1,8 @@
 #include "ShopFixture.h"
 #include "data/costs/CurrencyCost.h"
 #include "data/items/ItemsManager.h"
+#include "drive/Finger.h"
+#include "engine/input/InputFeed.h"
 
 #include "core/format/FormatHelper.h"
 #include "core/helpers/GameModeManager.h"
@@ -96,6 +98,19 @@ TEST_F(ShopTest, APurchaseThatCannotBePaidFailsAndGivesNothing) {
   PlayerManager::Instance->ChangeCurrency("hard", 7);
   Game.RunSeconds(1);
   EXPECT_EQ(Text("HardBalance/Label"), "7");
+}
+
+TEST_F(ShopTest, AConfirmationThatTheBalanceNoLongerCoversGoesAndSaysWhy) {
+  EnterShop(100);
+  SetPrice("special_pack_1", 80);
+  Drive("tap special_pack_1/Buy\nwait until /panel == \"ConfirmationDialog\" within 1");
+  PlayerManager::Instance->ChangeCurrency("hard", -50);
+  Drive("tap Buttons/GreenButton\nwait 1\nexpect /panel == \"\"");
+  const auto labels = engine::Scenes::FindAll<engine::Label>();
+  EXPECT_TRUE(std::ranges::any_of(labels, [](const engine::Ref<engine::Label>& label) {
+    return label->Object().ActiveInHierarchy() && label->Text() == "Not enough gems!";
+  }));
+  EXPECT_EQ(Balance("hard"), 50);
 }
 
 TEST_F(ShopTest, ThePocklePackScriptsItsFirstFifthAndSixthPurchases) {
@@ -291,6 +306,46 @@ TEST_F(ShopTest, ADotShowsItsPageAndTheDotsFollowTheStrip) {
   carousel->ScrollNext();
   Game.RunSeconds(1);
   EXPECT_EQ(shown() + LitDots(), "11");
+}
+
+TEST_F(ShopTest, TheBoxCarouselStandsStillUnderAFingerAndATapBuysWhatItLandedOn) {
+  EnterShop(45);
+  Drive("drag 270 700 270 330\nwait 1");
+  const engine::SceneObject& strip = Find("ShopSectionCarousel/Strip");
+  const auto place = [&] { return strip.Position().X; };
+  const auto press = [&](const std::string& button, double seconds) {
+    const engine::Vec2 point = drive::Finger::Find(button).value().Point;
+    engine::InputFeed::TouchDown(0, point);
+    Game.RunSeconds(seconds);
+    engine::InputFeed::TouchUp(0, point);
+    Game.RunFrames(2);
+  };
+  // The tap has asked to buy that box, and not some other.
+  const auto expectCommonBoxConfirmed = [&] {
+    Drive("wait until /panel == \"ConfirmationDialog\" within 1");
+    std::string texts;
+    for (const auto& label : Find("ConfirmationDialog").GetAllInChildren<engine::Label>())
+      texts += label->Text();
+    EXPECT_THAT(texts, testing::HasSubstr("Common Box"));
+    Drive("key back\nwait until /panel == \"\" within 2");
+  };
+
+  // A finger held past a turn's time keeps the first box in place, and for a while once it lifts.
+  const float first = place();
+  press("lootbox_common/Buy", 10);
+  EXPECT_EQ(place(), first);
+  expectCommonBoxConfirmed();
+  Game.RunSeconds(4);
+  EXPECT_EQ(place(), first);
+
+  // A finger that lands in mid turn stops the strip, buys the box it landed on, and the strip settles on it.
+  ASSERT_TRUE(Game.RunUntil([&] { return place() != first; }, 10));
+  Game.RunFrames(3);
+  press("lootbox_common/Buy", 1);
+  expectCommonBoxConfirmed();
+  Game.RunSeconds(1);
+  EXPECT_EQ(place(), first);
+  EXPECT_TRUE(Shown("ShopSectionCarousel/Dot1/Active"));
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST_F(Cards, APromotionWaitsForItsCardsAndUsesThemUp) {
   const auto card = dialog->SelectedPockleGridItem;
   Drive("tap Train");
   EXPECT_EQ(Coins(), 890);
-  EXPECT_EQ(card->UpgradeCostTitle->Text(), "Promote");
+  EXPECT_EQ(card->UpgradeCostTitle->Text(), "PROMOTE");
   EXPECT_FALSE(card->ManagerButton->Interactable);
   card->UpgradeManager();
   EXPECT_EQ(Level(), 2);
@@ -56,6 +56,22 @@ TEST_F(Cards, APromotionWaitsForItsCardsAndUsesThemUp) {
   EXPECT_EQ(Coins(), 670);
   EXPECT_EQ(dialog->SelectedPockleIconGridItem->CardsAmount->Text(), "1/4");
   EXPECT_EQ(dialog->SelectedPockleIconGridItem->PockleSkeleton->Skin(), "rank_2");
+}
+
+TEST_F(Cards, ACardThatArrivesWhileTheDialogShowsCountsAtOnce) {
+  RaiseTo("pockle_1", 2);
+  const auto dialog = OpenDialog(First);
+  EXPECT_FALSE(dialog->SelectedPockleGridItem->ManagerButton->Interactable);
+  Grant("pockle_1");
+  EXPECT_EQ(dialog->SelectedPockleIconGridItem->CardsAmount->Text(), "2/2");
+  Drive("tap Train");
+  EXPECT_EQ(Level(), 3);
+
+  // The first card of another Pockle of the machine unlocks its slot.
+  const auto slot = dialog->PockleGridItems.at(1);
+  ASSERT_EQ(slot->GetPockleId(), "pockle_7");
+  Grant("pockle_7");
+  EXPECT_FALSE(slot->LockedContent.at(0)->ActiveSelf());
 }
 
 TEST_F(Cards, QuickPurchasesLeaveTheBonusInItsPlace) {
@@ -143,6 +159,12 @@ TEST_F(Cards, SettingAnIconUpAgainAddsNoSubscriptions) {
   dialog->InitializePocklesDialog(Second);
   EXPECT_EQ(dialog->AutomatedLabel->Text(), "Not automated");
   EXPECT_EQ(Badge(dialog->PockleGridItems.at(0)), "");
+
+  // The first level gives the last machine no Pockles.
+  dialog->InitializePocklesDialog("generator_8");
+  EXPECT_FALSE(dialog->SelectedPockleGridItem->Object().ActiveSelf());
+  dialog->InitializePocklesDialog(First);
+  EXPECT_TRUE(dialog->SelectedPockleGridItem->Object().ActiveSelf());
 }
 
 TEST_F(Cards, ARowsStripClosesOnAChoice) {

@@ -31,6 +31,7 @@ class Recipe:
     tempo: float = 60  # So that a step is in seconds unless a tempo is given.
     reverb: list = None  # [amount, seconds]
     loop_beats: float = None
+    drive: float = 0  # How hard the peaks are rounded off, so that the body is louder at the same peak.
 
 
 def mix(recipe, instruments):
@@ -49,6 +50,9 @@ def mix(recipe, instruments):
     if not samples.any():
         raise ValueError("it is silent")
     samples = _wrap(samples, round(recipe.loop_beats * beat * RATE)) if recipe.loop_beats else _trim(samples)
+    samples = samples / np.abs(samples).max()
+    if recipe.drive > 0:
+        samples = np.tanh(recipe.drive * samples)
     return samples * recipe.peak / np.abs(samples).max()
 
 

@@ -120,6 +120,17 @@ def fade_out(colour):
                    "".join(f'<stop offset="{o}" stop-color="{colour}" stop-opacity="{a}"/>' for o, a in stops))
 
 
+def washed(dark, light, drawing):
+    """The drawing in two tones: black becomes `dark` and white `light`."""
+    rows = []
+    for i in (1, 3, 5):
+        low, high = int(dark[i:i + 2], 16) / 255, int(light[i:i + 2], 16) / 255
+        rows += [(high - low) * weight for weight in (0.3, 0.59, 0.11)] + [0, low]
+    values = " ".join(f"{v:.3f}" for v in rows) + " 0 0 0 1 0"
+    wash = _define("filter", 'color-interpolation-filters="sRGB"', f'<feColorMatrix values="{values}"/>')
+    return f'<g filter="{wash}">{drawing}</g>'
+
+
 def halo(x, y, radius, colour, opacity=0.8):
     return faded(opacity, flat(oval(x, y, radius), fade_out(colour)))
 

@@ -3,6 +3,7 @@
 #include "ads/AdsManager.h"
 #include "core/configuration/SdkConfiguration.h"
 #include "core/configuration/SdkManager.h"
+#include "data/player/PlayerManager.h"
 
 namespace moonmill {
 
@@ -55,6 +56,9 @@ void ApplovinService::ListenToNetwork() {
 
 void ApplovinService::RewardedVideoEnded(bool rewarded) {
   AdsManager::OnRewardedVideoClosed.Raise(rewarded);
+  // The player has sat through a video for what its handlers granted: that must not wait for the periodic
+  // save.
+  if (rewarded) PlayerManager::Instance->SaveLocalFile();
   Load(Format::Rewarded);
 }
 

@@ -97,6 +97,9 @@ void GlimmetAdBonusManager::AdWatched() {
   PlayerManager::Instance->SetCounter(DailyStackCounter, step + 1);
   AddAdBonusModifier();
   RevealCurrentBonus();
+  // The extra rewards are paid with the step that earns them, so that no save holds the one without the
+  // other; they are revealed once the step's reveal has been closed.
+  GrantExtraRewards();
   ScheduleExpiryNotification();
   OnAdStacked.Raise();
   _waitingForBack = true;
@@ -143,16 +146,21 @@ void GlimmetAdBonusManager::TryResetSpecialRewardStack() {
   OnStackReset.Raise();
 }
 
-void GlimmetAdBonusManager::OnBack() {
-  PanelsEvents::OnBack.Remove(this, &GlimmetAdBonusManager::OnBack);
-  _waitingForBack = false;
+void GlimmetAdBonusManager::GrantExtraRewards() {
   const int count = GetAmountStackedAds();
+  // The balances wait for the reveals, as they would for the step's own.
+  if (count == 1 || count == GetMaxAmountOfAds()) TopHud::Instance->DisableAllAutoUpdate();
   if (count == 1)
     GrantExtraReward(_glimmetAdsModel->InitialReward, "2x_first",
                      "Unable to grant first stack ad reward. Null reward model");
   if (count == GetMaxAmountOfAds())
     GrantExtraReward(_glimmetAdsModel->LastReward, "2x_last",
                      "Unable to grant max stack ad reward. Null reward model");
+}
+
+void GlimmetAdBonusManager::OnBack() {
+  PanelsEvents::OnBack.Remove(this, &GlimmetAdBonusManager::OnBack);
+  _waitingForBack = false;
   RevealNextExtraReward();
 }
 

@@ -47,6 +47,7 @@ class GlimmetAdBonusManager : public AdBonusManager {
   void TryResetSpecialRewardStack();
   void RevealCurrentBonus();
 
+  void GrantExtraRewards();
   void OnBack();
   void GrantExtraReward(const std::shared_ptr<ITransaction>& reward, const char* origin,
                         const char* noRewardWarning);

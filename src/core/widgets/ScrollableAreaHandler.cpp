@@ -38,6 +38,7 @@ void ScrollableAreaHandler::OnStart() {
 }
 
 void ScrollableAreaHandler::OnDisable() {
+  _halted = false;
   // A scroll cut short would otherwise leave every later request ignored.
   if (_currentState != ScrollState::Scrolling) return;
   _scroll.Stop();
@@ -83,6 +84,31 @@ engine::Routine ScrollableAreaHandler::Scroll(float from, float to) {
     co_await engine::NextFrame();
   }
   FinishScroll();
+}
+
+void ScrollableAreaHandler::Hold(bool held) {
+  if (held && _currentState == ScrollState::Scrolling && !_halted) {
+    _scroll.Stop();
+    _halted = true;
+  }
+  if (held || !std::exchange(_halted, false)) return;
+  _currentAreaIndex = NearestArea();
+  _scroll =
+      StartRoutine(Scroll(-Object().Position().X, TryGetDistanceToArea(0, _currentAreaIndex).value_or(0)));
+}
+
+int ScrollableAreaHandler::NearestArea() const {
+  int nearest = _currentAreaIndex;
+  float nearestGap = std::numeric_limits<float>::infinity();
+  for (int area = 0; area < std::ssize(_scrollableAreas); ++area) {
+    const float gap = std::abs(TryGetDistanceToArea(0, area).value_or(0) + Object().Position().X);
+    // Of pages at one place, such as one of no width and the next, the last is the one that shows.
+    if (gap <= nearestGap) {
+      nearest = area;
+      nearestGap = gap;
+    }
+  }
+  return nearest;
 }
 
 void ScrollableAreaHandler::FinishScroll() {

@@ -33,18 +33,24 @@ class ScrollableAreaHandler : public engine::Component {
   std::optional<float> TryGetDistanceToArea(int indexA, int indexB) const;
   void SetHorizontalPosition(float position);
   void AddPanel();
+  // Held, a running scroll stands still, so that what is under a finger stays there; let go, it ends on
+  // whichever page is then nearest. A scroll asked for while held runs.
+  void Hold(bool held);
 
  private:
   void OnStart() override;
   void OnDisable() override;
   engine::Routine Scroll(float from, float to);
   void FinishScroll();
+  int NearestArea() const;
 
   std::vector<engine::Ref<ScrollableArea>> _scrollableAreas;
   // While scrolling, the page being scrolled to.
   int _currentAreaIndex = 0;
   ScrollState _currentState = ScrollState::SystemDisable;
   engine::RoutineHandle _scroll;
+  // A scroll stopped by `Hold`.
+  bool _halted = false;
 };
 
 }  // namespace moonmill

@@ -36,7 +36,7 @@ TransactionResultModel ItemTransaction::ApplyTransaction(const std::string& orig
   const auto item = _itemModel = ItemsManager::Instance->GetItem(ItemName);
   if (!item) return {.Error = "Item doesn't exist."};
   if (item->Cost && !IsReward) {
-    if (!item->Cost->HasEnough()) return {.Error = "not_enough"};
+    if (!item->Cost->HasEnough()) return {.Error = TransactionResultModel::NotEnough};
     item->Cost->DeductCost(origin, false);
   }
   TransactionResultModel result = ApplyByType(*item, origin);

@@ -10,6 +10,9 @@ using CustomResultValue = std::variant<engine::Value, std::shared_ptr<Transactio
 
 // What a transaction gave the player.
 struct TransactionResultModel {
+  // The error of a price that the balance does not cover.
+  static constexpr const char* NotEnough = "not_enough";
+
   // Empty on success.
   std::string Error;
   // Negative for a charge.

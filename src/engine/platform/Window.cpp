@@ -114,6 +114,7 @@ void Window::Show() {
   }
   SDL_ShowWindow(_window);
   _renderer = std::make_unique<Renderer>();
+  _renderer->SetBarColor(_barColor);
   _renderer->PreloadAtlases();
   Fit();
 }

@@ -33,6 +33,8 @@ class Window {
   void ShrinkToDesktop();
   // Returns once the window is closed, the process is told to end or the game asks to quit.
   void Run(Engine& engine);
+  // Fills the window beside the picture when the window is wider than the widest picture.
+  void SetBarColor(Color color) { _barColor = color; }
 
  private:
   void Close();
@@ -48,6 +50,7 @@ class Window {
   void* _context = nullptr;
   std::unique_ptr<Renderer> _renderer;
   PixelRect _viewport;
+  Color _barColor = {0, 0, 0, 1};
   Vec2 _sizeInPoints;
   Vec2 _sizeInPixels;
 };

@@ -148,7 +148,7 @@ void Renderer::Draw(const DrawList& list, const PixelRect& viewport) {
   glViewport(viewport.X, viewport.Y, viewport.Width, viewport.Height);
   glDisable(GL_SCISSOR_TEST);
   ApplyStencil({});
-  glClearColor(0, 0, 0, 1);
+  glClearColor(_barColor.R, _barColor.G, _barColor.B, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   glEnable(GL_SCISSOR_TEST);
   UploadBuffer(GL_ARRAY_BUFFER, list.Vertices());

@@ -36,6 +36,8 @@ class Renderer {
   void PreloadAtlases();
 
   // Blackens the framebuffer and draws the running scenes, stretching the screen over `viewport`.
+  // What fills the window beside a viewport narrower than it.
+  void SetBarColor(Color color) { _barColor = color; }
   void DrawFrame(const PixelRect& viewport);
   void Draw(const DrawList& list, const PixelRect& viewport);
   // What the uploaded textures take, in bytes.
@@ -63,6 +65,7 @@ class Renderer {
   std::map<std::tuple<DrawEffect::Kind, int, bool>, ShaderProgram> _programs;
   std::map<std::string, GpuTexture> _textures;
   std::vector<std::shared_ptr<const Texture>> _atlases;
+  Color _barColor = {0, 0, 0, 1};
   PixelRect _viewport;
   FrameBuilder _builder;
   DrawList _frame;

@@ -3,8 +3,11 @@
 #include <cmath>
 
 #include "ads/GlimmetAdsManager.h"
+#include "core/helpers/JsonHelper.h"
 #include "core/helpers/TimeHelper.h"
 #include "core/panels/PanelsEvents.h"
+#include "data/player/DataUpdateModel.h"
+#include "data/player/PlayerManager.h"
 #include "data/title/TitleManager.h"
 #include "engine/serial/NumberText.h"
 #include "factory/bottles/BottleManager.h"
@@ -38,6 +41,11 @@ void PourIntoBottle(const GlimmetGeneratedStruct& made) {
 
 }  // namespace
 
+void PendingEarnings::Fields(engine::Archive& archive) {
+  archive("Amount", Amount);
+  archive("Seconds", Seconds);
+}
+
 void OfflineManager::OnEnable() {
   ILoadable::OnEnable();
   GlimmetGeneratorManager::OnGlimmetGeneratorFinished.Add(this, [this] {
@@ -66,6 +74,7 @@ void OfflineManager::StartLoading() {
 // Runs once both this step has started and the machines stand, in whichever order.
 void OfflineManager::CheckOfflineTime() {
   if (!_loadingFinished || !_glimmetGeneratorFinished || _calculatedOffline) return;
+  ReadPendingEarnings();
   const int64_t lastIdle = IdleUserManager::Instance->LastIdleAtLoad();
   const int64_t away = TimeHelper::GetTimeElapsedSinceEvent(lastIdle);
   if (lastIdle != 0 && TutorialHelper::Instance->IsLastMandatoryTutorialOver() && away > _minOfflineTime) {
@@ -99,6 +108,7 @@ double OfflineManager::CalculateOfflineGeneration(int64_t offlineTime, bool show
     _amountGenerated += total;
     _isFromPause = isFromPause;
     _showPanel = true;
+    KeepPendingEarnings();
   } else if (total > 0) {
     ResourceManager::Instance->ModifyResource(ResourceManager::POINTS, total);
   }
@@ -154,8 +164,38 @@ void OfflineManager::TryShowWelcomeBack() {
 void OfflineManager::HandOverEarnings(engine::SceneObject& panel) {
   _showPanel = false;
   const double amount = std::exchange(_amountGenerated, 0);
-  const auto seconds = static_cast<double>(std::exchange(_offlineTime, 0));
-  panel.Get<WelcomeBackDialog>()->InitializeWelcomeBack(amount, seconds, _isFromPause);
+  const int64_t seconds = std::exchange(_offlineTime, 0);
+  _handedAmount += amount;
+  _handedTime = engine::AddClamped(_handedTime, seconds);
+  panel.Get<WelcomeBackDialog>()->InitializeWelcomeBack(amount, static_cast<double>(seconds), _isFromPause);
+}
+
+void OfflineManager::WelcomeBackCollected() {
+  _handedAmount = 0;
+  _handedTime = 0;
+  KeepPendingEarnings();
+}
+
+// At start-up nothing has been handed over yet: all that is kept waits for the dialog.
+void OfflineManager::ReadPendingEarnings() {
+  const auto pending = JsonHelper::DesarializeObject<PendingEarnings>(
+      PlayerManager::Instance->GetFromPlayerData(PendingEarningsKey));
+  if (!pending || !std::isfinite(pending->Amount) || pending->Amount <= 0) return;
+  _amountGenerated = pending->Amount;
+  _offlineTime = std::max<int64_t>(pending->Seconds, 0);
+  _isFromPause = false;
+  _showPanel = true;
+}
+
+void OfflineManager::KeepPendingEarnings() {
+  PlayerManager& player = *PlayerManager::Instance;
+  const PendingEarnings pending{_handedAmount + _amountGenerated,
+                                engine::AddClamped(_handedTime, _offlineTime)};
+  if (pending.Amount > 0) {
+    player.SetPlayerData(PendingEarningsKey, DataUpdateModel(JsonHelper::SerializeObject(pending), false));
+  } else if (!player.GetFromPlayerData(PendingEarningsKey).empty()) {
+    player.RemovePlayerDataLocal(PendingEarningsKey);
+  }
 }
 
 }  // namespace moonmill

@@ -17,6 +17,16 @@ struct GlimmetGeneratedStruct {
   double Price = 0;
 };
 
+// Earnings that the welcome-back dialog has not paid yet. They are kept in the player data, so that a quit or
+// a crash leaves them to the next start.
+struct PendingEarnings {
+  double Amount = 0;
+  // The seconds away that they cover.
+  int64_t Seconds = 0;
+
+  void Fields(engine::Archive& archive);
+};
+
 // Settles what the factory made while the game was closed or in the background.
 class OfflineManager : public LoadableSingleton<OfflineManager> {
  public:
@@ -34,6 +44,10 @@ class OfflineManager : public LoadableSingleton<OfflineManager> {
   // Whether earnings wait for the welcome-back dialog, and how much.
   bool ShowWelcomeBackPanel() const { return _showPanel; }
   double AmountGenerated() const { return _amountGenerated; }
+  // The dialog has paid all that it was handed. Called in the same step as the payment.
+  void WelcomeBackCollected();
+
+  static constexpr const char* PendingEarningsKey = "welcome_back";
 
  private:
   void OnEnable() override;
@@ -46,6 +60,8 @@ class OfflineManager : public LoadableSingleton<OfflineManager> {
                                        int generatorIndex, bool includeManual);
   void TryShowWelcomeBack();
   void HandOverEarnings(engine::SceneObject& panel);
+  void ReadPendingEarnings();
+  void KeepPendingEarnings();
 
   float _offlineRatio = 0;
   bool _includeManual = false;
@@ -64,6 +80,9 @@ class OfflineManager : public LoadableSingleton<OfflineManager> {
   double _amountGenerated = 0;
   int64_t _offlineTime = 0;
   bool _isFromPause = false;
+  // Handed to the dialog, and not paid yet.
+  double _handedAmount = 0;
+  int64_t _handedTime = 0;
 };
 
 }  // namespace moonmill

@@ -122,10 +122,7 @@ void DecorationGridItem::RefreshStatusIcon() {
 
 void DecorationGridItem::RefreshBonus() {
   BonusContainer->SetActive(GetDecorationId() != DecorationsManager::EMPTY_SLOT);
-  const double bonus = DecorationsManager::Instance->GetDecorationBonus(_decorationModel);
-  BonusLabel->SetText(bonus <= 0 ? engine::Localization::Get("DecorationGridItem_NoBonus")
-                                 : "<sprite name=points>+" +
-                                       FormatHelper::Instance->FormatNumber((bonus - 1) * 100) + "%");
+  BonusLabel->SetText(DecorationsManager::Instance->GetDecorationBonusText(_decorationModel));
 }
 
 }  // namespace moonmill

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "core/analytics/AnalyticsManager.h"
+#include "core/format/FormatHelper.h"
 #include "core/helpers/ConfigHelper.h"
 #include "core/modifiers/GameplayModifiersManager.h"
 #include "core/modifiers/GeneratorMultipliers.h"
 #include "data/items/ItemsManager.h"
 #include "data/player/PlayerManager.h"
+#include "engine/ui/Localization.h"
 #include "progression/ProgressionManager.h"
 
 namespace moonmill {
@@ -119,6 +121,12 @@ double DecorationsManager::GetDecorationBonus(const DecorationModel& model) cons
   const auto bonus =
       std::dynamic_pointer_cast<AllGeneratorBonusMultiplier>(_rarityModifierModels.GetOr(model.Rarity));
   return bonus ? bonus->Multiplier : 0;
+}
+
+std::string DecorationsManager::GetDecorationBonusText(const DecorationModel& model) const {
+  const double bonus = GetDecorationBonus(model);
+  return bonus <= 0 ? engine::Localization::Get("DecorationGridItem_NoBonus")
+                    : "<sprite name=points>+" + FormatHelper::Instance->FormatNumber((bonus - 1) * 100) + "%";
 }
 
 double DecorationsManager::GetDecorationBonusDifferenceWithEquipped(

@@ -47,6 +47,8 @@ class DecorationsManager : public LoadableSingleton<DecorationsManager> {
   bool IsDecorationLocked(const std::string& decorationId) const;
   // The production multiplier; 0 when it has none.
   double GetDecorationBonus(const DecorationModel& model) const;
+  // "+10%" after a starlight icon, or the words for no bonus.
+  std::string GetDecorationBonusText(const DecorationModel& model) const;
   double GetDecorationBonusDifferenceWithEquipped(const DecorationModel& model,
                                                   const std::string& decorationIndex) const;
 

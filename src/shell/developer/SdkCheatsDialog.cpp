@@ -7,6 +7,7 @@
 #include "core/scenes/DunmoreSceneManager.h"
 #include "data/items/ItemsManager.h"
 #include "data/player/CurrencyKeys.h"
+#include "data/player/PlayerManager.h"
 #include "data/transactions/CurrencyTransaction.h"
 #include "data/transactions/ItemTransaction.h"
 #include "engine/serial/NumberText.h"
@@ -105,8 +106,11 @@ void CheatsDialog::Skip(TutorialHandler& tutorial) {
 }
 
 // Never the scene before this one: that may be the boot scene, which would make a second player store.
+// The scene's managers hold what was earned since the last save, so they are saved first.
 void CheatsDialog::ReloadIfAsked() {
-  if (ReloadSceneOnSkip->IsOn()) DunmoreSceneManager::LoadScene(DunmoreSceneManager::GetActiveScene());
+  if (!ReloadSceneOnSkip->IsOn()) return;
+  PlayerManager::Instance->SaveLocalFile();
+  DunmoreSceneManager::LoadScene(DunmoreSceneManager::GetActiveScene());
 }
 
 }  // namespace moonmill::sdk

@@ -10,6 +10,8 @@ namespace moonmill {
 void HelpDialog::Fields(engine::Archive& archive) {
   archive("SubtitleLabel", SubtitleLabel);
   archive("ContentLabel", ContentLabel);
+  archive("Picture", Picture);
+  archive("Pictures", Pictures);
   archive.Action("NextPage", &HelpDialog::NextPage);
   archive.Action("PreviousPage", &HelpDialog::PreviousPage);
 }
@@ -18,6 +20,10 @@ void HelpDialog::SetPage(int pageIndex) {
   _currentPage = pageIndex;
   SubtitleLabel->SetText(engine::Localization::Get(engine::Format("HelpDialog_Subtitle_{0}", pageIndex)));
   ContentLabel->SetText(engine::Localization::Get(engine::Format("HelpDialog_Content_{0}", pageIndex)));
+  if (!Picture) return;
+  const bool pictured = pageIndex >= 1 && static_cast<size_t>(pageIndex) <= Pictures.size();
+  Picture->Object().SetActive(pictured);
+  if (pictured) Picture->Sprite = Pictures[pageIndex - 1];
 }
 
 void HelpDialog::OnStart() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Kernel.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
 namespace moonmill {
@@ -10,6 +11,9 @@ class HelpDialog : public engine::Component {
  public:
   engine::Ref<engine::Label> SubtitleLabel;
   engine::Ref<engine::Label> ContentLabel;
+  // Shows the page's own entry of `Pictures`, and hides for a page that has none.
+  engine::Ref<engine::Image> Picture;
+  std::vector<engine::Sprite> Pictures;
 
   void Fields(engine::Archive& archive) override;
 

@@ -158,10 +158,15 @@ void GlimmetShopGridItem::AnnouncePurchase(const ShopItemModel& item, const Tran
 }
 
 void GlimmetShopGridItem::PurchaseFailed(const ShopItemModel& item, const std::string& error) {
-  _confirmed = false;
+  const bool confirmed = std::exchange(_confirmed, false);
   HideSpinner();
   TopHud::Instance->EnableAllAutoUpdate();
   ShopGridItem::PurchaseFailed(item, error);
+  // The balance fell below the price while the confirmation showed: it goes, and the card says why.
+  if (confirmed && error == TransactionResultModel::NotEnough) {
+    PanelsEvents::Back(0);
+    ShowNotEnoughCurrency();
+  }
 }
 
 void GlimmetShopGridItem::HandleTransactionResult(const TransactionResultModel& result) {

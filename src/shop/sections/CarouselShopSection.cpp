@@ -1,5 +1,8 @@
 #include "shop/sections/CarouselShopSection.h"
 
+#include "engine/input/Input.h"
+#include "engine/ui/Raycast.h"
+
 namespace moonmill {
 
 void CarouselShopSection::Fields(engine::Archive& archive) {
@@ -40,6 +43,30 @@ void CarouselShopSection::ScrollNext() {
 void CarouselShopSection::ScrollPrevious() {
   RestartAutoScroll(AutoScrollSecondsToResume);
   DoScrollPrevious();
+}
+
+void CarouselShopSection::OnDisable() {
+  CancelCalls(&CarouselShopSection::DoScrollNext);
+  _touched = false;
+}
+
+void CarouselShopSection::OnUpdate() {
+  if (_touched == TouchedNow()) return;
+  _touched = !_touched;
+  ScrollableArea->Hold(_touched);
+  if (_touched) {
+    CancelCalls(&CarouselShopSection::DoScrollNext);
+  } else {
+    RestartAutoScroll(AutoScrollSecondsToResume);
+  }
+}
+
+// From the frame a finger lands on it, whatever lies in front of the cards then, until it lifts.
+bool CarouselShopSection::TouchedNow() const {
+  if (!engine::Input::PointerHeld()) return false;
+  if (!engine::Input::PointerWentDown()) return _touched;
+  const auto hits = engine::RaycastUi(engine::Input::PointerPosition());
+  return !hits.empty() && hits.front()->IsWithin(Object());
 }
 
 void CarouselShopSection::RestartAutoScroll(float firstAfter) {

@@ -7,7 +7,8 @@
 namespace moonmill {
 
 // Pages through its cards, by arrows, by dots or on its own. Each card is a page of the scrollable area,
-// which is itself its area 0, so that the first card is area 1.
+// which is itself its area 0, so that the first card is area 1. It stands still while a finger is on it,
+// and for the pause after a turn of the player's once the finger lifts.
 class CarouselShopSection : public ShopSection {
  public:
   bool AutoScroll = true;
@@ -25,7 +26,9 @@ class CarouselShopSection : public ShopSection {
 
  private:
   void OnEnable() override { RestartAutoScroll(AutoScrollSecondsStill); }
-  void OnDisable() override { CancelCalls(&CarouselShopSection::DoScrollNext); }
+  void OnDisable() override;
+  void OnUpdate() override;
+  bool TouchedNow() const;
   void RestartAutoScroll(float firstAfter);
   void DoScrollNext() { TurnPages(1); }
   void DoScrollPrevious() { TurnPages(-1); }
@@ -37,6 +40,7 @@ class CarouselShopSection : public ShopSection {
 
   std::vector<engine::Ref<ShopDotButton>> _dots;
   int _index = 0;
+  bool _touched = false;
 };
 
 }  // namespace moonmill

@@ -95,6 +95,7 @@ void WelcomeBackDialog::Pay(bool doubled) {
   AdsManager::OnRewardedVideoClosed.RemoveAll(this);
   if (doubled) _amountGenerated *= 2;
   ResourceManager::Instance->ModifyResource("points", _amountGenerated, true);
+  if (const auto offline = OfflineManager::Instance) offline->WelcomeBackCollected();
   OfflineManager::OnOfflineClaimed.Raise(_isFromPause);
   TopHud::Instance->DisableAllAutoUpdate();
 

@@ -56,11 +56,13 @@ void ManagerGridItem::Fields(engine::Archive& archive) {
 
 void ManagerGridItem::OnEnable() {
   PocklesManager::OnPockleChanged.Add(this, &ManagerGridItem::PockleChanged);
+  PocklesManager::OnPockleEarned.Add(this, &ManagerGridItem::PockleEarned);
   PlayerEvents::OnCurrencyBalanceChanged.Add(this, &ManagerGridItem::CurrencyChanged);
 }
 
 void ManagerGridItem::OnDisable() {
   PocklesManager::OnPockleChanged.RemoveAll(this);
+  PocklesManager::OnPockleEarned.RemoveAll(this);
   PlayerEvents::OnCurrencyBalanceChanged.RemoveAll(this);
 }
 
@@ -68,6 +70,11 @@ void ManagerGridItem::PockleChanged(const std::string& generatorName, const std:
   if (generatorName != _generatorName) return;
   if (const PocklePtr pockle = PocklesManager::Instance->GetPockleModel(pockleId))
     SelectManager(pockle, generatorName);
+}
+
+// A card that arrives while the card shows may unlock the Pockle or complete a promotion.
+void ManagerGridItem::PockleEarned(const std::string& pockleId) {
+  if (_pockle && pockleId == _pockle->Id) SelectManager(_pockle, _generatorName);
 }
 
 void ManagerGridItem::CurrencyChanged(const std::string& key, int32_t /*delta*/) {

@@ -66,6 +66,7 @@ class ManagerGridItem : public engine::Component {
 
   static bool IsTrainingOpen();
   void PockleChanged(const std::string& generatorName, const std::string& pockleId);
+  void PockleEarned(const std::string& pockleId);
   void CurrencyChanged(const std::string& key, int32_t delta);
   void ConsumePromotionCards();
 

@@ -74,9 +74,12 @@ void PockleGridItem::LevelUpWithAd() {
 
 void PockleGridItem::RewardedVideoClosed(bool rewarded) {
   AdsManager::OnRewardedVideoClosed.RemoveAll(this);
-  if (!rewarded) return;
+  if (!rewarded || !CanGrow()) return;
+  // The potions and the level change together, so that no save can hold one without the other. Only what
+  // the player sees waits.
   AdsManager::Instance.As<GlimmetAdsManager>()->SpendPockleAdsPotions(std::exchange(_potionsToSpend, 0));
-  CallAfter(0.15, &PockleGridItem::DoUpgradePockle);
+  GrowPockle();
+  CallAfter(0.15, &PockleGridItem::ShowUpgrade);
 }
 
 void PockleGridItem::OnLevelUp() {
@@ -87,8 +90,16 @@ void PockleGridItem::OnLevelUp() {
 }
 
 void PockleGridItem::DoUpgradePockle() {
-  if (!CanGrow()) return;
+  if (GrowPockle()) ShowUpgrade();
+}
+
+bool PockleGridItem::GrowPockle() {
+  if (!CanGrow()) return false;
   PocklesManager::Instance->LevelUpPockle(_pockle->Id, true, "ad");
+  return true;
+}
+
+void PockleGridItem::ShowUpgrade() {
   SetUpgradeButton();
   SetLevel();
   PockleGridItemAnimator->Play("PockleUpgraded");

@@ -45,6 +45,9 @@ class PockleGridItem : public engine::Component {
   void OnDisable() override;
 
   bool CanGrow() const;
+  // False at the highest level.
+  bool GrowPockle();
+  void ShowUpgrade();
   void RewardedVideoClosed(bool rewarded);
   void CurrencyChanged(const std::string& key, int32_t delta);
   void ResetAnimations();

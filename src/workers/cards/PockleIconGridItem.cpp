@@ -29,6 +29,7 @@ void PockleIconGridItem::OnEnable() {
   PocklesManager::OnPockleLevelUp.Add(this, &PockleIconGridItem::PockleLeveledUp);
   PocklesManager::OnPockleRankUp.Add(this, &PockleIconGridItem::PockleRankedUp);
   PocklesManager::OnPockleChanged.Add(this, &PockleIconGridItem::PockleChanged);
+  PocklesManager::OnPockleEarned.Add(this, &PockleIconGridItem::PockleEarned);
   SetEquipped();
 }
 
@@ -36,6 +37,7 @@ void PockleIconGridItem::OnDisable() {
   PocklesManager::OnPockleLevelUp.RemoveAll(this);
   PocklesManager::OnPockleRankUp.RemoveAll(this);
   PocklesManager::OnPockleChanged.RemoveAll(this);
+  PocklesManager::OnPockleEarned.RemoveAll(this);
 }
 
 void PockleIconGridItem::InitializePockleIcon(const PocklePtr& pockle, const std::string& generatorName) {
@@ -125,6 +127,11 @@ void PockleIconGridItem::PockleLeveledUp(const std::string& pockleId) {
 
 void PockleIconGridItem::PockleRankedUp(const std::string& pockleId) {
   if (pockleId == GetPockleId()) SetCardsAmount();
+}
+
+// A card that arrives while the icon shows may unlock the Pockle, and adds to its cards.
+void PockleIconGridItem::PockleEarned(const std::string& pockleId) {
+  if (_pockle && pockleId == _pockle->Id) InitializePockleIcon(_pockle, _generatorName);
 }
 
 void PockleIconGridItem::PockleChanged(const std::string& generatorName, const std::string& /*pockleId*/) {

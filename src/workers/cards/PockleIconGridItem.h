@@ -48,6 +48,7 @@ class PockleIconGridItem : public engine::Component {
   void SetEquipped();
   void PockleLeveledUp(const std::string& pockleId);
   void PockleRankedUp(const std::string& pockleId);
+  void PockleEarned(const std::string& pockleId);
   void PockleChanged(const std::string& generatorName, const std::string& pockleId);
 
   PocklePtr _pockle;

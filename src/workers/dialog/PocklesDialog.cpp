@@ -43,9 +43,14 @@ void PocklesDialog::InitializePocklesDialog(const std::string& generatorId) {
   AutomatedLabel->SetText(
       engine::Localization::Get(worker ? "PocklesDialog_Automated" : "PocklesDialog_NotAutomated"));
   AutomationIcon->Material = worker ? engine::Material() : engine::Material("UI-Grayscale");
-  const PocklePtr shown = worker ? worker : pockles.at(0);
-  SelectedPockleIconGridItem->InitializePockleIcon(shown, generatorId);
-  SelectedPockleGridItem->SelectManager(shown, generatorId);
+  // A machine that its level gives no Pockles (a configuration the content tests refuse) shows none.
+  const PocklePtr shown = worker ? worker : pockles.empty() ? nullptr : pockles.front();
+  SelectedPockleIconGridItem->Object().SetActive(shown != nullptr);
+  SelectedPockleGridItem->Object().SetActive(shown != nullptr);
+  if (shown) {
+    SelectedPockleIconGridItem->InitializePockleIcon(shown, generatorId);
+    SelectedPockleGridItem->SelectManager(shown, generatorId);
+  }
 
   int index = 0;
   GlimmetGeneratorManager::Current()->GetGeneratorCurrentIndex(generatorId, index);
