@@ -22,10 +22,10 @@ std::optional<Vec2> FindPointIn(const Rect& bounds, Test passes) {
   return std::nullopt;
 }
 
-template <class Handler>
 bool TakesTaps(const SceneObject& object) {
   bool wanted = false;
-  ForEachEnabled<Handler>(object, [&](const Handler& handler) { wanted |= handler.WantsTaps(); });
+  ForEachEnabled<PointerHandler>(object,
+                                 [&](const PointerHandler& handler) { wanted |= handler.WantsTaps(); });
   return wanted;
 }
 
@@ -56,13 +56,13 @@ std::vector<ReachableTarget> ReachableTargets() {
 
   for (const HitMap::Region& region : ui.Regions()) {
     SceneObject* object = NearestWith<PointerHandler>(region.Object);
-    if (!object || listed(object) || !TakesTaps<PointerHandler>(*object)) continue;
+    if (!object || listed(object) || !TakesTaps(*object)) continue;
     const auto point = FindPointIn(region.Bounds, [&](Vec2 at) { return hearerAt(at) == object; });
     if (point) targets.push_back({object, *point});
   }
   for (const HitMap::Region& region : world.Regions()) {
     SceneObject* object = region.Object;
-    if (listed(object) || !TakesTaps<ColliderPointerHandler>(*object)) continue;
+    if (listed(object)) continue;
     const auto hits = [&](Vec2 at) { return world.Frontmost(at).Pointer() == object; };
     const auto open = FindPointIn(region.Bounds, [&](Vec2 at) { return hits(at) && !ui.Frontmost(at); });
     const auto point =

@@ -89,11 +89,18 @@ ReadText Read(const Sighting& seen) {
   return read;
 }
 
-bool Shows(const ReadText& read) { return read.ShownInk.Width() > Slack && read.ShownInk.Height() > Slack; }
-
 bool Contains(const Rect& outer, const Rect& inner) {
   return inner.Min.X >= outer.Min.X - Slack && inner.Min.Y >= outer.Min.Y - Slack &&
          inner.Max.X <= outer.Max.X + Slack && inner.Max.Y <= outer.Max.Y + Slack;
+}
+
+// Some of it is on the screen, and not all of that lies under a frame or a panel painted later.
+bool Shows(const ReadText& read, const std::vector<Sighting>& seen) {
+  if (read.ShownInk.Width() <= Slack || read.ShownInk.Height() <= Slack) return false;
+  return std::ranges::none_of(seen, [&](const Sighting& picture) {
+    return picture.Order > read.Seen->Order && picture.Opaque &&
+           Contains(picture.Box.Intersection(picture.Clip), read.ShownInk);
+  });
 }
 
 std::string Units(float pixels) { return std::to_string(std::lround(InUnits(pixels))); }
@@ -187,7 +194,7 @@ std::vector<Finding> AuditTexts(const std::vector<Sighting>& seen) {
   for (const Sighting& sighting : seen) {
     if (!sighting.IsText || sighting.Text.empty() || sighting.Alpha <= 0.05f) continue;
     ReadText read = Read(sighting);
-    if (Shows(read)) texts.push_back(std::move(read));
+    if (Shows(read, seen)) texts.push_back(std::move(read));
   }
 
   std::vector<Finding> findings;

@@ -49,6 +49,14 @@ int PaintedAt(const engine::ReachableTarget& target, const std::vector<Sighting>
   return order;
 }
 
+// A thing of the world is hit wherever a finger lands, and may do nothing.
+bool WantsTaps(const engine::SceneObject& object) {
+  bool wanted = false;
+  engine::ForEachEnabled<engine::ColliderPointerHandler>(
+      object, [&](const engine::ColliderPointerHandler& handler) { wanted |= handler.WantsTaps(); });
+  return wanted;
+}
+
 // A dimming sends what lies under it into the background, and what it dims is the screen that its own dialog
 // or lesson stands above. What holds the input alone, such as the store's sheet, is all that a finger can
 // reach. The developer's tools stay above everything, and are no part of the game.
@@ -87,6 +95,7 @@ std::vector<Finding> AuditTouches(const std::vector<Sighting>& seen) {
   const Rect safe = engine::Screen::SafeArea();
   std::vector<Finding> findings;
   for (const engine::ReachableTarget& target : engine::ReachableTargets()) {
+    if (target.InWorld && !WantsTaps(*target.Object)) continue;
     const std::string path = target.Object->Path();
     const std::optional<Rect> area = AreaOf(target, ui, world);
     if (area && InUnits(std::min(area->Width(), area->Height())) < LeastTargetUnits - 0.5f)
