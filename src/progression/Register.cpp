@@ -27,6 +27,7 @@
 #include "progression/milestones/CurrentMilestoneProgressionBar.h"
 #include "progression/milestones/MilestoneProgressBar.h"
 #include "progression/milestones/MilestonesInfoDialog.h"
+#include "progression/taskbar/OneHintAtATime.h"
 #include "progression/taskbar/QuestInfoDialog.h"
 #include "progression/taskbar/TaskBarDialog.h"
 #include "progression/taskbar/TaskGridItem.h"
@@ -42,7 +43,7 @@ void RegisterProgressionTypes(engine::Types& types) {
   types.Components<ProgressionManager, ProgressionBarDialog, PrestigeDialog>();
   types.Components<CurrentMilestoneProgressionBar, MilestoneProgressBar>();
   types.Components<MilestonesInfoDialog, MilestoneInfoGridItem>();
-  types.Components<GlimmetTasksManager, TaskBarDialog, TaskGridItem, QuestInfoDialog>();
+  types.Components<GlimmetTasksManager, TaskBarDialog, TaskGridItem, QuestInfoDialog, OneHintAtATime>();
   types.Kinds<ITaskModel, BottleTapTaskModel, GlimmetEatenTaskModel, GlimmetGeneratedTaskModel,
               FrenzyTaskModel>();
   types.Kinds<ITaskModel, UnlockGeneratorTaskModel, UpgradeGeneratorTaskModel, RankUpGeneratorTaskModel>();

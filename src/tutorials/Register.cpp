@@ -43,6 +43,7 @@
 #include "tutorials/stages/floor/CollectStages.h"
 #include "tutorials/stages/floor/FrenzyStages.h"
 #include "tutorials/stages/floor/TutorialAutomateGenerator.h"
+#include "tutorials/stages/floor/TutorialHoldNeck.h"
 #include "tutorials/stages/floor/TutorialResetScroll.h"
 #include "tutorials/stages/floor/TutorialTapGenerator.h"
 #include "tutorials/stages/floor/TutorialUnlockFirstGenerator.h"
@@ -58,6 +59,7 @@
 #include "tutorials/stages/screens/TutorialCompleteAfterSeconds.h"
 #include "tutorials/stages/screens/TutorialPressButton.h"
 #include "tutorials/stages/screens/TutorialPurchaseDecorationsLootbox.h"
+#include "tutorials/stages/screens/TutorialWaitForDialogs.h"
 #include "tutorials/tips/CoinsReminder.h"
 #include "tutorials/tips/QuickTipsDialog.h"
 #include "tutorials/tips/QuickTipsDialogPanel.h"
@@ -85,7 +87,7 @@ void RegisterTutorialsTypes(engine::Types& types) {
                    TutorialStageWithPointerGameplay, TutorialStageWithPointerMap>();
   types.Components<TutorialShowShop, TutorialWatchAdBonus, TutorialWatchAdNonGameplay>();
   types.Components<TutorialCollectTask, TutorialCollectMilestone, TutorialTapBottle, TutorialTapRage,
-                   TutorialAutomateGenerator, TutorialTapGenerator, TutorialResetScroll,
+                   TutorialAutomateGenerator, TutorialHoldNeck, TutorialTapGenerator, TutorialResetScroll,
                    TutorialUnlockFirstGenerator, TutorialUnlockGenerator, TutorialUpgradeGenerator,
                    TutorialUpgradePockle>();
   types.Components<TutorialCollectMapAppointment, TutorialCollectMapAppointmentWait,
@@ -93,7 +95,8 @@ void RegisterTutorialsTypes(engine::Types& types) {
                    TutorialCenterMap, TutorialStageMapIntro>();
   types.Components<TutorialOpenPanel, TutorialOpenPanelGameplay, TutorialClosePanel, TutorialShowShopTab,
                    TutorialShowDecorate, TutorialShowMap, TutorialClickMapBuilding,
-                   TutorialCompleteAfterSeconds, TutorialPressButton, TutorialPurchaseDecorationsLootbox>();
+                   TutorialCompleteAfterSeconds, TutorialPressButton, TutorialPurchaseDecorationsLootbox,
+                   TutorialWaitForDialogs>();
   types.Components<CoinsReminder, QuickTipsDialog, QuickTipsDialogPanel, TutorialQuicktips, Tutorial_05_05,
                    TutorialTaskReminder>();
   types.Components<TutorialTrigger>();

@@ -28,8 +28,8 @@ void TutorialHandler::LoadTutorialProgress(const TutorialProgressModel& progress
 bool TutorialHandler::StartStage(const std::string& stageName,
                                  const engine::Ref<TutorialTrigger>& triggeredBy) {
   if (_currentStageNumber >= StageCount()) return false;
-  const bool isDue = CurrentStage.empty() ? stageName == Stages.front().Name
-                                          : stageName == CurrentStage && !_currentStageStarted;
+  const bool isDue = CurrentStage.value_or("").empty() ? stageName == Stages.front().Name
+                                                       : stageName == CurrentStage && !_currentStageStarted;
   if (!isDue || !MeetsDependencies()) return false;
   ShowStage(stageName, triggeredBy);
   return true;
@@ -92,7 +92,7 @@ void TutorialHandler::StageCompleted(std::string stageName) {
     CurrentStage = next.Name;
     return TutorialsEvents::StageIsReadyToStart(TutorialId, next.Name);
   }
-  CurrentStage.clear();
+  CurrentStage = "";
   PanelsEvents::Back(PanelManagerOf(stage));
   if (!HasAnyMilestone()) _currentStageNumber = 0;
   End();

@@ -19,7 +19,8 @@ class TutorialHandler : public engine::Owner {
   std::vector<std::string> Dependencies;
   std::vector<TutorialStageModel> Stages;
   // The stage that runs or may start now. Empty before any progress is loaded and after the last stage.
-  std::string CurrentStage;
+  // Absent until a saved progress entry has been applied; empty once the last stage is done.
+  std::optional<std::string> CurrentStage;
 
   void Fields(engine::Archive& archive);
 

@@ -14,6 +14,7 @@ int main() try {
   const support::TemporaryFolder data;
   engine::RegisterEngineTypes(engine::Types::All());
   engine::Window window("Showcase", {540, 960});
+  window.SetBarColor(engine::Color::Hex(0x1B1740));
   engine::Engine engine({.ContentFolders = support::ContentFolders(),
                          .DataFolder = data.Path(),
                          .ScreenSize = {540, 960},

@@ -11,7 +11,7 @@ import unittest
 
 PROGRAM = sys.argv[1]
 PATIENCE_SECONDS = 60
-PLUM, SPARK = (0x4A, 0x3A, 0x7A), (0xFF, 0x6B, 0x57)
+PLUM, SPARK, BAR = (0x4A, 0x3A, 0x7A), (0xFF, 0x6B, 0x57), (0x1B, 0x17, 0x40)
 # In pixels from the top left of the 540 by 960 window.
 PORTHOLE = (60, 150, 120, 200)
 AROUND_SPARKS = (20, 380, 270, 600)
@@ -43,10 +43,12 @@ class Screen:
 
 
 class WindowTest(unittest.TestCase):
+    SCREEN_WIDTHS = {"test_a_wide_window_shows_the_bar_colour_beside_the_picture": 900}
+
     def setUp(self):
         scratch = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
         server = self.enterContext(subprocess.Popen(
-            ["Xvfb", "-displayfd", "1", "-screen", "0", "540x960x24", "-fbdir", scratch, "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", "1", "-screen", "0", f"{self.SCREEN_WIDTHS.get(self._testMethodName, 540)}x960x24", "-fbdir", scratch, "-nolisten", "tcp"],
             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True))
         self.addCleanup(server.terminate)
         self.environment = {**os.environ, "DISPLAY": ":" + server.stdout.readline().strip(),
@@ -89,6 +91,16 @@ class WindowTest(unittest.TestCase):
         self.assertEqual(game.wait(PATIENCE_SECONDS), 0)
         output.seek(0)
         self.assertNotRegex(output.read(), r"\[(Error|Exception)\]")
+
+    def test_a_wide_window_shows_the_bar_colour_beside_the_picture(self):
+        game = self.enterContext(subprocess.Popen([PROGRAM], env=self.environment, stderr=subprocess.DEVNULL))
+        self.addCleanup(game.kill)
+        self.xdotool("search", "--sync", "--name", "^Showcase$", "windowmove", 0, 0, "windowsize", 900, 960)
+        # The picture keeps to 9:16 in the middle, which leaves 180 pixels on either side.
+        self.wait_for(lambda: self.screen.count((0, 0, 170, 960), BAR) > 150 * 900, "the left bar has the bar colour")
+        self.assertGreater(self.screen.count((730, 0, 900, 960), BAR), 150 * 900)
+        game.send_signal(signal.SIGTERM)
+        self.assertEqual(game.wait(PATIENCE_SECONDS), 0)
 
 
 if __name__ == "__main__":

@@ -1,11 +1,13 @@
 #include "EconomyTest.h"
 #include "ads/GlimmetAdsManager.h"
+#include "core/format/FormatHelper.h"
 #include "core/helpers/JsonHelper.h"
 #include "core/startup/DependencyManager.h"
 #include "data/player/PlayerManager.h"
 #include "factory/frenzy/Rage.h"
 #include "factory/offline/OfflineManager.h"
 #include "shell/navigation/GameStateManager.h"
+#include "shop/welcome/WelcomeBackDialog.h"
 
 namespace moonmill {
 namespace {
@@ -65,6 +67,30 @@ TEST_F(OfflineTest, LongAbsencesAddUpUntilTheDialogTakesThem) {
   GameStateManager::Instance->ChangeGameState(GameState::WORKSHOP);
   Drive("wait until /panel == \"WelcomeBackDialog\" within 5");
   EXPECT_EQ(Waiting(), 0);
+}
+
+// With "offline_min_time" 60 and "rage_offline_cap" 0.75.
+TEST_F(OfflineTest, ALongerAbsenceGoesToTheDialogAndOneOfMoreThanFiveMinutesFillsTheMeter) {
+  BootAutomated(GameState::SHOP);
+  const int share = static_cast<int>(std::nearbyint(0.75 * Rage::Instance->MaxGlimmets()));
+  struct Case {
+    int Seconds;
+    double Waiting;
+    int Meter;
+  };
+  for (const Case& absence : {Case{60, 0, 0}, Case{61, 6, 0}, Case{300, 36, 0}, Case{301, 66, share}}) {
+    SCOPED_TRACE(absence.Seconds);
+    const int meter = Rage::Instance->CurrentGlimmets();
+    Game.Away(absence.Seconds);
+    EXPECT_EQ(Waiting(), absence.Waiting);
+    EXPECT_EQ(Rage::Instance->CurrentGlimmets() - meter, absence.Meter);
+  }
+  // The dialog names all the time that it pays for.
+  GameStateManager::Instance->ChangeGameState(GameState::WORKSHOP);
+  Drive("wait until /panel == \"WelcomeBackDialog\" within 5");
+  const std::string away = engine::Scenes::FindFirst<WelcomeBackDialog>()->AwayTimeLabel->Text();
+  EXPECT_NE(away.find(FormatHelper::Instance->FormatTimer(int32_t{61 + 300 + 301})), std::string::npos)
+      << away;
 }
 
 TEST_F(OfflineTest, AbsenceBehindTheOpenDialogGetsADialogOfItsOwn) {

@@ -2,8 +2,12 @@
 
 #include "EconomyTest.h"
 #include "core/analytics/AnalyticsManager.h"
+#include "core/format/FormatHelper.h"
 #include "core/modifiers/GameplayModifiersManager.h"
 #include "core/modifiers/GeneratorMultipliers.h"
+#include "factory/controls/GlimmetGameplayGridItem.h"
+#include "factory/generators/GeneratorPurchaseAmountHandler.h"
+#include "factory/idle/ResourceCost.h"
 #include "factory/upgrades/GlimmetGeneratorGridItem.h"
 #include "factory/upgrades/ProductionText.h"
 #include "factory/upgrades/ShowUpgradesButton.h"
@@ -36,7 +40,7 @@ class UpgradeRowsTest : public EconomyTest {
 TEST_F(UpgradeRowsTest, ProductionIsCutToFiveCharactersUnlessScientific) {
   for (const auto& [value, text] : {std::pair{999.0, "999"}, {1234.0, "1.23k"}, {1.5e27, "1.5e27"}}) {
     Config("generator_1").BaseBonus = value;
-    EXPECT_EQ(ProductionText(Config("generator_1")), text);
+    EXPECT_EQ(ProductionText(Config("generator_1")), FormatHelper::MarkSuffixes(text));
   }
 }
 
@@ -67,12 +71,27 @@ TEST_F(UpgradeRowsTest, DialogListsTheNextLockedMachineAtItsUnlockPrice) {
   SetPoints(99);
   EXPECT_TRUE(rows[1]->BuyButtonLabel->Text().ends_with(">100"));
   EXPECT_FALSE(rows[1]->BuyButton->Interactable);
+  // A machine not yet built shows no "x0" and "0s".
+  for (const auto& figure : rows[1]->Figures) EXPECT_FALSE(figure->ActiveSelf());
   SetPoints(100);
   rows[1]->BuyButton->Click();
   EXPECT_EQ(Points(), 0);
   EXPECT_EQ(rows[1]->LevelLabel->Text(), "LVL 1");
+  for (const auto& figure : rows[1]->Figures) EXPECT_TRUE(figure->ActiveSelf());
   EXPECT_EQ(rows[0]->Object().Parent()->GetAllInChildren<GlimmetGeneratorGridItem>().size(), 3u);
   EXPECT_EQ(rows[1]->GeneratorIcon->Object().Scale().X, -1);
+}
+
+TEST_F(UpgradeRowsTest, AMachineThatCostsNothingSaysFreeOnBothButtons) {
+  dynamic_cast<ResourceCost&>(*Config("generator_2").UnlockCost).Amount = 0;
+  const auto rows = OpenDialog();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_TRUE(rows[1]->BuyButtonLabel->Text().ends_with(">FREE!"));
+  const auto floor = Scenes::FindAll<GlimmetGameplayGridItem>(engine::Include::Inactive);
+  const auto second = std::ranges::find(floor, "generator_2", &GlimmetGameplayGridItem::GeneratorName);
+  ASSERT_NE(second, floor.end());
+  (*second)->RefreshUnlockButton();
+  EXPECT_TRUE((*second)->UnlockCostLabel->Text().ends_with(">FREE!"));
 }
 
 TEST_F(UpgradeRowsTest, APurchaseReportsWhereItWasMade) {
@@ -84,6 +103,25 @@ TEST_F(UpgradeRowsTest, APurchaseReportsWhereItWasMade) {
   std::erase_if(analytics->Events, [](const std::string& event) { return !event.starts_with("GENERATOR_"); });
   EXPECT_THAT(analytics->Events, testing::ElementsAre("GENERATOR_GENERATOR_UPGRADED generator_1 2 gameplay 1",
                                                       "GENERATOR_GENERATOR_UPGRADED generator_1 3 panel"));
+}
+
+TEST_F(UpgradeRowsTest, BuyingUpToTheNextRankSaysHowManyUnitsEachButtonBuys) {
+  const auto floorRow = Scenes::FindFirst<WorkshopGeneratorGridItem>();
+  const auto badge = [](const engine::Ref<engine::Label>& label) {
+    return label->Object().Parent()->ActiveInHierarchy() ? label->Text() : "(hidden)";
+  };
+  SetPoints(700);
+  EXPECT_EQ(badge(floorRow->PurchaseAmountLabel), "(hidden)");
+  GeneratorPurchaseAmountHandler::Instance->ToggleAmount();
+  const std::string shown = badge(floorRow->PurchaseAmountLabel);
+  EXPECT_EQ(badge(OpenDialog()[0]->BuyAmountLabel), shown);
+  floorRow->PurchaseButton->Click();
+  EXPECT_EQ(shown, "+" + std::to_string(State("generator_1").Amount - 1));
+  EXPECT_NE(shown, "+1");
+
+  GeneratorPurchaseAmountHandler::Instance->ToggleAmount();
+  EXPECT_EQ(badge(floorRow->PurchaseAmountLabel), "(hidden)");
+  EXPECT_EQ(badge(Scenes::FindAll<GlimmetGeneratorGridItem>()[0]->BuyAmountLabel), "(hidden)");
 }
 
 TEST_F(UpgradeRowsTest, ReadyMadeRowFollowsTheBuyAmountAndNeverOffersPastTheMaximum) {

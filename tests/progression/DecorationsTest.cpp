@@ -4,6 +4,7 @@
 #include "progression/decorations/DecorationGridItem.h"
 #include "progression/decorations/DecorationsDialog.h"
 #include "progression/decorations/DecorationsManager.h"
+#include "shell/dialogs/PanelManagerInstance.h"
 
 namespace moonmill {
 namespace {
@@ -92,6 +93,26 @@ TEST_F(DecorationsTest, APreviewEndsWithThePicker) {
   EXPECT_EQ(Production(), before);
   ClosePicker();
   EXPECT_EQ(Shown("b1_d1"), "common_04");
+}
+
+TEST_F(DecorationsTest, ALockedPedestalSaysWhatOpensIt) {
+  StartDecorating({});
+  const auto hint = [] {
+    std::string shown;
+    for (const auto& label : engine::Scenes::FindAll<engine::Label>()) {
+      if (label->Object().ActiveInHierarchy() &&
+          label->Object().Path().find("InfoBubble") != std::string::npos)
+        shown += label->Text();
+    }
+    return shown;
+  };
+  for (const auto& [slot, text] : {std::pair{"b2_d0", "Clear this islet to decorate it"},
+                                   {"b6_d0", "Reopen the old mine to decorate it"}}) {
+    Edit(slot);
+    EXPECT_EQ(hint(), text) << slot;
+    EXPECT_EQ(PanelManagerInstance::Instance->IsSomethingShowing(), false) << slot;
+    Game.RunSeconds(5);
+  }
 }
 
 TEST_F(DecorationsTest, ARareDecorationMovesOnlyWhenConfirmed) {

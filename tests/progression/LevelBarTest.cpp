@@ -1,3 +1,4 @@
+#include "engine/ui/CanvasGroup.h"
 #include "progression/LevelFixture.h"
 #include "progression/levelbar/ProgressionBarDialog.h"
 #include "progression/milestones/CurrentMilestoneProgressionBar.h"
@@ -29,6 +30,24 @@ TEST_F(LevelBarTest, ClaimsEachMilestoneAndThenOffersTheAdvance) {
   CloseReveal();
   EXPECT_EQ(CoinBalance(), coins + 1105);
   Drive("wait 3\ntap AdvanceLevel\nwait 1\nexpect /panel == PrestigeDialog");
+}
+
+// The flash before a milestone's prize is a glow, over in well under a second, and not a white screen.
+TEST_F(LevelBarTest, TheMilestoneFlashIsBrief) {
+  Begin();
+  FinishAndCollect(10);
+  FinishAndCollect(11);
+  const engine::SceneObject& flash = Bar().CurrentMilestoneProgressionBar->FlashWhiteImage->Object();
+  std::vector<double> lit;
+  for (double time = 0; time < 4; time += 0.05) {
+    const auto group = flash.Get<engine::CanvasGroup>();
+    const float alpha =
+        Bar().CurrentMilestoneProgressionBar->FlashWhiteImage->Color.A * (group ? group->Alpha() : 1);
+    if (flash.ActiveInHierarchy() && alpha > 0.05f) lit.push_back(time);
+    Game.RunSeconds(0.05);
+  }
+  ASSERT_FALSE(lit.empty());
+  EXPECT_LT(lit.back() - lit.front(), 0.8);
 }
 
 TEST_F(LevelBarTest, MovesOnAfterAClaimFromTheDialog) {

@@ -52,6 +52,29 @@ TEST_F(TaskBarTest, ThePocklesDialogDimsTheTaskBarAndACollectionBeneathItClosesI
   EXPECT_EQ(Ladder().GetTasksCompletedInThisLevel(), 1);
 }
 
+// Two tasks done and waiting: one hand points, at the task that has waited longer, and then at the other.
+TEST_F(TaskBarTest, OneHandPointsAtATime) {
+  Begin();
+  const auto handsDrawn = [] {
+    int drawn = 0;
+    for (const auto& cell : TaskBarDialog::Instance->TasksGridItems) {
+      const auto hand = cell->GreenArrow;
+      drawn += hand->ActiveInHierarchy() && hand->Get<engine::Image>()->Enabled();
+    }
+    return drawn;
+  };
+  Finish(10);
+  Game.RunSeconds(1);
+  Finish(11);
+  Game.RunSeconds(15.5);
+  EXPECT_EQ(handsDrawn(), 1);
+  EXPECT_TRUE(CellOf(10)->GreenArrow->Get<engine::Image>()->Enabled());
+  CellOf(10)->Collect();
+  CloseReveal();
+  Game.RunSeconds(1);
+  EXPECT_EQ(handsDrawn(), 1);
+}
+
 TEST_F(TaskBarTest, RestartsTheTasksOfAnUnfinishedLevelOnly) {
   Begin();
   const auto resumeWithoutTasks = [&](int collected) {

@@ -4,14 +4,15 @@
 
 namespace moonmill {
 
-// Keeps the custom events, each as "NAME value value".
+// Keeps the custom events, each as "NAME value value", with "null" for a null value.
 class EventRecorder : public IAnalyticsService {
  public:
   std::vector<std::string> Events;
 
   void TrackCustomEvent(const std::string& name, const AnalyticsParameters* data) override {
     std::string line = name;
-    for (const auto& [key, value] : data ? *data : AnalyticsParameters()) line += " " + value.ToText();
+    for (const auto& [key, value] : data ? *data : AnalyticsParameters())
+      line += " " + (value.IsNull() ? "null" : value.ToText());
     Events.push_back(line);
   }
   void EventIgnored(const std::string& name, const AnalyticsParameters* data) override {

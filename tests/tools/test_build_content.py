@@ -135,6 +135,18 @@ class BuildContentTest(unittest.TestCase):
         first, second = np.split(left, 2)
         np.testing.assert_allclose(first, second, atol=1e-4)
 
+    def test_drive_makes_a_sound_louder_at_the_same_peak(self):
+        levels = []
+        for drive in (0, 1.2):
+            self.setUp()
+            self.build(sound("A4 - C5+E5 -", Drive=drive))
+            with wave.open(str(self.out / "sounds/ding.wav")) as wav:
+                samples = np.frombuffer(wav.readframes(wav.getnframes()), "<i2") / 32767
+            levels.append((np.abs(samples).max(), np.sqrt(np.mean(samples**2))))
+        (plain_peak, plain_rms), (driven_peak, driven_rms) = levels
+        self.assertAlmostEqual(plain_peak, driven_peak, places=3)
+        self.assertGreater(20 * np.log10(driven_rms / plain_rms), 1.5)
+
     def test_a_fault_names_its_file_and_fails_every_run(self):
         cases = [
             ({"art/a.svg": sheet(block("x")), "art/b.svg": sheet(block("x"))}, r'b\.svg: .*"x".*a\.svg'),

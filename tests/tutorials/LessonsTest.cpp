@@ -1,7 +1,15 @@
+#include "drive/bot/Bot.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
 #include "progression/tasks/TasksManager.h"
 #include "progression/tasktypes/FloorTaskModels.h"
+#include "shell/dialogs/PanelManagerInstance.h"
 #include "support/GameTest.h"
 #include "tutorials/TutorialsManager.h"
+#include "tutorials/highlights/TutorialArrow.h"
+#include "tutorials/narrator/NarratorDialog.h"
 
 namespace moonmill {
 namespace {
@@ -24,7 +32,72 @@ class LessonsTest : public support::GameTest {
     return nullptr;
   }
   static std::string Stage() { return TutorialsManager::Instance->StageRunning(); }
+  static size_t HandsShown() { return engine::Scenes::FindAll<TutorialArrow>().size(); }
+  // Whether a text on screen names Gobbert while the map does not show him.
+  static bool NamesGobbertOutOfView() {
+    const auto gobbert = engine::Scenes::Top().FindBelow("GobbertMap");
+    const engine::Vec3 seen = engine::Camera::Filming(*gobbert)->WorldToViewport(gobbert->WorldPosition());
+    const bool inView = seen.X > 0.05f && seen.X < 0.95f && seen.Y > 0.05f && seen.Y < 0.95f;
+    const auto labels = engine::Scenes::FindAll<engine::Label>();
+    return !inView && std::ranges::any_of(labels, [](const auto& label) {
+      return label->Text().find("Gobbert") != std::string::npos;
+    });
+  }
 };
+
+// How many "Tap to continue" a player can see.
+size_t TapHintsSeen() {
+  const auto seen = [](const engine::Label& label) {
+    for (auto object = label.Object().Parent(); object; object = object->Parent()) {
+      const auto group = object->Get<engine::CanvasGroup>();
+      if (object->Scale().X <= 0 || (group && group->Alpha() <= 0)) return false;
+    }
+    return label.Text() == "Tap to continue" && label.Color.A > 0 && label.Object().Scale().X > 0;
+  };
+  return std::ranges::count_if(engine::Scenes::FindAll<engine::Label>(),
+                               [&](const auto& label) { return seen(*label); });
+}
+
+// The lesson on prizes waits behind the first prize's reveal, rather than asking for a tap beside it.
+TEST_F(LessonsTest, ThePrizeLessonWaitsForItsReveal) {
+  EnterTheMill();
+  Drive(
+      "follow until /tutorial == \"\" within 300\nplay until /tutorial == \"03_Rage_2\" within 60\n"
+      "follow until /tutorial == \"\" within 10\nplay until /tutorial == \"09_TaskProgression\" within 300\n"
+      "wait until /panel == \"RevealPanel\" within 5\nwait 1.5");
+  EXPECT_EQ(TapHintsSeen(), 1U);
+  Drive("tap Continue until /panel == \"09_00\" within 5\nwait 0.5");
+  EXPECT_EQ(TapHintsSeen(), 1U);
+  Drive("follow until /tutorial == \"\" within 10");
+}
+
+// The story introduces Gobbert while the map shows him.
+TEST_F(LessonsTest, GobbertIsInViewWhenHeIsNamed) {
+  Boot();
+  Drive("wait until /panel == \"ComicDialog\" within 2\nfollow until /stage == \"01_00\" within 60");
+  while (Stage() == "01_00") {
+    const auto lineIsUp = [] {
+      const auto dialog = engine::Scenes::FindFirst<NarratorDialog>();
+      return dialog && dialog->DialogBubble->Scale().X >= 1;
+    };
+    ASSERT_TRUE(Game.RunUntil([&] { return Stage() != "01_00" || lineIsUp(); }, 5));
+    EXPECT_FALSE(NamesGobbertOutOfView()) << engine::Scenes::FindFirst<NarratorDialog>()->TextLabel->Text();
+    Drive("tap Continue\nwait 0.5");
+  }
+  Drive("wait until /stage == \"01_0\" within 5\nwait 1.5");
+  EXPECT_FALSE(NamesGobbertOutOfView());
+}
+
+// The kettle's button goes while its next piece is made; the hand goes with it, and comes back with it.
+TEST_F(LessonsTest, TheHandPointsAtTheKettleOnlyWhileItsButtonShows) {
+  EnterTheMill();
+  Drive("follow until /stage == \"01_02\" within 60\nwait 1");
+  EXPECT_EQ(HandsShown(), 1U);
+  Drive("tap Collect\nwait 0.3");
+  EXPECT_EQ(HandsShown(), 0U);
+  ASSERT_TRUE(Game.RunUntil([] { return HandsShown() == 1; }, 5));
+  Drive("wait 0.5\ntap Collect\nwait until /stage == \"01_04\" within 5");
+}
 
 // Taps on the bottle count for a task only once the frenzy has been taught, so no such task may ask for
 // them while the lessons have the player tapping it.
@@ -35,13 +108,18 @@ TEST_F(LessonsTest, NoTaskAsksForBottleTapsBeforeTheyCount) {
     Drive("follow until /stage == \"" + std::string(stage) + "\" within 60");
     EXPECT_EQ(BottleTapTask(), nullptr) << "at " << stage;
   }
-  Drive("follow until /tutorial == \"\" within 10\nplay until /tutorial == \"03_Rage_2\" within 60");
+  // Once it comes, the bottle-tap task counts every tap.
+  drive::Bot bot(Game);
+  ASSERT_TRUE(bot.PlayUntil(
+      [] {
+        return BottleTapTask() && !TutorialsManager::Instance->IsAnyTutorialRunning() &&
+               !PanelManagerInstance::Instance->IsSomethingShowing();
+      },
+      600));
   const TaskPtr task = BottleTapTask();
-  ASSERT_NE(task, nullptr);
-  Drive(
-      "wait until /panel == \"03_03\" within 5\nfollow until /tutorial == \"\" within 10\nwait 1\ntap "
-      "Vessel/Tap\nwait 0.5");
-  EXPECT_GT(task->Amount, 0);
+  const double before = task->Amount;
+  Drive("tap Vessel/Tap\nwait 0.5");
+  EXPECT_EQ(task->Amount, before + 1);
 }
 
 }  // namespace

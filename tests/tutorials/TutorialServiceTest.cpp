@@ -3,6 +3,7 @@
 #include "support/EventRecorder.h"
 #include "tutorials/TutorialLab.h"
 #include "tutorials/TutorialManager.h"
+#include "tutorials/stages/TutorialStageWithHighlight.h"
 #include "tutorials/triggers/TutorialTrigger.h"
 
 namespace moonmill {
@@ -86,6 +87,32 @@ TEST_F(TutorialServiceTest, OneWithoutMilestonesRunsAgainAndAnOverridingStageClo
   EXPECT_EQ(Saved(), R"([{"TutorialId":"T","CurrentStage":4},{"TutorialId":"U"}])");
 }
 
+TEST_F(TutorialServiceTest, ASkipNamesTheStageReachedOrNoneWhereNoProgressWasSaved) {
+  PlayerManager::Instance->SetPlayerData("tutorial_progress",
+                                         std::string(R"([{"TutorialId":"T","CurrentStage":1}])"));
+  Restart();
+  const auto recorder = std::make_shared<EventRecorder>();
+  AnalyticsManager::Instance->AnalyticsServices.push_back(recorder);
+  Tutorials().SkipTutorial("T");
+  Tutorials().SkipTutorial("U");
+  EXPECT_THAT(recorder->Events,
+              ElementsAre("TutorialAction T B 4 SKIPPED", "TutorialAction U null 6 SKIPPED"));
+}
+
+// A panel shown again is set up before it is activated.
+TEST_F(TutorialServiceTest, AStageShownAgainInOneSceneStartsAsItDidTheFirstTime) {
+  SetStage("D", R"("$type": "TutorialStageWithHighlight", "TutorialId": "U", "Parent": "BlockUI")");
+  Tutorials().SkipTutorial("T");
+  for (int time = 0; time < 2; ++time) {
+    Show("U", "D");
+    const auto stage = engine::Scenes::FindFirst<TutorialStageWithHighlight>();
+    ASSERT_TRUE(stage);
+    EXPECT_TRUE(stage->Parent->Enabled()) << "shown " << time + 1 << " times";
+    Pass("U", {"D", "E"});
+  }
+  EXPECT_EQ(Game.Log.Count("cannot start a routine"), 0);
+}
+
 TEST_F(TutorialServiceTest, UnreadableProgressStartsAfresh) {
   PlayerManager::Instance->SetPlayerData("tutorial_progress", std::string("[{"));
   Game.Log.Allow("*");
@@ -128,6 +155,15 @@ TEST_F(TutorialServiceTest, ListeningRulesChainStagesAndTutorials) {
                "TriggerAfterSeconds": 9, "ListenForRetriggers": false}])")
       ->SetEnabled(false);
   EXPECT_EQ(Tutorials().StageRunning(), "D");
+}
+
+// The trigger hears retriggers from its first listening rule on, so it hears what a later rule sets off.
+TEST_F(TutorialServiceTest, ARuleThatListensBeforeAnEnablingRuleHearsWhatThatRuleSetsOff) {
+  Show("T", "A");
+  Trigger(R"([{"TutorialId": "T", "StageName": "B", "TriggerType": "Other"},
+              {"TutorialId": "T", "StageName": "A", "Action": "CompleteStage", "ListenForRetriggers": false}])");
+  Game.RunFrames(6);
+  EXPECT_EQ(FrontPanel(), "B");
 }
 
 TEST_F(TutorialServiceTest, DelaysUseRealTimeAndAnyStageStartDropsThem) {

@@ -117,11 +117,13 @@ void AnalyticsManager::TrackUIInteractionEvent(const std::string& action, const 
       {{"UIAction", action}, {"UILocation", location}, {"UIName", elementName}, {"UIType", elementType}});
 }
 
-void AnalyticsManager::TrackTutorialEvent(const std::string& tutorialId, const std::string& stageName,
-                                          int index, const std::string& result) {
-  TrackCustomEvent(
-      "TutorialAction",
-      {{"TutorialId", tutorialId}, {"StageName", stageName}, {"Index", index}, {"Result", result}});
+// A stage name that was never set is sent as null.
+void AnalyticsManager::TrackTutorialEvent(const std::string& tutorialId,
+                                          const std::optional<std::string>& stageName, int index,
+                                          const std::string& result) {
+  const engine::Value stage = stageName ? engine::Value(*stageName) : engine::Value(nullptr);
+  TrackCustomEvent("TutorialAction",
+                   {{"TutorialId", tutorialId}, {"StageName", stage}, {"Index", index}, {"Result", result}});
 }
 
 engine::Routine AnalyticsManager::DispatchEvents() {

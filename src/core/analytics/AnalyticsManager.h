@@ -31,8 +31,8 @@ class AnalyticsManager : public LoadableSingleton<AnalyticsManager> {
   void TrackSceneLoadEvent(float loadTime, const std::string& prevScene, const std::string& newScene);
   void TrackUIInteractionEvent(const std::string& action, const std::string& location,
                                const std::string& elementName, const std::string& elementType);
-  void TrackTutorialEvent(const std::string& tutorialId, const std::string& stageName, int index,
-                          const std::string& result);
+  void TrackTutorialEvent(const std::string& tutorialId, const std::optional<std::string>& stageName,
+                          int index, const std::string& result);
   void TrackTutorialStartedEvent() { TrackCustomEvent("TutorialStarted"); }
   void TrackTutorialEndedEvent() { TrackCustomEvent("TutorialEnded"); }
   void TrackMilestoneEvent(int index) { TrackCustomEvent("TutorialCheckpoint", {{"Index", index}}); }

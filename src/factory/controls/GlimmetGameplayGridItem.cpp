@@ -19,6 +19,7 @@
 #include "factory/idle/ResourceManager.h"
 #include "factory/level/LevelBottlesManager.h"
 #include "factory/machines/GlimmetMachinesManager.h"
+#include "factory/upgrades/ProductionText.h"
 #include "factory/upgrades/WorkshopGeneratorGridItem.h"
 #include "progression/TutorialGate.h"
 #include "shell/audio/AudioManager.h"
@@ -148,8 +149,7 @@ void GlimmetGameplayGridItem::RefreshUnlockButton() {
   if (_generatorName == "generator_2" && !TutorialGate::IsCompleted("01_FTUE")) {
     UnlockCostLabel->SetText("<sprite name=points>FREE!");
   } else if (const auto price = std::dynamic_pointer_cast<ResourceCost>(cost)) {
-    UnlockCostLabel->SetText(
-        FormatHelper::Instance->FormatNumber(price->Amount, "NumberFormatterWithResource"));
+    UnlockCostLabel->SetText(UnlockPriceText(price->Amount));
   }
 }
 

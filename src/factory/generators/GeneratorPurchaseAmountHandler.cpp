@@ -1,5 +1,6 @@
 #include "factory/generators/GeneratorPurchaseAmountHandler.h"
 
+#include "core/format/FormatHelper.h"
 #include "core/helpers/GameModeManager.h"
 #include "data/player/PlayerManager.h"
 #include "engine/ui/Label.h"
@@ -60,6 +61,15 @@ int GeneratorPurchaseAmountHandler::GetPurchaseAmount() const {
 int GeneratorPurchaseAmountHandler::GetPurchaseAmountForGenerator(const std::string& generatorName) const {
   if (generatorName.empty()) return 0;
   return GeneratorManager::Instance->ResolvePurchaseAmount(generatorName, GetPurchaseAmount());
+}
+
+void GeneratorPurchaseAmountHandler::ShowAmountBadge(const engine::Ref<engine::Label>& label,
+                                                     const std::string& generatorName) const {
+  if (!label) return;
+  const bool shown = GetPurchaseAmount() == MAX_RANK;
+  label->Object().Parent()->SetActive(shown);
+  if (shown)
+    label->SetText("+" + FormatHelper::Instance->FormatNumber(GetPurchaseAmountForGenerator(generatorName)));
 }
 
 void GeneratorPurchaseAmountHandler::RefreshLabels() {

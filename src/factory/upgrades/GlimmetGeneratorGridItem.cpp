@@ -48,6 +48,7 @@ void GlimmetGeneratorGridItem::Fields(engine::Archive& archive) {
   archive("LevelLabel", LevelLabel);
   archive("GenerationTextLabel", GenerationTextLabel);
   archive("TimeTextLabel", TimeTextLabel);
+  archive("Figures", Figures);
   archive("Progress", Progress);
   archive("ProgressFill", ProgressFill);
   archive("GridItem", GridItem);
@@ -57,6 +58,7 @@ void GlimmetGeneratorGridItem::Fields(engine::Archive& archive) {
   archive("BuyButtonContainer", BuyButtonContainer);
   archive("BuyButton", BuyButton);
   archive("BuyButtonLabel", BuyButtonLabel);
+  archive("BuyAmountLabel", BuyAmountLabel);
   archive("MainPockleIcon", MainPockleIcon);
   archive("PockleIcons", PockleIcons);
   archive("NewPockleDot", NewPockleDot);
@@ -114,6 +116,7 @@ void GlimmetGeneratorGridItem::Refresh() {
   if (!_generatorItemModel) return;
   GridItem->Refresh();
   SetNameLabel();
+  ShowFigures();
   SetGenerationLabel(false);
   SetGeneratorImage();
   SetTimeLabel();
@@ -131,6 +134,11 @@ void GlimmetGeneratorGridItem::SetNameLabel() {
   NameLabel->SetText(engine::Localization::Get(GeneratorName()));
   BuyActionLabel->SetText(owned > 0 ? "UPGRADE" : "UNLOCK");
   LevelLabel->SetText(owned > 0 ? engine::Format("LVL {0}", owned) : "");
+}
+
+void GlimmetGeneratorGridItem::ShowFigures() {
+  // A machine not yet built makes nothing, and its "x0" and "0s" would read as faults.
+  for (const auto& figure : Figures) figure->SetActive(AmountOwned() > 0);
 }
 
 void GlimmetGeneratorGridItem::SetGenerationLabel(bool animate) {
@@ -197,7 +205,14 @@ void GlimmetGeneratorGridItem::RefreshBuyButton() {
           ? generators.GetGeneratorUnlockCost(GeneratorName())
           : generators.GetGeneratorUpgradeCost(GeneratorName(), AmountToPurchase());
   BuyButton->Interactable = cost && cost->HasEnough();
-  BuyButtonLabel->SetText(cost ? FormatHelper::Instance->FormatCost(cost) : "");
+  const auto* price = dynamic_cast<const ResourceCost*>(cost.get());
+  if (AmountOwned() == 0 && price) {
+    BuyButtonLabel->SetText(UnlockPriceText(price->Amount));
+  } else {
+    BuyButtonLabel->SetText(cost ? FormatHelper::Instance->FormatCost(cost) : "");
+  }
+  GeneratorPurchaseAmountHandler::Instance->ShowAmountBadge(BuyAmountLabel, GeneratorName());
+  if (BuyAmountLabel && AmountOwned() == 0) BuyAmountLabel->Object().Parent()->SetActive(false);
 }
 
 void GlimmetGeneratorGridItem::PurchaseGenerator() {
@@ -214,6 +229,7 @@ void GlimmetGeneratorGridItem::SendPurchaseEvent() {
 void GlimmetGeneratorGridItem::GeneratorPurchased(const std::string& generatorName) {
   if (!Shows(generatorName)) return;
   SetNameLabel();
+  ShowFigures();
   CheckMaxLevel();
   SetGenerationLabel(true);
   AudioManager::Instance->Play("upgrade_generator_02");

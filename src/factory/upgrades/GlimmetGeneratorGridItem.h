@@ -24,6 +24,8 @@ class GlimmetGeneratorGridItem : public engine::Component {
   engine::Ref<engine::Label> LevelLabel;
   engine::Ref<engine::Label> GenerationTextLabel;
   engine::Ref<engine::Label> TimeTextLabel;
+  // What the machine makes and how often, with their icons.
+  std::vector<engine::Ref<engine::SceneObject>> Figures;
   engine::Ref<ProgressBar> Progress;
   engine::Ref<engine::Image> ProgressFill;
   engine::Ref<GeneratorGridItem> GridItem;
@@ -33,6 +35,8 @@ class GlimmetGeneratorGridItem : public engine::Component {
   engine::Ref<engine::SceneObject> BuyButtonContainer;
   engine::Ref<engine::Button> BuyButton;
   engine::Ref<engine::Label> BuyButtonLabel;
+  // Optional: how many units an upgrade buys, while the switch buys up to the next rank.
+  engine::Ref<engine::Label> BuyAmountLabel;
   engine::Ref<PockleIconGridItem> MainPockleIcon;
   std::vector<engine::Ref<PockleIconGridItem>> PockleIcons;
   engine::Ref<engine::SceneObject> NewPockleDot;
@@ -63,6 +67,7 @@ class GlimmetGeneratorGridItem : public engine::Component {
   void SetNextGlimmetIcon();
   void CheckMaxLevel();
   void RefreshBuyButton();
+  void ShowFigures();
   void GeneratorPurchased(const std::string& generatorName);
   void GeneratorRankUp(const std::string& generatorName);
 

@@ -23,6 +23,7 @@ void WorkshopGeneratorGridItem::Fields(engine::Archive& archive) {
   archive("PurchaseButton", PurchaseButton);
   archive("MaxLevelButton", MaxLevelButton);
   archive("PurchaseLabel", PurchaseLabel);
+  archive("PurchaseAmountLabel", PurchaseAmountLabel);
   archive("GeneratorUpgradeArrow", GeneratorUpgradeArrow);
   archive("GenerationFillMask", GenerationFillMask);
   archive("GenerationFill", GenerationFill);
@@ -125,6 +126,7 @@ void WorkshopGeneratorGridItem::RefreshGeneratorButton() {
   GeneratorUpgradeArrow->SetActive(affordable);
   PurchaseButton->Interactable = affordable;
   PurchaseLabel->SetText(cost ? FormatHelper::Instance->FormatCost(cost.get()) : "");
+  GeneratorPurchaseAmountHandler::Instance->ShowAmountBadge(PurchaseAmountLabel, _generatorName);
 }
 
 void WorkshopGeneratorGridItem::RefreshGeneratorLabel() {

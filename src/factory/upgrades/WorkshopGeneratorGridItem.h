@@ -16,6 +16,8 @@ class WorkshopGeneratorGridItem : public engine::Component {
   engine::Ref<engine::Button> PurchaseButton;
   engine::Ref<engine::SceneObject> MaxLevelButton;
   engine::Ref<engine::Label> PurchaseLabel;
+  // Optional: how many units a purchase buys, while the switch buys up to the next rank.
+  engine::Ref<engine::Label> PurchaseAmountLabel;
   engine::Ref<engine::SceneObject> GeneratorUpgradeArrow;
   engine::Ref<engine::Image> GenerationFillMask;
   engine::Ref<engine::Image> GenerationFill;

@@ -1,6 +1,9 @@
 #include "progression/decorations/BuildingDecorationButton.h"
 
 #include "core/prerequisites/PrerequisiteHelper.h"
+#include "core/widgets/InfoBubbleManager.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Localization.h"
 #include "progression/decorations/DecorationsDialog.h"
 #include "progression/decorations/DecorationsManager.h"
 #include "shell/navigation/GameStateManager.h"
@@ -40,7 +43,19 @@ void BuildingDecorationButton::OnDisable() {
 void BuildingDecorationButton::ClickedDecorationsButton() {
   if (PrerequisiteHelper::CheckPrerequisites(_prerequisites)) {
     DecorationsDialog::Instance->OpenDecorationsDialog(DecorationIndexId, Object());
+  } else {
+    SayWhyLocked();
   }
+}
+
+// The lock shakes, and a hint over it says what opens the slot.
+void BuildingDecorationButton::SayWhyLocked() {
+  constexpr float ShakeDegrees = 18;
+  constexpr float ShakeSeconds = 0.4f;
+  constexpr float HintAbove = 110;
+  engine::PunchRotation(IconImage->Object(), ShakeDegrees, ShakeSeconds);
+  InfoBubbleManager::Instance->TriggerInfoBubble("InfoBubble", DecorationIndexId, ButtonContent,
+                                                 engine::Localization::Get(LockedHintKey), 0, HintAbove);
 }
 
 void BuildingDecorationButton::CheckUnlocked() {

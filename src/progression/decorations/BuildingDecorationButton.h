@@ -17,6 +17,8 @@ class BuildingDecorationButton : public engine::Component {
   engine::Ref<engine::SceneObject> ButtonContent;
   // Only for its bobbing, which starts once the slot is unlocked.
   engine::Ref<FloatingButton> FloatingEffect;
+  // The text of what opens the slot, which a tap on it says while it is locked.
+  std::string LockedHintKey;
 
   void Fields(engine::Archive& archive) override;
   void Initialize(PrerequisiteList prerequisites, std::string decorationIndexId);
@@ -27,6 +29,7 @@ class BuildingDecorationButton : public engine::Component {
   void OnDisable() override;
   void CheckUnlocked();
   void ShowInDecorationMode();
+  void SayWhyLocked();
 
   PrerequisiteList _prerequisites;
 };

@@ -63,6 +63,8 @@ void MapDecoration::InitializeButtons() {
   const auto follower = button->Get<FollowGameplayCamera>();
   follower->ObjectToFollow = DecorationButtonPosition;
   follower->CameraToUse = MapPanAndZoom::Instance->Camera;
+  _buildingDecorationButton->LockedHintKey =
+      CheckForPurchasedItem ? "DecorationButton_Locked_" + PurchasedItemName : "DecorationButton_Locked";
   _buildingDecorationButton->Initialize(EditPrerequisites(), DecorationId);
 
   if (const auto highlight = button->GetInChildren<TutorialHighlightItem>(engine::Include::Inactive)) {

@@ -43,7 +43,7 @@ bool ChapterTrigger::FrontIsClear() {
 
 std::string ChapterTrigger::CurrentStageOf(const std::string& tutorialId) {
   const auto tutorial = TutorialsManager::Instance->GetTutorial(tutorialId);
-  return tutorial ? tutorial->CurrentStage : "";
+  return tutorial ? tutorial->CurrentStage.value_or("") : "";
 }
 
 }  // namespace moonmill

@@ -33,7 +33,7 @@ engine::Routine TutorialDialog::ShowNext(float delay) {
   if (const auto tutorial =
           TutorialsManager::Instance->GetTutorial(TutorialsManager::Instance->TutorialRunning())) {
     NextButton->TriggerModels.push_back({.TutorialId = tutorial->TutorialId,
-                                         .StageName = tutorial->CurrentStage,
+                                         .StageName = tutorial->CurrentStage.value_or(""),
                                          .TriggerType = TutorialTriggerType::OnClick,
                                          .Action = TutorialAction::CompleteStage,
                                          .ListenForRetriggers = false});

@@ -8,6 +8,12 @@ namespace moonmill {
 void TutorialStage::OnEnable() {
   _whileEnabled.Add(TutorialsEvents::OnCompleteStage, this, &TutorialStage::CompleteStage);
   _whileEnabled.Add(TutorialsEvents::OnSkipTutorial, this, &TutorialStage::SkipTutorial);
+  if (std::exchange(_beginPending, false)) Begin();
+}
+
+void TutorialStage::BeginWhenActive() {
+  _beginPending = !Object().ActiveInHierarchy();
+  if (!_beginPending) Begin();
 }
 
 void TutorialStage::Setup(const TutorialStageModel& model, const engine::Ref<TutorialTrigger>& trigger) {

@@ -29,6 +29,11 @@ class TutorialStage : public engine::Component {
   void OnEnable() override;
   void OnDisable() override { _whileEnabled.Clear(this); }
 
+  // What the stage starts once its panel is active. A panel shown a second time is set up while it is
+  // still inactive, where no routine can start, so `BeginWhenActive` waits for its activation then.
+  virtual void Begin() {}
+  void BeginWhenActive();
+
   // Until the stage is disabled, that event completes it: always, or when its arguments match.
   template <class Event>
   void CompleteOn(Event& event) {
@@ -46,6 +51,8 @@ class TutorialStage : public engine::Component {
   engine::Ref<TutorialTrigger> _trigger;
 
  private:
+  bool _beginPending = false;
+
   bool Is(const std::string& tutId, const std::string& stageName) const;
   void CompleteStage(const std::string& tutId, const std::string& stageName);
   void SkipTutorial(const std::string& tutId, const std::string& stageName);

@@ -26,8 +26,10 @@ void TutorialStageWithHighlight::Setup(const TutorialStageModel& model,
                                        const engine::Ref<TutorialTrigger>& trigger) {
   TutorialStage::Setup(model, trigger);
   Parent->SetEnabled(false);
-  StartRoutine(Highlight());
+  BeginWhenActive();
 }
+
+void TutorialStageWithHighlight::Begin() { StartRoutine(Highlight()); }
 
 engine::Routine TutorialStageWithHighlight::Highlight() {
   co_await engine::RealSeconds(HighlightDelay);

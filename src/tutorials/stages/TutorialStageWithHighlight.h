@@ -23,6 +23,7 @@ class TutorialStageWithHighlight : public TutorialStage {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void Begin() override;
 
   virtual engine::Routine Highlight();
   virtual void HighlightItem(engine::Ref<engine::SceneObject> item, bool translatePos);

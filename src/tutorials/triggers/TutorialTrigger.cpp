@@ -15,11 +15,11 @@ void TutorialTrigger::OnEnable() {
     PanelsEvents::OnPanelShown.Add(this, &TutorialTrigger::PanelShown);
     PanelsEvents::OnPanelHidden.Add(this, &TutorialTrigger::PanelHidden);
   }
-  FireAll(TutorialTriggerType::OnEnable);
-  if (_suscribed || std::ranges::none_of(TriggerModels, &TutorialTriggerModel::ListenForRetriggers)) return;
-  _suscribed = true;
-  TutorialsEvents::OnStageIsReadyToStart.Add(this, &TutorialTrigger::StageIsReady);
-  TutorialsEvents::OnTutorialCompleted.Add(this, &TutorialTrigger::SomeTutorialCompleted);
+  // The trigger hears retriggers from its first listening rule on, so it hears what later rules set off.
+  for (const TutorialTriggerModel& rule : std::vector(TriggerModels)) {
+    if (rule.TriggerType == TutorialTriggerType::OnEnable) TryTriggerAction(rule);
+    if (rule.ListenForRetriggers && !_suscribed) ListenForRetriggers(true);
+  }
 }
 
 void TutorialTrigger::OnDisable() {
@@ -27,10 +27,22 @@ void TutorialTrigger::OnDisable() {
   TutorialsEvents::OnStageStarted.Remove(this, &TutorialTrigger::SomeStageStarted);
   PanelsEvents::OnPanelShown.Remove(this, &TutorialTrigger::PanelShown);
   PanelsEvents::OnPanelHidden.Remove(this, &TutorialTrigger::PanelHidden);
-  FireAll(TutorialTriggerType::OnDisable);
-  _suscribed = false;
+  // And stops hearing them at its first listening rule, so it misses what later rules set off.
+  for (const TutorialTriggerModel& rule : std::vector(TriggerModels)) {
+    if (rule.TriggerType == TutorialTriggerType::OnDisable) TryTriggerAction(rule);
+    if (rule.ListenForRetriggers && _suscribed) ListenForRetriggers(false);
+  }
+  // Rules replaced since the trigger was enabled may no longer listen; a disabled trigger hears nothing.
+  if (_suscribed) ListenForRetriggers(false);
+}
+
+void TutorialTrigger::ListenForRetriggers(bool listen) {
+  _suscribed = listen;
   TutorialsEvents::OnStageIsReadyToStart.Remove(this, &TutorialTrigger::StageIsReady);
   TutorialsEvents::OnTutorialCompleted.Remove(this, &TutorialTrigger::SomeTutorialCompleted);
+  if (!listen) return;
+  TutorialsEvents::OnStageIsReadyToStart.Add(this, &TutorialTrigger::StageIsReady);
+  TutorialsEvents::OnTutorialCompleted.Add(this, &TutorialTrigger::SomeTutorialCompleted);
 }
 
 bool TutorialTrigger::WantsTaps() const {

@@ -42,6 +42,7 @@ class TutorialTrigger : public engine::Component,
 
  private:
   void FireAll(TutorialTriggerType type);
+  void ListenForRetriggers(bool listen);
   void FireWhere(const std::function<bool(const TutorialTriggerModel&)>& applies);
   void EverythingLoaded() { FireAll(TutorialTriggerType::OnEverythingLoaded); }
   void StageIsReady(const std::string& tutorialId, const std::string& stageName) {

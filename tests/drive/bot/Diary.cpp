@@ -4,8 +4,11 @@
 
 #include "data/player/PlayerManager.h"
 #include "drive/bot/Budget.h"
+#include "factory/generators/GlimmetGeneratorManager.h"
+#include "factory/idle/ResourceManager.h"
 #include "progression/ProgressionManager.h"
 #include "progression/tasks/TasksManager.h"
+#include "progression/tasktypes/FloorTaskModels.h"
 
 namespace drive {
 
@@ -23,12 +26,34 @@ void Diary::Update() {
   }
   _pages.back().End = now;
   _pages.back().Collected = collected;
+  _pages.back().Peak = std::max(_pages.back().Peak, LargestAmountShown());
 
   std::vector<int> active;
   for (const TaskPtr& task : TasksManager::Instance->ActiveTasks()) active.push_back(task->TaskId);
   for (const int id : std::exchange(_activeTasks, active)) {
     if (std::ranges::find(active, id) == active.end()) Note(fmt::format("task {}", id));
   }
+}
+
+double Diary::LargestAmountShown() {
+  const auto generators = GlimmetGeneratorManager::Current();
+  if (!generators || !ResourceManager::Instance) return 0;
+  double largest = ResourceManager::Instance->GetResourceAmount("points");
+  for (const auto& machine : generators->GetGenerators()) {
+    const int units = generators->GetGeneratorAmount(machine->Name);
+    // The const form: the game's own writes the configured price back, and the diary must change nothing.
+    const GeneratorManager& prices = *generators;
+    const auto unlock = std::dynamic_pointer_cast<ResourceCost>(prices.GetGeneratorUnlockCost(machine->Name));
+    if (units == 0 && unlock) largest = std::max(largest, unlock->Amount);
+    if (units > 0 && !generators->IsGeneratorAtMax(machine->Name))
+      largest = std::max(largest, generators->GetGeneratorUpgradeCost(machine->Name, 1)->Amount);
+    largest = std::max(largest, generators->GetGeneratorProductionPerInterval(*machine, units));
+  }
+  for (const TaskPtr& task : TasksManager::Instance->ActiveTasks()) {
+    if (dynamic_cast<const GlimmetGeneratedTaskModel*>(task.get()))
+      largest = std::max(largest, task->Objective);
+  }
+  return largest;
 }
 
 void Diary::NoteAbsence() {
@@ -49,19 +74,23 @@ engine::Value Diary::Summary() const {
   engine::Value summary;
   summary["cleared"] = std::max(0, static_cast<int>(_pages.size()) - 1);
   summary["levels"] = engine::Value::Object();
+  double peak = 0;
+  for (const Page& page : _pages) peak = std::max(peak, page.Peak);
+  summary["peak"] = peak;
   for (const Page& page : _pages) {
     const std::string level = std::to_string(page.Level);
     if (summary["levels"].Find(level)) continue;
     summary["levels"][level]["minutes"] = (page.End - page.Start) / 60;
     summary["levels"][level]["absences"] = page.Absences;
+    summary["levels"][level]["peak"] = page.Peak;
   }
   return summary;
 }
 
 void Diary::Print(std::ostream& output) const {
   for (const Page& page : _pages) {
-    output << fmt::format("level {}: {:.1f} min, {} absences\n", page.Level, (page.End - page.Start) / 60,
-                          page.Absences);
+    output << fmt::format("level {}: {:.1f} min, {} absences, {:.2g} at most\n", page.Level,
+                          (page.End - page.Start) / 60, page.Absences, page.Peak);
     for (const std::string& line : page.Lines) output << "  " << line << '\n';
   }
 }

@@ -18,7 +18,9 @@ class Diary {
   // Since the last task, level or absence.
   double SecondsWithoutNews() const { return _session.PlayedSeconds() - _lastNews; }
 
-  // `cleared`, the number of levels; and `levels`, with the `minutes` and `absences` of each.
+  // `cleared`, the number of levels; `peak`, the largest amount of starlight shown so far (a balance, a
+  // price, a machine's piece or a task's objective); and `levels`, with the `minutes`, `absences` and `peak`
+  // of each.
   engine::Value Summary() const;
   void Print(std::ostream& output) const;
 
@@ -29,10 +31,12 @@ class Diary {
     double End = 0;
     int Absences = 0;
     int Collected = 0;
+    double Peak = 0;
     std::vector<std::string> Lines;
   };
 
   void Note(const std::string& text);
+  static double LargestAmountShown();
 
   const Session& _session;
   std::vector<Page> _pages;

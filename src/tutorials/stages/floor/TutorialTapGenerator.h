@@ -1,12 +1,14 @@
 #pragma once
 
+#include "factory/generators/GlimmetGeneratorManager.h"
 #include "factory/machines/GlimmetMachinesManager.h"
 #include "shell/audio/AudioManager.h"
 #include "tutorials/stages/TutorialStageWithPointerGameplay.h"
 
 namespace moonmill {
 
-// Waits for so many pieces to be pushed out of a machine by hand.
+// Waits for so many pieces to be pushed out of a machine by hand. The hand shows only while a piece waits,
+// as the machine's button does, so that it never points at nothing between two pieces.
 class TutorialTapGenerator : public TutorialStageWithPointerGameplay {
  public:
   std::string GeneratorName;
@@ -23,6 +25,12 @@ class TutorialTapGenerator : public TutorialStageWithPointerGameplay {
     TutorialStageWithPointerGameplay::OnEnable();
     _whileEnabled.Add(GlimmetMachinesManager::OnManualGenerationPressed, this,
                       &TutorialTapGenerator::Pressed);
+  }
+
+  void OnUpdate() override {
+    if (!_handPointer) return;
+    const auto generators = GlimmetGeneratorManager::Current();
+    _handPointer->SetActive(generators && generators->HasGeneratorDropInQueue(GeneratorName));
   }
 
   void Pressed(const std::string& name) {

@@ -18,8 +18,10 @@ void TutorialStageMapIntro::Fields(engine::Archive& archive) {
 void TutorialStageMapIntro::Setup(const TutorialStageModel& model,
                                   const engine::Ref<TutorialTrigger>& trigger) {
   TutorialStage::Setup(model, trigger);
-  StartRoutine(Play());
+  BeginWhenActive();
 }
+
+void TutorialStageMapIntro::Begin() { StartRoutine(Play()); }
 
 engine::Routine TutorialStageMapIntro::Play() {
   MapDialog::Instance->ShowMap();

@@ -19,6 +19,7 @@ class TutorialStageMapIntro : public TutorialStage {
   void Setup(const TutorialStageModel& model, const engine::Ref<TutorialTrigger>& trigger) override;
 
  private:
+  void Begin() override;
   engine::Routine Play();
 };
 
