@@ -72,8 +72,8 @@ TEST_F(LookAuditTest, NamesEachTextThatBreaksARule) {
 
 TEST_F(LookAuditTest, TextOverTextIsFoundUnlessAPanelLiesBetween) {
   Put(R"({"Name": "Below", "Size": [400, 80], "Components": [{"$type": "Label", "Text": "Starlight", "FontSize": 48}]})");
-  const Ref<SceneObject> above =
-      Put(R"({"Name": "Above", "Position": [20, 10], "Size": [400, 80], "Components": [{"$type": "Label", "Text": "Coins", "FontSize": 48}]})");
+  const Ref<SceneObject> above = Put(
+      R"({"Name": "Above", "Position": [20, 10], "Size": [400, 80], "Components": [{"$type": "Label", "Text": "Coins", "FontSize": 48}]})");
   EXPECT_THAT(Findings(), ElementsAre("Screen/Above: over the text of Screen/Below"));
 
   engine::Destroy(above);

@@ -203,10 +203,6 @@ std::vector<Finding> AuditTexts(const std::vector<Sighting>& seen) {
     const auto add = [&](std::optional<std::string> rule) {
       if (rule) findings.push_back({path, *rule});
     };
-    if (getenv("AUDIT_DUMP"))
-      fprintf(stderr, "%s '%s' %.0f ink %.0f,%.0f-%.0f,%.0f order %d\n", path.c_str(), read.Plain.c_str(),
-              read.SmallestUnits, read.Ink.Min.X, read.Ink.Min.Y, read.Ink.Max.X, read.Ink.Max.Y,
-              read.Seen->Order);
     if (read.SmallestUnits < LeastTextUnits - 0.5f)
       add("text " + std::to_string(std::lround(read.SmallestUnits)) + " units high, under 32");
     add(OutOfBox(read));
