@@ -11,6 +11,8 @@ import unittest
 
 CMAKE, BUILD = sys.argv[1:3]
 PATIENCE_SECONDS = 120
+# A cross-built program runs under the emulator that the tests name.
+EMULATOR = [os.environ["MOONMILL_EMULATOR"]] if os.environ.get("MOONMILL_EMULATOR") else []
 
 
 class ProgramTest(unittest.TestCase):
@@ -42,19 +44,19 @@ class ProgramTest(unittest.TestCase):
         (self.root / "file").touch()
         alone = shutil.copy(self.program, self.root)
         for advice, command, environment in [
-            ("See moonmill --help", [self.program, "--fly"], self.display),
-            ("such as 540x960", [self.program, "--size", "0x7"], self.display),
-            ("Choose another with --data-dir", [self.program, "--data-dir", "file/saves"], self.display),
-            ("content is missing", [alone], self.display),
-            ("Start the game from a desktop", [self.program], {**self.no_display, "DISPLAY": ":9999"}),
-            ("OpenGL ES 3", [self.program], {**self.no_display, "SDL_VIDEODRIVER": "dummy"}),
+            ("See moonmill --help", [*EMULATOR, self.program, "--fly"], self.display),
+            ("such as 540x960", [*EMULATOR, self.program, "--size", "0x7"], self.display),
+            ("Choose another with --data-dir", [*EMULATOR, self.program, "--data-dir", "file/saves"], self.display),
+            ("content is missing", [*EMULATOR, alone], self.display),
+            ("Start the game from a desktop", [*EMULATOR, self.program], {**self.no_display, "DISPLAY": ":9999"}),
+            ("OpenGL ES 3", [*EMULATOR, self.program], {**self.no_display, "SDL_VIDEODRIVER": "dummy"}),
         ]:
             with self.subTest(advice):
                 self.assert_refused(advice, command, environment)
 
     def test_it_runs_from_any_folder_admits_no_second_game_and_saves_when_told_to_end(self):
         output = self.enterContext(tempfile.TemporaryFile("w+"))
-        game = self.enterContext(subprocess.Popen([self.program, "--size", "180x320"], env=self.display, cwd="/", stderr=output))
+        game = self.enterContext(subprocess.Popen([*EMULATOR, self.program, "--size", "180x320"], env=self.display, cwd="/", stderr=output))
         self.addCleanup(game.kill)
         log = self.data / "moonmill.log"
         deadline = time.monotonic() + PATIENCE_SECONDS
@@ -66,7 +68,7 @@ class ProgramTest(unittest.TestCase):
         # Held still, so that any change on disk is the second game's.
         game.send_signal(signal.SIGSTOP)
         os.waitpid(game.pid, os.WUNTRACED)
-        self.assert_refused("Another game is using", [self.program], self.display)
+        self.assert_refused("Another game is using", [*EMULATOR, self.program], self.display)
         before = self.files()
         game.send_signal(signal.SIGTERM)
         game.send_signal(signal.SIGCONT)

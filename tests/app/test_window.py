@@ -11,6 +11,8 @@ import unittest
 
 PROGRAM = sys.argv[1]
 PATIENCE_SECONDS = 60
+# A cross-built program runs under the emulator that the tests name.
+EMULATOR = [os.environ["MOONMILL_EMULATOR"]] if os.environ.get("MOONMILL_EMULATOR") else []
 PLUM, SPARK, BAR = (0x4A, 0x3A, 0x7A), (0xFF, 0x6B, 0x57), (0x1B, 0x17, 0x40)
 # In pixels from the top left of the 540 by 960 window.
 PORTHOLE = (60, 150, 120, 200)
@@ -67,7 +69,7 @@ class WindowTest(unittest.TestCase):
 
     def test_the_showcase_answers_clicks_and_drags(self):
         output = self.enterContext(tempfile.TemporaryFile("w+"))
-        game = self.enterContext(subprocess.Popen([PROGRAM], env=self.environment, stderr=output))
+        game = self.enterContext(subprocess.Popen([*EMULATOR, PROGRAM], env=self.environment, stderr=output))
         self.addCleanup(game.kill)
         self.wait_for(lambda: self.screen.count(PORTHOLE, PLUM) > 2000, "the window shows the scene")
         self.xdotool("search", "--sync", "--name", "^Showcase$", "windowmove", 0, 0)
@@ -78,10 +80,11 @@ class WindowTest(unittest.TestCase):
         self.wait_for(lambda: self.screen.count(AROUND_SPARKS, SPARK) > sparks + 200, "a click sets off sparks")
 
         rows = self.screen.picture(LIST)
+        # Slow enough for each step to come in a frame of its own, even in a game that is emulated.
         self.xdotool("mousemove", 405, 850, "mousedown", 1)
         for y in range(800, 400, -50):
             self.xdotool("mousemove", 405, y)
-            time.sleep(0.05)
+            time.sleep(0.3)
         self.xdotool("mouseup", 1)
         # Long enough for the list to coast to its end and for a button that the drag pressed to look as before.
         time.sleep(2)
@@ -93,7 +96,7 @@ class WindowTest(unittest.TestCase):
         self.assertNotRegex(output.read(), r"\[(Error|Exception)\]")
 
     def test_a_wide_window_shows_the_bar_colour_beside_the_picture(self):
-        game = self.enterContext(subprocess.Popen([PROGRAM], env=self.environment, stderr=subprocess.DEVNULL))
+        game = self.enterContext(subprocess.Popen([*EMULATOR, PROGRAM], env=self.environment, stderr=subprocess.DEVNULL))
         self.addCleanup(game.kill)
         self.xdotool("search", "--sync", "--name", "^Showcase$", "windowmove", 0, 0, "windowsize", 900, 960)
         # The picture keeps to 9:16 in the middle, which leaves 180 pixels on either side.

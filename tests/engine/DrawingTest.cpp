@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Engine.h"
+#include "engine/text/WorldText.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -139,6 +140,29 @@ TEST_F(DrawingTest, MixedSpritesAndTextShareOneCallAndUnseenOnesCostNothing) {
   FrameBuilder().Build(list);
   EXPECT_EQ(list.Commands().size(), 1u);
   EXPECT_EQ(list.Vertices().size(), 4u * 3 * 4);
+}
+
+// A text keeps its glyphs from frame to frame, but goes where its object goes and shows what it now says.
+TEST_F(DrawingTest, AKeptTextFollowsItsObjectItsWordsAndItsMarkup) {
+  const Ref<SceneObject> object =
+      Spawn(R"({"Components": [{"$type": "WorldText", "Text": "<color=#FF0000>x</color>y"}]})");
+  DrawList list;
+  FrameBuilder builder;
+  builder.Build(list);
+  ASSERT_EQ(list.Vertices().size(), 8u);
+  EXPECT_EQ(list.Vertices()[0].Tint, (std::array<uint8_t, 4>{255, 0, 0, 255}));
+  EXPECT_EQ(list.Vertices()[4].Tint, (std::array<uint8_t, 4>{255, 255, 255, 255}));
+  const float left = list.Vertices()[0].X;
+
+  object->SetPosition({1, 0, 0});
+  builder.Build(list);
+  EXPECT_NEAR(list.Vertices()[0].X, left + Side / 10, 1e-3);
+
+  object->Get<WorldText>()->SetText("y<color=#00FF00>xz</color>");
+  builder.Build(list);
+  ASSERT_EQ(list.Vertices().size(), 12u);
+  EXPECT_EQ(list.Vertices()[0].Tint, (std::array<uint8_t, 4>{255, 255, 255, 255}));
+  EXPECT_EQ(list.Vertices()[8].Tint, (std::array<uint8_t, 4>{0, 255, 0, 255}));
 }
 
 TEST_F(DrawingTest, TexturesOutOfSightAreKeptAWhileTheyFitTheBudget) {

@@ -1,7 +1,11 @@
 """A running moonmill-drive that takes its script a line at a time."""
 
 import json
+import os
 import subprocess
+
+# A cross-built program runs under the emulator that the tests name.
+EMULATOR = [os.environ["MOONMILL_EMULATOR"]] if os.environ.get("MOONMILL_EMULATOR") else []
 
 
 class Failure(Exception):
@@ -10,7 +14,7 @@ class Failure(Exception):
 
 class Driver:
     def __init__(self, program, folder, *flags):
-        self.process = subprocess.Popen([program, "--data-dir", folder, *map(str, flags), "-"],
+        self.process = subprocess.Popen([*EMULATOR, program, "--data-dir", folder, *map(str, flags), "-"],
                                         stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
 
     def send(self, *lines):

@@ -7,7 +7,7 @@ namespace moonmill {
 namespace {
 
 void HoldLoadingBar(bool hold) {
-  if (LoadingScreenManager::Instance) LoadingScreenManager::Instance->WaitForLogos = hold;
+  if (LoadingScreenManager::Instance) LoadingScreenManager::Instance->HoldForLogos(hold);
 }
 
 }  // namespace
@@ -19,6 +19,13 @@ void CompanyLogoManager::Fields(engine::Archive& archive) {
   archive("FadeoutTime", FadeoutTime);
   archive("DelayLoadingBar", DelayLoadingBar);
   archive("MinDelayToLoadNextScene", MinDelayToLoadNextScene);
+  archive("LoadBeneath", LoadBeneath);
+}
+
+// Beneath the logos the load may change scenes, so their object must be one that is kept.
+void CompanyLogoManager::StartLoading() {
+  StartRoutine(ShowLogos());
+  if (LoadBeneath) FinishedLoading(true);
 }
 
 engine::Routine CompanyLogoManager::ShowLogos() {
@@ -27,6 +34,7 @@ engine::Routine CompanyLogoManager::ShowLogos() {
   if (Logos) engine::FadeTo(Logos, 0, FadeoutTime).Unscaled();
   co_await engine::Seconds(FadeoutTime + DelayLoadingBar);
   HoldLoadingBar(false);
+  if (LoadBeneath) co_return;
   if (const float rest = MinDelayToLoadNextScene - DelayLoadingBar; rest > 0)
     co_await engine::RealSeconds(rest);
   FinishedLoading(true);

@@ -37,10 +37,22 @@ void LoadingScreenManager::ToggleBackground(bool visible) {
   _highestProgress = 0;
   Progress->UpdateValues(0.0f, 1.0f, false, false, 0);
   if (std::exchange(_firstHide, false)) {
-    const auto seconds = static_cast<float>(engine::Time::RealSeconds());
-    engine::LogInfo("Ready to play");
-    AnalyticsManager::Instance->TrackCustomEvent("TimeUntilLoadingHidden", {{"Time", seconds}});
+    _readyUnannounced = true;
+    if (!WaitForLogos) AnnounceReady();
   }
+}
+
+void LoadingScreenManager::HoldForLogos(bool hold) {
+  WaitForLogos = hold;
+  if (!hold && _readyUnannounced) AnnounceReady();
+}
+
+// Once the game shows and no logo covers it.
+void LoadingScreenManager::AnnounceReady() {
+  _readyUnannounced = false;
+  const auto seconds = static_cast<float>(engine::Time::RealSeconds());
+  engine::LogInfo("Ready to play");
+  AnalyticsManager::Instance->TrackCustomEvent("TimeUntilLoadingHidden", {{"Time", seconds}});
 }
 
 // The subscriptions last until the screen is destroyed.

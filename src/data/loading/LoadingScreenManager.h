@@ -9,7 +9,7 @@ namespace moonmill {
 // Covers the game while it loads, with one bar for the scene and its loading steps that never moves back.
 class LoadingScreenManager : public Singleton<LoadingScreenManager> {
  public:
-  // While set, the bar stands still.
+  // While set, the bar stands still, and the game is not called ready to play.
   bool WaitForLogos = false;
   engine::Ref<engine::SceneObject> Background;
   engine::Ref<engine::Label> PlayerIdLabel;
@@ -23,6 +23,7 @@ class LoadingScreenManager : public Singleton<LoadingScreenManager> {
   void Fields(engine::Archive& archive) override;
 
   virtual void ToggleBackground(bool visible);
+  void HoldForLogos(bool hold);
   bool Visible() const { return _visible; }
 
  protected:
@@ -42,11 +43,13 @@ class LoadingScreenManager : public Singleton<LoadingScreenManager> {
   void OnSceneLoaded();
   void OnPlayerInitialized();
   void OnPlayerIdSet(const std::string& playerId);
+  void AnnounceReady();
 
   std::string _environment;
   std::string _playerId;
   float _highestProgress = 0;
   bool _firstHide = true;
+  bool _readyUnannounced = false;
   bool _visible = false;
   bool _subscribed = false;
 };

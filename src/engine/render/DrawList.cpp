@@ -86,20 +86,26 @@ bool DrawList::TouchesClip(const Rect& bounds) const {
 
 bool DrawList::IsVisible(const Rect& rect) const { return TouchesClip(_localToScreen.Bounds(rect)); }
 
+// The corners go to the screen once, for both the test against the clip and the vertices.
 void DrawList::AddQuad(const Brush& brush, const Rect& rect, const Rect& uv, Color color) {
-  if (IsVisible(rect)) AddVisibleFan(brush, CornersOf(rect), CornersOf(uv), color);
+  std::array<Vec2, 4> corners = CornersOf(rect);
+  for (Vec2& corner : corners) corner = _localToScreen.Point(corner);
+  AddFanIfVisible(brush, corners, CornersOf(uv), color);
 }
 
 void DrawList::AddPolygon(const Sprite& sprite, std::span<const Vec2> points, std::span<const Vec2> uvs,
                           Color color) {
   if (points.size() < 3 || uvs.size() != points.size()) return;
-  Rect bounds{points[0], points[0]};
-  for (const Vec2 point : points) bounds = bounds.Including(point);
-  if (IsVisible(bounds)) AddVisibleFan(BrushFor(sprite), points, uvs, color);
+  _onScreen.clear();
+  for (const Vec2 point : points) _onScreen.push_back(_localToScreen.Point(point));
+  AddFanIfVisible(BrushFor(sprite), _onScreen, uvs, color);
 }
 
-void DrawList::AddVisibleFan(const Brush& brush, std::span<const Vec2> points, std::span<const Vec2> uvs,
-                             Color color) {
+void DrawList::AddFanIfVisible(const Brush& brush, std::span<const Vec2> onScreen, std::span<const Vec2> uvs,
+                               Color color) {
+  Rect bounds{onScreen[0], onScreen[0]};
+  for (const Vec2 point : onScreen.subspan(1)) bounds = bounds.Including(point);
+  if (!TouchesClip(bounds)) return;
   const uint8_t alpha = UnitToByte(color.A * Alpha);
   if (alpha == 0) return;
 
@@ -110,15 +116,23 @@ void DrawList::AddVisibleFan(const Brush& brush, std::span<const Vec2> points, s
   vertex.Additive = _material && _material->Additive;
   vertex.Dilation = brush.Dilation;
   const auto first = static_cast<uint32_t>(_vertices.size());
-  for (uint32_t i = 0; i < points.size(); ++i) {
-    const Vec2 at = _localToScreen.Point(points[i]);
-    vertex.X = at.X;
-    vertex.Y = at.Y;
+  const auto count = static_cast<uint32_t>(onScreen.size());
+  _vertices.resize(first + count);
+  Vertex* out = &_vertices[first];
+  for (uint32_t i = 0; i < count; ++i) {
+    vertex.X = onScreen[i].X;
+    vertex.Y = onScreen[i].Y;
     vertex.U = brush.Picture.X + uvs[i].X * brush.Picture.Width;
     vertex.V = brush.Picture.Y + (1 - uvs[i].Y) * brush.Picture.Height;
-    _vertices.push_back(vertex);
-    if (i < 2) continue;
-    for (const uint32_t corner : {0u, i - 1, i}) _indices.push_back(first + corner);
+    out[i] = vertex;
+  }
+  const size_t firstIndex = _indices.size();
+  _indices.resize(firstIndex + 3 * (count - 2));
+  uint32_t* corner = &_indices[firstIndex];
+  for (uint32_t i = 2; i < count; ++i) {
+    *corner++ = first;
+    *corner++ = first + i - 1;
+    *corner++ = first + i;
   }
   _commands.back().IndexCount = static_cast<uint32_t>(_indices.size()) - _commands.back().FirstIndex;
 }
@@ -130,7 +144,10 @@ uint8_t DrawList::JoinCommand(const Brush& brush) {
   const bool clearsStencil = usesStencil && _stencilIsStale;
   if (!_commands.empty() && !clearsStencil) {
     DrawCommand& last = _commands.back();
-    if (last.Clip == _clips.back() && last.Stencil == _stencil && last.Effect == brush.Effect) {
+    // A brush without an effect has a blank one, so only effects need comparing whole.
+    const bool sameEffect = last.Effect.Type == brush.Effect.Type &&
+                            (brush.Effect.Type == DrawEffect::Kind::None || last.Effect == brush.Effect);
+    if (sameEffect && last.Clip == _clips.back() && last.Stencil == _stencil) {
       if (!texture) return 0;
       for (int slot = 0; slot < last.TextureCount; ++slot) {
         if (last.Textures[slot] == texture) return static_cast<uint8_t>(slot);

@@ -85,8 +85,9 @@ class DrawList {
 
   Brush BrushFor(const Sprite& sprite) const;
   void AddQuad(const Brush& brush, const Rect& rect, const Rect& uv, Color color);
-  void AddVisibleFan(const Brush& brush, std::span<const Vec2> points, std::span<const Vec2> uvs,
-                     Color color);
+  // Of points already on the screen.
+  void AddFanIfVisible(const Brush& brush, std::span<const Vec2> onScreen, std::span<const Vec2> uvs,
+                       Color color);
   uint8_t JoinCommand(const Brush& brush);
   void DrawStencil(Drawable& shape, StencilState state);
   bool TouchesClip(const Rect& bounds) const;
@@ -105,6 +106,8 @@ class DrawList {
   std::vector<Vertex> _vertices;
   std::vector<uint32_t> _indices;
   std::vector<DrawCommand> _commands;
+  // Scratch for a polygon's points on the screen.
+  std::vector<Vec2> _onScreen;
 };
 
 }  // namespace engine

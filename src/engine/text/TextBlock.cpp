@@ -44,8 +44,27 @@ const TextLayout& TextBlock::LayOut(Vec2 box) {
   if (_box != box) {
     _layout = LayOutText(_items, Style, box, Font::Default());
     _box = box;
+    PlaceGlyphs();
   }
   return _layout;
+}
+
+// Once a layout, so that a text that stays as it is costs only its quads in each frame.
+void TextBlock::PlaceGlyphs() {
+  Font& font = Font::Default();
+  _glyphs.clear();
+  for (const TextLayout::Piece& piece : _layout.Pieces) {
+    const MarkupItem& item = _items[piece.Item];
+    if (item.Type != MarkupItem::Kind::Character || item.Size <= 0) continue;
+    const Glyph& glyph = font.Picture(item.Code);
+    if (!glyph.Region.Source) continue;
+
+    const float size = item.Size * _layout.Scale;
+    const Vec2 extent = Vec2{glyph.Region.Width, glyph.Region.Height} * (size / Font::TexelsPerEm);
+    const Vec2 corner = piece.Pen + Vec2{glyph.Left * size, glyph.Top * size - extent.Y};
+    _glyphs.push_back(
+        {glyph.Region, {corner, corner + extent}, item.Tint, item.Size * Font::Reach / Font::TexelsPerEm});
+  }
 }
 
 void TextBlock::DrawInWorld(DrawList& list, const Rect& area, Color color) {
@@ -76,20 +95,11 @@ void TextBlock::Draw(DrawList& list, const Rect& box, Color color) {
 void TextBlock::DrawGlyphs(DrawList& list, Vec2 origin, Color color, float dilation, bool ownTints) {
   // The last tenth of the field is kept for smoothing the edge.
   constexpr float WidestDilation = 0.9f;
-  Font& font = Font::Default();
-  for (const TextLayout::Piece& piece : _layout.Pieces) {
-    const MarkupItem& item = _items[piece.Item];
-    if (item.Type != MarkupItem::Kind::Character || item.Size <= 0) continue;
-    const Glyph& glyph = font.Picture(item.Code);
-    if (!glyph.Region.Source) continue;
-
-    const float size = item.Size * _layout.Scale;
-    const Vec2 extent = Vec2{glyph.Region.Width, glyph.Region.Height} * (size / Font::TexelsPerEm);
-    const Vec2 corner = origin + piece.Pen + Vec2{glyph.Left * size, glyph.Top * size - extent.Y};
+  for (const PlacedGlyph& glyph : _glyphs) {
     Color tint = color;
-    if (ownTints && item.Tint) tint = {item.Tint->R, item.Tint->G, item.Tint->B, item.Tint->A * color.A};
-    const float reach = item.Size * Font::Reach / Font::TexelsPerEm;
-    list.AddGlyph(glyph.Region, {corner, corner + extent}, tint, std::min(dilation / reach, WidestDilation));
+    if (ownTints && glyph.Tint) tint = {glyph.Tint->R, glyph.Tint->G, glyph.Tint->B, glyph.Tint->A * color.A};
+    list.AddGlyph(glyph.Region, {origin + glyph.Place.Min, origin + glyph.Place.Max}, tint,
+                  std::min(dilation / glyph.Reach, WidestDilation));
   }
 }
 

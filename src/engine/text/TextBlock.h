@@ -33,13 +33,24 @@ class TextBlock {
   void DrawInWorld(DrawList& list, const Rect& area, Color color);
 
  private:
+  // A glyph of the layout with its picture, from the box's bottom left corner.
+  struct PlacedGlyph {
+    TextureRegion Region;
+    Rect Place;
+    std::optional<Color> Tint;
+    // The distance field's reach, in the glyph's own units.
+    float Reach = 1;
+  };
+
   void Refresh();
+  void PlaceGlyphs();
   void DrawGlyphs(DrawList& list, Vec2 origin, Color color, float dilation, bool ownTints);
   void DrawSprites(DrawList& list, Vec2 origin, float alpha);
 
   std::string _text;
   std::vector<MarkupItem> _items;
   TextLayout _layout;
+  std::vector<PlacedGlyph> _glyphs;
   Vec2 _measured;
   // What the three above were made for.
   std::optional<TextFormat> _format;

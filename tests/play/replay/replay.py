@@ -4,6 +4,7 @@ replay.py DRIVER SCRIPT
 """
 
 import difflib
+import os
 import subprocess
 import sys
 import tempfile
@@ -11,10 +12,12 @@ from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 SEED, NOW = "5", "1800000000"
+# A cross-built program runs under the emulator that the tests name.
+EMULATOR = [os.environ["MOONMILL_EMULATOR"]] if os.environ.get("MOONMILL_EMULATOR") else []
 
 
 def play(driver, script, folder):
-    run = subprocess.run([driver, "--data-dir", folder, "--seed", SEED, "--now", NOW, script],
+    run = subprocess.run([*EMULATOR, driver, "--data-dir", folder, "--seed", SEED, "--now", NOW, script],
                          capture_output=True, text=True, timeout=900)
     if run.returncode != 0:
         sys.exit(f"the game failed:\n{run.stdout[-2000:]}{run.stderr[-2000:]}")
