@@ -64,7 +64,8 @@ void Script::RunLine(const std::string& line) {
       {"quit", {&Script::Quit, 0, 0}},       {"kill", {&Script::Kill, 0, 0}},
       {"config", {&Script::Config, 2, Any}}, {"restart", {&Script::Restart, 0, 1}},
       {"repeat", {&Script::Repeat, 2, Any}}, {"clock", {&Script::SetClock, 1, 1}},
-      {"audit", {&Script::Audit, 0, 0}},     {"excuse", {&Script::Excuse, 1, Any}}};
+      {"audit", {&Script::Audit, 0, 0}},     {"excuse", {&Script::Excuse, 1, Any}},
+      {"inset", {&Script::Inset, 2, 2}}};
 
   Words words = engine::SplitNonEmpty(line, " \t\r");
   if (words.empty() || words[0].starts_with('#')) return;
@@ -201,6 +202,13 @@ void Script::Audit(const Words&) {
     if (std::ranges::none_of(_excused, excuses)) failures += "\n  " + line;
   }
   if (!failures.empty()) throw Failure("the screen breaks the rules of the look:" + failures);
+}
+
+void Script::Inset(const Words& words) {
+  const engine::Vec2 screen = engine::Screen::Size();
+  const float top = static_cast<float>(Number(words[0])), bottom = static_cast<float>(Number(words[1]));
+  if (top < 0 || bottom < 0 || top + bottom >= screen.Y) throw Failure("the insets leave no screen");
+  engine::Screen::SetSafeArea({{0, bottom}, {screen.X, screen.Y - top}});
 }
 
 void Script::Excuse(const Words& words) { _excused.push_back(engine::Join(words, " ")); }

@@ -58,6 +58,7 @@ class Script {
   void Shot(const Words& words);
   void Audit(const Words& words);
   void Excuse(const Words& words);
+  void Inset(const Words& words);
   void Repeat(const Words& words);
   void Quit(const Words& words);
   void Kill(const Words& words);

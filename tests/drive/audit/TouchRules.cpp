@@ -22,10 +22,15 @@ Rect Joined(std::optional<Rect> rect, const Rect& more) {
   return rect ? rect->Including(more.Min).Including(more.Max) : more;
 }
 
-// Where a target takes taps, before any clip: a half-scrolled button is as large as it was made.
-std::optional<Rect> AreaOf(const engine::ReachableTarget& target, const engine::HitMap& ui,
+// Where a target takes taps: as it was made, for a half-scrolled button is as large as ever, or within the
+// clips.
+struct Area {
+  Rect Made, Shown;
+};
+
+std::optional<Area> AreaOf(const engine::ReachableTarget& target, const engine::HitMap& ui,
                            const engine::HitMap& world) {
-  std::optional<Rect> area;
+  std::optional<Rect> made, shown;
   const engine::HitMap& map = target.InWorld ? world : ui;
   for (const engine::HitMap::Region& region : map.Regions()) {
     const engine::SceneObject* hearer =
@@ -34,9 +39,11 @@ std::optional<Rect> AreaOf(const engine::ReachableTarget& target, const engine::
     if (hearer != target.Object.Pointer()) continue;
     // A collider's region maps the screen to the world, and the interface's to the graphic's rectangle.
     const engine::Affine toScreen = region.FromScreen.Inverse();
-    area = Joined(area, toScreen.Bounds(region.Shape ? region.Shape->WorldBounds() : region.Area));
+    made = Joined(made, toScreen.Bounds(region.Shape ? region.Shape->WorldBounds() : region.Area));
+    shown = Joined(shown, region.Bounds);
   }
-  return area;
+  if (!made) return std::nullopt;
+  return Area{*made, *shown};
 }
 
 // The latest painting of the target or of anything below it; world things go down before the interface.
@@ -57,14 +64,17 @@ bool WantsTaps(const engine::SceneObject& object) {
   return wanted;
 }
 
+// The developer's tools stay above everything, in a corner of their own, and are no part of the game.
+bool ForDevelopers(const engine::Ref<engine::SceneObject>& object) {
+  return engine::NearestWith<moonmill::CheatsManager>(object) != nullptr;
+}
+
 // A dimming sends what lies under it into the background, and what it dims is the screen that its own dialog
 // or lesson stands above. What holds the input alone, such as the store's sheet, is all that a finger can
-// reach. The developer's tools stay above everything, and are no part of the game.
+// reach.
 std::optional<std::string> AgainstDimming(const engine::ReachableTarget& target,
                                           const std::vector<Sighting>& seen) {
-  if (engine::SystemOf<engine::InputState>().Claimant() ||
-      engine::NearestWith<moonmill::CheatsManager>(target.Object))
-    return std::nullopt;
+  if (engine::SystemOf<engine::InputState>().Claimant() || ForDevelopers(target.Object)) return std::nullopt;
   const int painted = PaintedAt(target, seen);
   for (const Sighting& dimming : seen) {
     if (!IsDimming(dimming) || !dimming.Box.Contains(target.Point)) continue;
@@ -97,13 +107,15 @@ std::vector<Finding> AuditTouches(const std::vector<Sighting>& seen) {
   for (const engine::ReachableTarget& target : engine::ReachableTargets()) {
     if (target.InWorld && !WantsTaps(*target.Object)) continue;
     const std::string path = target.Object->Path();
-    const std::optional<Rect> area = AreaOf(target, ui, world);
-    if (area && InUnits(std::min(area->Width(), area->Height())) < LeastTargetUnits - 0.5f)
-      findings.push_back({path, "tap target " + Size(*area) + " units, under 96"});
-    // The world scrolls under the edges; what matters there is that a finger can get at it in the safe part.
-    const bool unsafe =
-        target.InWorld ? !safe.Contains(target.Point) : area && !Inside(safe, area->Intersection(screen));
-    if (unsafe) findings.push_back({path, "reaches outside the safe area"});
+    const std::optional<Area> area = AreaOf(target, ui, world);
+    if (area && InUnits(std::min(area->Made.Width(), area->Made.Height())) < LeastTargetUnits - 0.5f)
+      findings.push_back({path, "tap target " + Size(area->Made) + " units, under 96"});
+    // The world scrolls under a notch as it does under the screen's edge. A backdrop that takes a tap
+    // anywhere, as "tap to continue" does, may well reach under it.
+    const bool backdrop = area && (area->Made.Width() >= screen.Width() - Slack ||
+                                   area->Made.Height() >= screen.Height() - Slack);
+    const bool unsafe = !target.InWorld && area && !backdrop && !Inside(safe, area->Shown);
+    if (unsafe && !ForDevelopers(target.Object)) findings.push_back({path, "reaches outside the safe area"});
     if (std::optional<std::string> rule = AgainstDimming(target, seen)) findings.push_back({path, *rule});
   }
   return findings;
