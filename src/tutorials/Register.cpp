@@ -66,6 +66,7 @@
 #include "tutorials/tips/TutorialQuicktips.h"
 #include "tutorials/tips/TutorialTaskReminder.h"
 #include "tutorials/triggers/TutorialTrigger.h"
+#include "tutorials/triggers/WaitingTutorialTrigger.h"
 
 namespace moonmill {
 
@@ -99,7 +100,7 @@ void RegisterTutorialsTypes(engine::Types& types) {
                    TutorialWaitForDialogs>();
   types.Components<CoinsReminder, QuickTipsDialog, QuickTipsDialogPanel, TutorialQuicktips, Tutorial_05_05,
                    TutorialTaskReminder>();
-  types.Components<TutorialTrigger>();
+  types.Components<TutorialTrigger, WaitingTutorialTrigger>();
   types.Kinds<NarratorConfig, NarratorConfig, ShowSpider, HideSpider>();
 }
 

@@ -2,6 +2,7 @@
 #include "ads/adhoc/AdHocClock.h"
 #include "ads/adhoc/AdHocPointerIndicator.h"
 #include "ads/adhoc/AdhocAdManager.h"
+#include "core/format/FormatHelper.h"
 #include "workers/WorkersFixture.h"
 
 namespace moonmill {
@@ -41,6 +42,14 @@ TEST_F(PedlarTest, AnOfferRunsOutButAForcedFreeOneWaitsAndPaysAtATap) {
       Starting("TIME_", log->Events),
       (Lines{"TIME_MACHINE_SHOWN Upgrade False False", "TIME_MACHINE_PRESSED Upgrade False False False",
              "TIME_MACHINE_SHOWN PointsFlat True True", "TIME_MACHINE_PRESSED PointsFlat True True True"}));
+}
+
+// The text is cut at its point before its suffix is coloured, or the colour's tag would be cut too.
+TEST_F(PedlarTest, TheRewardTextKeepsItsColouredSuffix) {
+  Offer(R"({"Id": "PointsFlat", "Prob": 1, "Data": {"Amount": 32600000}})");
+  Enter();
+  AdhocAdManager::Instance->SetSpecificAd("PointsFlat");
+  EXPECT_EQ(AdhocAdManager::Instance->TryGetCurrentAdBonusRewardText(), FormatHelper::MarkSuffixes("32M"));
 }
 
 TEST_F(PedlarTest, ABrokenConfigurationLoadsAndShowsNothing) {

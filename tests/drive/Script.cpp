@@ -3,6 +3,7 @@
 #include "drive/Guide.h"
 #include "drive/Monkey.h"
 #include "drive/State.h"
+#include "drive/audit/Audit.h"
 #include "engine/serial/NumberText.h"
 #include "engine/text/Strings.h"
 
@@ -62,7 +63,9 @@ void Script::RunLine(const std::string& line) {
       {"allow", {&Script::Allow, 1, Any}},   {"shot", {&Script::Shot, 1, Any}},
       {"quit", {&Script::Quit, 0, 0}},       {"kill", {&Script::Kill, 0, 0}},
       {"config", {&Script::Config, 2, Any}}, {"restart", {&Script::Restart, 0, 1}},
-      {"repeat", {&Script::Repeat, 2, Any}}, {"clock", {&Script::SetClock, 1, 1}}};
+      {"repeat", {&Script::Repeat, 2, Any}}, {"clock", {&Script::SetClock, 1, 1}},
+      {"audit", {&Script::Audit, 0, 0}},     {"excuse", {&Script::Excuse, 1, Any}},
+      {"inset", {&Script::Inset, 2, 2}}};
 
   Words words = engine::SplitNonEmpty(line, " \t\r");
   if (words.empty() || words[0].starts_with('#')) return;
@@ -190,6 +193,25 @@ void Script::Expect(const Words& words) {
 void Script::Allow(const Words& words) { _session.Log.Allow(engine::Join(words, " ")); }
 
 void Script::Shot(const Words& words) { _session.Shot(engine::Join(words, " ")); }
+
+void Script::Audit(const Words&) {
+  std::string failures;
+  for (const Finding& finding : AuditScreen()) {
+    const std::string line = finding.Line();
+    const auto excuses = [&](const std::string& text) { return line.find(text) != std::string::npos; };
+    if (std::ranges::none_of(_excused, excuses)) failures += "\n  " + line;
+  }
+  if (!failures.empty()) throw Failure("the screen breaks the rules of the look:" + failures);
+}
+
+void Script::Inset(const Words& words) {
+  const engine::Vec2 screen = engine::Screen::Size();
+  const float top = static_cast<float>(Number(words[0])), bottom = static_cast<float>(Number(words[1]));
+  if (top < 0 || bottom < 0 || top + bottom >= screen.Y) throw Failure("the insets leave no screen");
+  engine::Screen::SetSafeArea({{0, bottom}, {screen.X, screen.Y - top}});
+}
+
+void Script::Excuse(const Words& words) { _excused.push_back(engine::Join(words, " ")); }
 
 void Script::Repeat(const Words& words) {
   const auto lines = engine::Split(Joined(words, 1, words.size()), ';');

@@ -56,6 +56,9 @@ class Script {
   void Expect(const Words& words);
   void Allow(const Words& words);
   void Shot(const Words& words);
+  void Audit(const Words& words);
+  void Excuse(const Words& words);
+  void Inset(const Words& words);
   void Repeat(const Words& words);
   void Quit(const Words& words);
   void Kill(const Words& words);
@@ -66,6 +69,8 @@ class Script {
   Bot _bot;
   std::ostream& _output;
   engine::Random _chance;
+  // Findings of the audit that hold one of these are expected.
+  std::vector<std::string> _excused;
 };
 
 }  // namespace drive

@@ -72,6 +72,16 @@ Value MapView() {
   return view;
 }
 
+// How many of each item the player owns: Pockle cards, boxes, decorations and the rest.
+Value ItemBalances() {
+  Value balances = Value::Object();
+  for (const auto& item : PlayerManager::Instance->GetPlayerItems()) {
+    const Value* held = balances.Find(item.Name);
+    balances[item.Name] = (held ? held->AsInt64() : 0) + item.AmountRemaining;
+  }
+  return balances;
+}
+
 // Whether the pedlar is on the floor, on his way in or out included.
 Value PedlarShown() {
   const auto pedlar = AdhocAdAnimation::Instance;
@@ -118,6 +128,7 @@ const engine::OrderedMap<std::string, Value (*)()> GameFields{
     {"machines", MachineStates},
     {"pedlar", PedlarShown},
     {"potions", [] { return Value(GlimmetAdsManager::Current()->GetPockleAdsPotionsRemaining()); }},
+    {"items", ItemBalances},
 };
 
 }  // namespace

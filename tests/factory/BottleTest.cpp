@@ -1,8 +1,12 @@
+#include <numeric>
+
 #include "drive/Finger.h"
 #include "engine/assets/Assets.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/Files.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/serial/Value.h"
 #include "factory/FloorFixture.h"
 #include "factory/bottles/BottleTap.h"
 #include "factory/bottles/Bottleneck.h"
@@ -15,6 +19,7 @@
 #include "factory/obstacles/Bumper.h"
 #include "factory/obstacles/Gate.h"
 #include "factory/obstacles/GlimmetWall.h"
+#include "support/Folders.h"
 
 namespace moonmill {
 namespace {
@@ -207,7 +212,15 @@ TEST_P(EveryBottleTest, NeverJamsOrLeaksUnattended) {
   EXPECT_TRUE(Game.RunUntil([] { return InBottle() < 5; }, 90)) << InBottle() << " pieces are stuck";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, EveryBottleTest, testing::Range(0, 10));
+// The numbers of the levels that the game ships, so that a new level is flooded too.
+std::vector<int> ShippedLevels() {
+  const auto file = engine::ReadFile(support::TestsFolder() + "/../content/config/progression.json");
+  std::vector<int> levels(engine::ParseJson(file.Bytes).Items().size());
+  std::iota(levels.begin(), levels.end(), 0);
+  return levels;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryBottleTest, testing::ValuesIn(ShippedLevels()));
 
 }  // namespace
 }  // namespace moonmill

@@ -41,6 +41,15 @@ TEST_F(FrenzyTest, NoneStartsBeforeTheFirstTask) {
   EXPECT_FALSE(Rage::Instance->IsRage());
 }
 
+// A dialog dims the floor but lets a press through to the meter behind it.
+TEST_F(FrenzyTest, NoneStartsUnderADialog) {
+  Rage::Instance->AddGlimmetToRage(1000, true);
+  Drive("tap SettingsButton\nwait until /panel == \"SettingsDialog\" within 3\ntap FrenzyMeter");
+  EXPECT_FALSE(Rage::Instance->IsRage());
+  Drive("key back\nwait until /panel == \"\" within 3\nwait 1\ntap FrenzyMeter");
+  EXPECT_TRUE(Rage::Instance->IsRage());
+}
+
 class FirstFrenzyTest : public support::GameTest {};
 
 TEST_F(FirstFrenzyTest, BeforeTheTapTutorialOnlyForcedPiecesFillTheLastFifth) {

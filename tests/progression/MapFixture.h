@@ -2,6 +2,8 @@
 
 #include "data/player/PlayerManager.h"
 #include "engine/scene/Scenes.h"
+#include "progression/appointments/MapGenerator.h"
+#include "progression/buildings/MapMainBuilding.h"
 #include "progression/map/MapDialog.h"
 #include "progression/map/MapPanAndZoom.h"
 #include "support/GameTest.h"
@@ -16,8 +18,11 @@ class MapFixture : public support::GameTest {
     Boot();
     PlayerManager& player = *PlayerManager::Instance;
     player.SetCounter("CurrentProgressionLevel", level);
-    for (const auto& [spot, from] : {std::pair{"1", 1}, {"2", 3}, {"3", 6}, {"4", 9}}) {
-      player.SetFlag(std::string("MapAppointment_potions_") + spot, level >= from);
+    // A block's spot opens once all the levels of that block and those before it are cleared.
+    int cleared = 0;
+    for (const auto& spot : MapDialog::Instance->BlockMainBuildings) {
+      cleared += spot->GetLevelsAmount();
+      player.SetFlag("MapAppointment_" + spot->AppointmentGenerator->Id, level >= cleared);
     }
     if (prepare) prepare(player);
     Restart();

@@ -109,7 +109,9 @@ TEST_F(MapTest, ClearingALevelInsideABlockLeavesTheBlockCovered) {
 }
 
 TEST_F(MapTest, TheEndOfTheLadderIsAnnounced) {
-  StartAtLevel(9, [](PlayerManager& player) { player.SetFlag("REACHED_MAX_LEVEL", true); });
+  Boot();
+  StartAtLevel(ProgressionManager::Instance->GetLastLevel(),
+               [](PlayerManager& player) { player.SetFlag("REACHED_MAX_LEVEL", true); });
   Drive("wait until /panel == \"ComingSoon\" within 2\ntap Continue until /panel == \"\" within 3");
 }
 

@@ -1,11 +1,16 @@
+#include <regex>
+
 #include "drive/bot/Bot.h"
+#include "engine/platform/Files.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
+#include "progression/ProgressionManager.h"
 #include "progression/tasks/TasksManager.h"
 #include "progression/tasktypes/FloorTaskModels.h"
 #include "shell/dialogs/PanelManagerInstance.h"
+#include "support/Folders.h"
 #include "support/GameTest.h"
 #include "tutorials/TutorialsManager.h"
 #include "tutorials/highlights/TutorialArrow.h"
@@ -120,6 +125,34 @@ TEST_F(LessonsTest, NoTaskAsksForBottleTapsBeforeTheyCount) {
   const double before = task->Amount;
   Drive("tap Vessel/Tap\nwait 0.5");
   EXPECT_EQ(task->Amount, before + 1);
+}
+
+// Level 0's first milestone, reached with the reveal that lets the ads lesson begin: the milestone lesson,
+// which shares its layer, comes once the ads lesson is over instead of taking the place of its first stage.
+TEST_F(LessonsTest, TheMilestoneLessonWaitsForTheAdsLesson) {
+  const std::string ladder =
+      engine::ReadFile(support::TestsFolder() + "/../content/config/progression.json").Bytes;
+  SetConfig("progression", std::regex_replace(ladder, std::regex(R"("TaskIds": \[[^\]]*\])"),
+                                              R"("TaskIds": [2, 1, 5, 4, 3, 6, 7, 8, 9, 10, 11, 12, 13])",
+                                              std::regex_constants::format_first_only));
+  // The third machine is beyond the player's coins until the pedlar's gift.
+  SetConfig("generator_unlock_costs",
+            R"([{"Name": "generator_1", "Price": 0}, {"Name": "generator_2", "Price": 0},
+                {"Name": "generator_3", "Price": 10000000.0}, {"Name": "generator_4", "Price": 60000}])");
+  SetConfig("adhoc_ads", R"({"Ads": [{"Level": 0, "AdCooldown": 120, "StayTime": 40, "Ads": [
+      {"Id": "PointsFlat", "Prob": 1, "IsFree": true, "Data": {"Amount": 10000000}}]}]})");
+  Boot();
+  Drive("play until /stage == \"05_00\" within 600");
+  ASSERT_TRUE(ProgressionManager::Instance->IsMilestoneComplete(0))
+      << "the milestone comes later: pick another order";
+  Drive("follow until /stage == \"05_03\" within 30");
+  Drive(
+      "follow until /panel == \"StarterPackDialog\" within 30\nwait 1\n"
+      "tap Close until /stage == \"05_05\" within 3\n"
+      "follow until /tutorial == \"09_TaskProgression\" within 30");
+  EXPECT_TRUE(TutorialsManager::Instance->IsCompleted("05_Ads"));
+  Drive("follow until /tutorial == \"\" within 30");
+  EXPECT_TRUE(TutorialsManager::Instance->IsCompleted("09_TaskProgression"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "ads/GlimmetAdsManager.h"
 #include "core/analytics/AnalyticsManager.h"
+#include "core/format/FormatHelper.h"
 #include "core/helpers/ConfigHelper.h"
 #include "core/helpers/LogHelper.h"
 #include "engine/math/Random.h"
@@ -110,6 +111,11 @@ void AdhocAdManager::TrackPressed(bool result) const {
                                                 {"is_free", offer.IsFree},
                                                 {"result", result},
                                                 {"is_ftue", offer.Id == TutorialOfferId}});
+}
+
+std::string AdhocAdManager::TryGetCurrentAdBonusRewardText() const {
+  // Cut the bare text; only then may its suffix be coloured.
+  return _currentAdBonus ? FormatHelper::MarkSuffixes(Shorten(_currentAdBonus->GetBonusText())) : "";
 }
 
 std::string AdhocAdManager::Shorten(const std::string& bonusText) {

@@ -30,9 +30,7 @@ class AdhocAdManager : public LoadableSingleton<AdhocAdManager> {
   void SetSpecificAd(const std::string& adId);
 
   // Each is empty before the first offer.
-  std::string TryGetCurrentAdBonusRewardText() const {
-    return _currentAdBonus ? Shorten(_currentAdBonus->GetBonusText()) : "";
-  }
+  std::string TryGetCurrentAdBonusRewardText() const;
   std::string TryGetCurrentAdBonusRewardIconName() const {
     return _currentAdBonus ? _currentAdBonus->GetIconName() : "";
   }

@@ -20,6 +20,7 @@ class IAdBonus {
   virtual void RemoveBonus() {}
   // An inline sprite.
   virtual std::string GetIconName() const = 0;
+  // Bare, without coloured suffixes: the pedlar cuts it before it is drawn.
   virtual std::string GetBonusText() const = 0;
   // For the reveal.
   virtual std::string GetTransactionDescription() const { return ""; }

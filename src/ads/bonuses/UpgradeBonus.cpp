@@ -14,8 +14,6 @@ std::optional<TransactionResultModel> UpgradeBonus::ApplyBonus(bool showReward) 
   return result;
 }
 
-std::string UpgradeBonus::GetBonusText() const {
-  return FormatHelper::Instance->FormatNumber(_potionsAmount);
-}
+std::string UpgradeBonus::GetBonusText() const { return FormatHelper::Instance->PlainNumber(_potionsAmount); }
 
 }  // namespace moonmill

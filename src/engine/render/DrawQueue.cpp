@@ -44,4 +44,13 @@ void DrawQueue::Draw(DrawList& list, bool overlays) {
   }
 }
 
+std::vector<Drawable*> DrawQueue::InOrder(bool overlays) {
+  std::sort(_entries.begin(), _entries.end());
+  std::vector<Drawable*> drawables;
+  for (const Entry& entry : _entries) {
+    if (entry.Source->IsOverlay() == overlays) drawables.push_back(entry.Source);
+  }
+  return drawables;
+}
+
 }  // namespace engine

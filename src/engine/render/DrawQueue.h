@@ -16,6 +16,8 @@ class DrawQueue {
   void AddContents(const SceneObject& object, std::span<const SceneObject* const> skipped = {});
   // Draws either the overlays or all the others.
   void Draw(DrawList& list, bool overlays);
+  // What `Draw` would draw, in its order.
+  std::vector<Drawable*> InOrder(bool overlays);
   void Clear() { _entries.clear(); }
 
  private:

@@ -43,23 +43,35 @@ class SquaredDistanceTransform {
   std::vector<int> _apexes;
 };
 
-std::vector<float> SquaredDistancesTo(bool side, const std::vector<uint8_t>& inside, int width, int height) {
+// Every column is needed for the second pass, but that pass is needed only along the rows that are sampled.
+std::vector<float> SquaredDistancesTo(bool side, const std::vector<uint8_t>& inside, int width, int height,
+                                      int step) {
   std::vector<float> field(inside.size());
   for (size_t i = 0; i < field.size(); ++i) field[i] = (inside[i] != 0) == side ? 0 : FarAway;
   SquaredDistanceTransform transform(std::max(width, height));
   for (int x = 0; x < width; ++x) transform.Apply(&field[x], height, width);
-  for (size_t row = 0; row < field.size(); row += width) transform.Apply(&field[row], width, 1);
-  return field;
+  std::vector<float> sampled;
+  sampled.reserve(static_cast<size_t>(width / step) * (height / step));
+  for (int row = step / 2; row < height; row += step) {
+    float* line = &field[static_cast<size_t>(row) * width];
+    transform.Apply(line, width, 1);
+    for (int column = step / 2; column < width; column += step) sampled.push_back(line[column]);
+  }
+  return sampled;
 }
 
 }  // namespace
 
-std::vector<float> SignedDistances(const std::vector<uint8_t>& inside, int width, int height) {
-  std::vector<float> field = SquaredDistancesTo(false, inside, width, height);
-  const std::vector<float> toShape = SquaredDistancesTo(true, inside, width, height);
+std::vector<float> SignedDistances(const std::vector<uint8_t>& inside, int width, int height, int step) {
+  std::vector<float> field = SquaredDistancesTo(false, inside, width, height, step);
+  const std::vector<float> toShape = SquaredDistancesTo(true, inside, width, height, step);
   // The edge lies half a pixel short of the nearest pixel of the other side.
-  for (size_t i = 0; i < field.size(); ++i) {
-    field[i] = inside[i] ? std::sqrt(field[i]) - 0.5f : 0.5f - std::sqrt(toShape[i]);
+  size_t cell = 0;
+  for (int row = step / 2; row < height; row += step) {
+    for (int column = step / 2; column < width; column += step, ++cell) {
+      const bool in = inside[static_cast<size_t>(row) * width + column] != 0;
+      field[cell] = in ? std::sqrt(field[cell]) - 0.5f : 0.5f - std::sqrt(toShape[cell]);
+    }
   }
   return field;
 }

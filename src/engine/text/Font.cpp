@@ -98,16 +98,14 @@ Glyph Font::Rasterize(char32_t code) {
     for (int x = 0; x < width; ++x)
       inside[y * width + x] = HasInk(*surface, ink.Left - margin + x, ink.Top - margin + y);
   }
-  const std::vector<float> distances = SignedDistances(inside, width, height);
+  const std::vector<float> distances = SignedDistances(inside, width, height, Oversampling);
 
   Glyph glyph;
   glyph.Region = Reserve(columns, rows);
   const int corner = static_cast<int>(glyph.Region.Y) * GlyphAtlasWidth + static_cast<int>(glyph.Region.X);
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
-      const int centre =
-          (row * Oversampling + Oversampling / 2) * width + column * Oversampling + Oversampling / 2;
-      const float level = std::clamp(0.5f + distances[centre] / (2 * margin), 0.0f, 1.0f);
+      const float level = std::clamp(0.5f + distances[row * columns + column] / (2 * margin), 0.0f, 1.0f);
       _atlas.Grey[corner + row * GlyphAtlasWidth + column] = static_cast<uint8_t>(std::lround(level * 255));
     }
   }

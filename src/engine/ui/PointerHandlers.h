@@ -54,6 +54,8 @@ class ColliderPointerHandler {
   virtual void OnColliderClick() {}
   virtual void OnColliderEnter() {}
   virtual void OnColliderExit() {}
+  // Whether a tap would do anything now. Unlike the interface's, a collider that says no is still hit.
+  virtual bool WantsTaps() const { return true; }
 };
 
 }  // namespace engine

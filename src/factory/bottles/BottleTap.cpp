@@ -44,8 +44,12 @@ void BottleTap::PanelHidden() {
   _canShake = true;
 }
 
+bool BottleTap::WantsTaps() const {
+  return _canShake && GameStateManager::Instance->CurrentGameState() == GameState::WORKSHOP;
+}
+
 void BottleTap::OnColliderClick() {
-  if (!_canShake || GameStateManager::Instance->CurrentGameState() != GameState::WORKSHOP) return;
+  if (!WantsTaps()) return;
   shake->StartShake({0.005f, 0.03f}, {2, 2}, 100, 0.25f, 10);
   OnBottleTapped.Raise(engine::Input::FirstTouch().value_or(engine::Touch()).Position, false);
   if (TutorialsManager::Instance->TutorialRunning() == "02_Tap") Rage::Instance->AddGlimmetToRage(1, true);

@@ -19,6 +19,7 @@ class BottleTap : public engine::Component, public engine::ColliderPointerHandle
   void Fields(engine::Archive& archive) override;
 
   void OnColliderClick() override;
+  bool WantsTaps() const override;
 
  private:
   void OnEnable() override;

@@ -19,10 +19,13 @@ void ClickableSprite::OnColliderPress() {
   if (const auto touch = engine::Input::FirstTouch()) _clickPosition = touch->Position;
 }
 
+bool ClickableSprite::WantsTaps() const {
+  return !(PanelManagerInstance::Instance && PanelManagerInstance::Instance->IsSomethingShowing());
+}
+
 void ClickableSprite::OnColliderRelease() {
   const engine::Vec2 position = engine::Input::FirstTouch().value_or(engine::Touch()).Position;
-  if (engine::Distance(_clickPosition, position) >= DragThreshold) return;
-  if (PanelManagerInstance::Instance && PanelManagerInstance::Instance->IsSomethingShowing()) return;
+  if (engine::Distance(_clickPosition, position) >= DragThreshold || !WantsTaps()) return;
   if (IgnoreIfOverUI && IsPointerOverUi()) return;
   DoClickAction();
 }

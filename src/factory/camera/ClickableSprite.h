@@ -21,6 +21,7 @@ class ClickableSprite : public engine::Component, public engine::ColliderPointer
 
   void OnColliderPress() override;
   void OnColliderRelease() override;
+  bool WantsTaps() const override;
 
  private:
   engine::Vec2 _clickPosition;

@@ -10,6 +10,7 @@
 #include "factory/level/LevelCreator.h"
 #include "progression/ProgressionKeys.h"
 #include "progression/TutorialGate.h"
+#include "shell/dialogs/PanelManagerInstance.h"
 #include "shell/navigation/GameStateManager.h"
 #include "tutorials/TutorialsManager.h"
 
@@ -82,10 +83,18 @@ bool Rage::CanGoRage() const {
   return TutorialsManager::Instance->SkipAllTutorials;
 }
 
+bool Rage::WantsTaps() const {
+  // The shop and the dialogs only cover the floor, and a press on them would reach the meter behind. A
+  // lesson's panels may well point at it.
+  const auto panels = PanelManagerInstance::Instance;
+  const bool dialog =
+      panels && (panels->MainPanelManager->IsServing() || panels->MainPanelManager->GetActivePanel());
+  return GameStateManager::Instance->CurrentGameState() != GameState::SHOP && !dialog &&
+         ButtonFrenzy->ActiveSelf() && CanGoRage();
+}
+
 void Rage::OnColliderPress() {
-  // The shop only covers the floor, and a press on a card would reach the meter behind it.
-  if (GameStateManager::Instance->CurrentGameState() == GameState::SHOP) return;
-  if (ButtonFrenzy->ActiveSelf() && CanGoRage()) GoRage();
+  if (WantsTaps()) GoRage();
 }
 
 void Rage::GoRage() {

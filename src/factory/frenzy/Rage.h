@@ -41,6 +41,7 @@ class Rage : public Singleton<Rage>, public engine::ColliderPointerHandler {
   void RageFinished();
 
   void OnColliderPress() override;
+  bool WantsTaps() const override;
 
  private:
   void OnEnable() override;

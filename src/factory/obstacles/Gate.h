@@ -13,6 +13,7 @@ class Gate : public engine::Component, public engine::ColliderPointerHandler {
   void Fields(engine::Archive& archive) override { archive("OpenDuration", OpenDuration); }
 
   void OnColliderPress() override;
+  bool WantsTaps() const override { return !_isOpen; }
 
  private:
   void CloseGate() { SetOpen(false); }

@@ -21,7 +21,8 @@ class DecorationNavigationButton : public NavigationButton {
 
  private:
   static constexpr float BarShownY = -110;
-  static constexpr float BarHiddenY = -400;
+  // Clear of the bottom even above a home indicator, where the safe area lifts the bar.
+  static constexpr float BarHiddenY = -600;
   static constexpr float SlideSeconds = 0.25f;
 
   engine::Tween _slide;

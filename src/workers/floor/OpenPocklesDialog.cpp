@@ -7,9 +7,14 @@
 
 namespace moonmill {
 
+bool OpenPocklesDialog::WantsTaps() const {
+  return ClickableSprite::WantsTaps() && !GeneratorName.empty() &&
+         GeneratorManager::Instance->GetGeneratorAmount(GeneratorName) > 0 &&
+         TutorialGate::IsCompleted(PockleDisplay::PocklesTutorial);
+}
+
 void OpenPocklesDialog::DoClickAction() {
-  if (GeneratorName.empty() || GeneratorManager::Instance->GetGeneratorAmount(GeneratorName) <= 0) return;
-  if (TutorialGate::IsCompleted(PockleDisplay::PocklesTutorial)) PocklesDialog::Show(GeneratorName);
+  if (WantsTaps()) PocklesDialog::Show(GeneratorName);
 }
 
 }  // namespace moonmill

@@ -11,6 +11,7 @@ class OpenPocklesDialog : public ClickableSprite {
   std::string GeneratorName;
 
   void DoClickAction() override;
+  bool WantsTaps() const override;
 };
 
 }  // namespace moonmill
