@@ -71,10 +71,12 @@ void PhysicsWorld::Run(Phase phase) {
   _world.Step(Time::FixedDelta, VelocityIterations, PositionIterations);
   for (Body* body : _bodies) body->AfterStep();
 
-  for (const News& news : std::exchange(_news, {})) {
+  std::swap(_telling, _news);
+  for (const News& news : _telling) {
     Tell(news, news.First, news.Second);
     Tell({news.What, {}, {}, news.Point, -news.Normal}, news.Second, news.First);
   }
+  _telling.clear();
 }
 
 void PhysicsWorld::WatchTrigger(ColliderProxy& trigger) {

@@ -46,7 +46,8 @@ class PhysicsWorld : public System, private b2ContactListener, private b2Contact
   b2World _world{b2Vec2_zero};
   std::vector<Body*> _bodies;
   std::vector<std::unique_ptr<ColliderProxy>> _proxies;
-  std::vector<News> _news;
+  // Both keep their room from one step to the next.
+  std::vector<News> _news, _telling;
   // What a trigger overlaps now, before it becomes its `Inside`; kept for its room.
   std::vector<Ref<ColliderProxy>> _overlapping;
   uint64_t _enabledSoFar = 0;
