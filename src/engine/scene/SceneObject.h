@@ -85,7 +85,7 @@ class SceneObject final : public Owner {
   const Affine& ToWorld() const { return Placed().ToWorld; }
   Vec3 WorldPosition() const { return {ToWorld().Origin, Placed().Depth}; }
   void SetWorldPosition(Vec3 position);
-  float WorldRotation() const;
+  float WorldRotation() const { return Placed().Degrees; }
   void SetWorldRotation(float degrees);
   Vec2 WorldScale() const;
   Rect WorldRect() const { return ToWorld().Bounds(LocalRect()); }
@@ -147,6 +147,8 @@ class SceneObject final : public Owner {
     Affine ToWorld;
     Rect Area;
     float Depth = 0;
+    // The world rotation, the sum of the rotations from here up.
+    float Degrees = 0;
     uint32_t Version = 0;
   };
 

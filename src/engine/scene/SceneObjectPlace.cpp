@@ -39,8 +39,6 @@ void SceneObject::SetWorldPosition(Vec3 position) {
   SetLocalPosition({outer.ToWorld.Inverse().Point(position.XY()), position.Z - outer.Depth});
 }
 
-float SceneObject::WorldRotation() const { return _rotation + (_parent ? _parent->WorldRotation() : 0); }
-
 void SceneObject::SetWorldRotation(float degrees) {
   SetRotation(degrees - (_parent ? _parent->WorldRotation() : 0));
 }
@@ -65,6 +63,7 @@ void SceneObject::Place() const {
   _placement.Area = {-size * _pivot, size - size * _pivot};
   _placement.ToWorld = _parent ? _parent->Placed().ToWorld * local : local;
   _placement.Depth = _position.Z + (_parent ? _parent->Placed().Depth : 0);
+  _placement.Degrees = _rotation + (_parent ? _parent->Placed().Degrees : 0);
   ++_placement.Version;
   _moved = false;
 }
