@@ -201,6 +201,23 @@ TEST_F(Scene, RectanglesFollowTheirAnchorsAndReparentingCanKeepTheWorldPlace) {
   EXPECT_THROW(root->SetParent(root->Find("Fill")), std::logic_error);
 }
 
+// The world rotation is kept with the place, so it has to follow every turn above it.
+TEST_F(Scene, AWorldRotationFollowsTheTurnsOfTheParents) {
+  const auto root = Spawn(R"({"Rotation": 10, "Children": [
+    {"Name": "Arm", "Rotation": 20, "Children": [{"Name": "Hand", "Rotation": 30}]},
+    {"Name": "Other", "Rotation": -50}]})");
+  const auto hand = root->FindBelow("Hand");
+  EXPECT_FLOAT_EQ(hand->WorldRotation(), 60);
+  root->SetRotation(40);
+  EXPECT_FLOAT_EQ(hand->WorldRotation(), 90);
+  hand->SetWorldRotation(0);
+  EXPECT_FLOAT_EQ(hand->Rotation(), -60);
+  hand->SetParent(root->Find("Other"), Keep::LocalPlace);
+  EXPECT_FLOAT_EQ(hand->WorldRotation(), -70);
+  hand->SetParent(root->Find("Arm"));
+  EXPECT_FLOAT_EQ(hand->WorldRotation(), -70);
+}
+
 TEST_F(Scene, PrefabsNestAndOverrideAndCopiesReferToThemselves) {
   Assets::Override("prefabs/kit/Part.json", Node("Part", R"(, "Number": 1)", With(Node("Inner"))));
   const auto root = Spawn(Node("Root", R"(, "Other": "First/Inner", "Place": "Extra")", With(R"(
