@@ -190,18 +190,18 @@ TEST_F(DrawingTest, OnlyAnOpaqueAxisAlignedQuadOverTheWholeScreenHides) {
     bool PictureOpaque;
     bool Hides;
   };
-  for (const Case& test : std::initializer_list<Case>{
-           {"of a colour", R"("Color": "#0000FF")", false, true},
-           {"nearly opaque", R"("Color": "#0000FFFE")", false, false},
-           {"of an opaque picture", R"("Sprite": "ui_white")", true, true},
-           {"of a picture with holes", R"("Sprite": "ui_white")", false, false}}) {
+  for (const Case& test :
+       std::initializer_list<Case>{{"of a colour", R"("Color": "#0000FF")", false, true},
+                                   {"nearly opaque", R"("Color": "#0000FFFE")", false, false},
+                                   {"of an opaque picture", R"("Sprite": "ui_white")", true, true},
+                                   {"of a picture with holes", R"("Sprite": "ui_white")", false, false}}) {
     for (const auto& [place, hides] : {std::pair{R"("Anchor": "fill")", test.Hides},
                                        {R"("Anchor": "fill", "Size": [-2, 0])", false},
                                        {R"("Anchor": "fill", "Scale": 2, "Rotation": 45)", false}}) {
       SCOPED_TRACE(std::string(test.Name) + " " + place);
       Square({}, 2, 0xFF0000)->Sprite = Sprite("Donut_1");
-      const auto canvas = Spawn(std::string(R"({"Components": [{"$type": "Canvas"}], "Children": [{)") + place +
-                                R"(, "Components": [{"$type": "Image", )" + test.Cover + "}]}]}");
+      const auto canvas = Spawn(std::string(R"({"Components": [{"$type": "Canvas"}], "Children": [{)") +
+                                place + R"(, "Components": [{"$type": "Image", )" + test.Cover + "}]}]}");
       DrawList list;
       FrameBuilder().Build(list);
       const DrawStart start = FirstShown(list, [&](const Texture&) { return test.PictureOpaque; });

@@ -17,10 +17,10 @@ TEST(WindowTest, AFrameIsDueAPeriodAfterTheLastButNoFurtherBehindThanThat) {
     milliseconds Due;
   };
   for (const Case& test : std::initializer_list<Case>{{milliseconds{3}, milliseconds{16}},
-                                                     {milliseconds{16}, milliseconds{16}},
-                                                     {milliseconds{24}, milliseconds{16}},
-                                                     {milliseconds{40}, milliseconds{24}},
-                                                     {milliseconds{1000}, milliseconds{984}}}) {
+                                                      {milliseconds{16}, milliseconds{16}},
+                                                      {milliseconds{24}, milliseconds{16}},
+                                                      {milliseconds{40}, milliseconds{24}},
+                                                      {milliseconds{1000}, milliseconds{984}}}) {
     SCOPED_TRACE(test.Now.count());
     EXPECT_EQ(NextFrameDue(start, start + test.Now, period), start + test.Due);
   }
