@@ -7,6 +7,7 @@
 #include "BareBottle.h"
 #include "FullFloor.h"
 #include "engine/base/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameBuilder.h"
 #include "factory/offline/OfflineManager.h"
@@ -28,10 +29,17 @@ void BareStep(benchmark::State& state) {
   state.counters["pieces"] = bottle.Pieces();
 }
 
+// `box2d_us` is Box2D's own timing of its step inside the frame, to hold against `BareStep`.
 void FactoryFrame(benchmark::State& state) {
   FreshFloor floor;
-  for (auto _ : state) floor.Frame();
+  const b2World& world = engine::Use<engine::PhysicsWorld>().World();
+  double stepMilliseconds = 0;
+  for (auto _ : state) {
+    floor.Frame();
+    stepMilliseconds += world.GetProfile().step;
+  }
   state.counters["pieces"] = floor.PiecesInBottle();
+  state.counters["box2d_us"] = 1000 * stepMilliseconds / static_cast<double>(state.iterations());
 }
 
 // The game moves on between the lists, so that texts change and have to be laid out again.

@@ -1,8 +1,14 @@
 #include "engine/ui/Canvas.h"
 
+#include <functional>
+#include <tuple>
+
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameBuilder.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Clipping.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -69,6 +75,60 @@ TEST_F(CanvasTest, AFilledImagePaintsItsShare) {
       image->FillAmount = amount;
       EXPECT_NEAR(PaintedArea(), 10000 * Clamp01(amount), 1) << EnumName(method) << ' ' << amount;
     }
+  }
+}
+
+// Images and labels keep their shapes from frame to frame. After each change, a tree that has been drawn
+// all along must draw just as a twin, changed as much, does when it is drawn for the first time.
+TEST_F(CanvasTest, KeptShapesGiveWayToEveryChange) {
+  const auto spawn = [&](int order) {
+    return Spawn(R"({"Components": [{"$type": "Canvas", "SortingOrder": )" + std::to_string(order) + R"(}],
+        "Children": [{"Name": "Panel", "Size": [400, 300], "Components": [
+          {"$type": "Image", "Sprite": "ui_button_green"}, {"$type": "CanvasGroup"}], "Children": [
+            {"Name": "Words", "Size": [300, 100],
+             "Components": [{"$type": "Label", "Text": "ab<sprite name=ui_dot>"}]}]}]})");
+  };
+  using Root = const Ref<SceneObject>&;
+  const auto image = [](Root root) { return root->Find("Panel")->Get<Image>(); };
+  const auto label = [](Root root) { return root->Find("Panel/Words")->Get<Label>(); };
+  const std::vector<std::pair<const char*, std::function<void(Root)>>> changes{
+      {"nothing", [](Root) {}},
+      {"image colour", [&](Root root) { image(root)->Color = Color::Hex(0xFF0000); }},
+      {"image sprite", [&](Root root) { image(root)->Sprite = Sprite("ui_pill"); }},
+      {"image fill",
+       [&](Root root) {
+         image(root)->Type = ImageType::Filled;
+         image(root)->FillAmount = 0.5f;
+       }},
+      {"place", [](Root root) { root->Find("Panel")->SetPosition({30, -20, 0}); }},
+      {"size", [](Root root) { root->Find("Panel")->SetSize({200, 300}); }},
+      {"words", [&](Root root) { label(root)->SetText("abc"); }},
+      {"label colour", [&](Root root) { label(root)->Color = Color::Hex(0x00FF00); }},
+      {"outline", [&](Root root) { label(root)->Style().OutlineWidth = 4; }},
+      {"shadow", [&](Root root) { label(root)->Style().Shadow = {2, -2}; }},
+      {"group alpha", [](Root root) { root->Find("Panel")->Get<CanvasGroup>()->SetAlpha(0.5f); }},
+      {"clip", [](Root root) { root->Find("Panel")->Add<RectClip>(); }},
+      {"image material", [&](Root root) { image(root)->Material = Material({.Shader = Shader::Grey}); }},
+      {"label hidden", [&](Root root) { label(root)->SetEnabled(false); }},
+      {"image hidden", [](Root root) { root->Find("Panel")->SetActive(false); }},
+  };
+
+  const Ref<SceneObject> kept = spawn(0);
+  Draw();
+  for (size_t step = 0; step < changes.size(); ++step) {
+    SCOPED_TRACE(changes[step].first);
+    changes[step].second(kept);
+    const Ref<SceneObject> twin = spawn(1);
+    for (size_t done = 0; done <= step; ++done) changes[done].second(twin);
+    const std::vector<Vertex>& vertices = Draw().Vertices();
+    ASSERT_EQ(vertices.size() % 2, 0u);
+    const auto half = static_cast<ptrdiff_t>(vertices.size() / 2);
+    const auto same = [](const Vertex& a, const Vertex& b) {
+      return std::tie(a.X, a.Y, a.U, a.V, a.Tint, a.Slot, a.Shading, a.Additive, a.Dilation) ==
+             std::tie(b.X, b.Y, b.U, b.V, b.Tint, b.Slot, b.Shading, b.Additive, b.Dilation);
+    };
+    EXPECT_TRUE(std::equal(vertices.begin(), vertices.begin() + half, vertices.begin() + half, same));
+    twin->SetActive(false);
   }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/physics/Collider.h"
+#include "engine/physics/Layers.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -70,6 +71,7 @@ TEST_F(PhysicsTest, AConcaveFunnelHoldsAPileUntilItsNeckOpens) {
 
 TEST_F(PhysicsTest, TriggersSeeKinematicBodiesAndThoseThrownOutAtOnce) {
   const auto pipe = Slab({}, {0.2f, 0.2f}, ColliderKind::Trigger)->Object().Add<ContactRecorder>();
+  const auto elsewhere = Slab({0, 50}, {1, 1}, ColliderKind::Trigger)->Object().Add<ContactRecorder>();
   Slab({5, 0}, {20, 0.1f}, ColliderKind::Pointer);
   const auto waiting = Ball({}, "a");
   waiting->SetKinematic(true);
@@ -82,6 +84,7 @@ TEST_F(PhysicsTest, TriggersSeeKinematicBodiesAndThoseThrownOutAtOnce) {
   RunSeconds(0.1);
   EXPECT_EQ(pipe->Heard, "+a-a+b-b");
   EXPECT_EQ(piece->Heard, "+slab-slab");
+  EXPECT_EQ(elsewhere->Heard, "");
 
   waiting->Object().SetActive(false);
   waiting->Object().SetActive(true);
@@ -105,6 +108,26 @@ TEST_F(PhysicsTest, LayersAndDisablingLetARestingBodyFall) {
   floor->SetEnabled(false);
   RunSeconds(1);
   EXPECT_LT(Height(fast), -2);
+}
+
+TEST(LayerTableTest, AnswersAsTheSettingsDoEitherWayRound) {
+  PhysicsSettings settings;
+  settings.PassThrough = {{"PipePiece", {"Default", "PipePiece", "Piece"}}, {"Ghost", {"Wall"}}};
+  LayerTable table(settings);
+  // Pairs of a layer numbered before the other, after it, and the same one.
+  const struct {
+    std::string First, Second;
+    bool Meet;
+  } cases[] = {
+      {"Piece", "Default", true},        {"PipePiece", "Piece", false},  {"Piece", "PipePiece", false},
+      {"PipePiece", "PipePiece", false}, {"Wall", "Ghost", false},       {"Ghost", "Wall", false},
+      {"Ghost", "Ghost", true},          {"Unheard", "PipePiece", true}, {"Default", "Default", true}};
+  for (const auto& pair : cases) {
+    EXPECT_EQ(table.Meet(table.Number(pair.First), table.Number(pair.Second)), pair.Meet)
+        << pair.First << " and " << pair.Second;
+  }
+  EXPECT_EQ(table.Number("Piece"), 0);
+  EXPECT_EQ(table.Number("Unheard"), 5);
 }
 
 TEST_F(PhysicsTest, AMovedKinematicBodyCarriesWhatRestsOnIt) {

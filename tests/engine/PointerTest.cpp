@@ -173,6 +173,28 @@ TEST_F(PointerTest, AListScrollsFromItsButtonsCoastsAndSpringsBack) {
   EXPECT_NEAR(rows->Position().Y, 0, 0.1) << "short content rests at its pivot's edge";
 }
 
+// A fast fling, or a slow machine, may bring a whole drag in one frame.
+TEST_F(PointerTest, AListFollowsTheWholeDragHoweverItsEventsFallIntoFrames) {
+  const auto list = Spawn(R"({"Size": [600, 600],
+      "Components": [{"$type": "Image"}, {"$type": "RectClip"}, {"$type": "ScrollView", "Content": "Rows",
+        "Inertia": false}],
+      "Children": [{"Name": "Rows", "Anchor": "top", "Size": [600, 3000]}]})",
+                          Root);
+  const auto rows = list->Find("Rows");
+  for (const int frames : {1, 2, 10}) {
+    rows->SetPosition({});
+    InputFeed::TouchDown(0, Middle);
+    RunFrames();
+    for (int step = 1; step <= 10; ++step) {
+      InputFeed::TouchMove(0, Middle + Vec2{0, 10.0f * step});
+      if (step % (10 / frames) == 0) RunFrames();
+    }
+    InputFeed::TouchUp(0, Middle + Vec2{0, 100});
+    RunFrames(2);
+    EXPECT_NEAR(rows->Position().Y, 200, 0.1) << frames << " frames";
+  }
+}
+
 TEST_F(PointerTest, TheFrontmostColliderHearsThroughTheInterface) {
   Spawn(R"({"Position": [0, 0, -10], "Components": [{"$type": "Camera"}]})");
   const auto add = [](float depth) {

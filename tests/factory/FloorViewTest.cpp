@@ -1,7 +1,10 @@
+#include <set>
+
 #include "drive/Finger.h"
 #include "engine/input/InputFeed.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Scenes.h"
 #include "engine/time/DateTime.h"
 #include "engine/ui/HitMap.h"
 #include "factory/FloorFixture.h"
@@ -12,6 +15,7 @@
 #include "factory/effects/GlimmetFloatingText.h"
 #include "factory/helpers/CalcUtils.h"
 #include "factory/helpers/Utils.h"
+#include "shop/calendar/ShowCalendarButton.h"
 
 namespace moonmill {
 namespace {
@@ -115,6 +119,43 @@ TEST_F(FloorViewTest, ThePedlarLeavesEveryMachineControlWithinReach) {
     }
     GameStateManager::Instance->ChangeGameState(GameState::WORKSHOP);
   }
+}
+
+// The meter hears taps through the interface, so no button of the HUD may lie over it, wherever the floor is
+// scrolled, on both shapes of screen.
+TEST_F(FloorViewTest, TheFloorsButtonsLeaveTheFrenzyMeterClear) {
+  Own(static_cast<int>(Generators()->GetGenerators().size()));
+  engine::Scenes::FindFirst<ShowCalendarButton>()->Content->SetActive(true);
+  const auto boundsOf = [](const engine::HitMap& map, std::string_view name) {
+    std::vector<engine::Rect> found;
+    for (const engine::HitMap::Region& region : map.Regions()) {
+      if (region.Object->Path().ends_with(name)) found.push_back(region.Bounds);
+    }
+    return found;
+  };
+  std::set<std::string> seen;
+  for (const engine::Vec2 size : {engine::Vec2{540, 960}, engine::Vec2{540, 1260}}) {
+    engine::Screen::Resize(size);
+    Game.RunFrames(2);
+    const float lowest = Height();
+    Scroll::Instance->SetScrollPosition(1000.0f);
+    const float highest = Height();
+    for (float height = lowest; height <= highest; height += 0.25f) {
+      Scroll::Instance->SetScrollPosition(height);
+      Game.RunFrames(1);
+      const std::vector<engine::Rect> meter = boundsOf(engine::HitMap::OfWorld(), "FrenzyMeter");
+      if (meter.empty()) continue;
+      const engine::HitMap ui = engine::HitMap::OfInterface();
+      for (const char* button : {"OpenCalendar", "PurchaseAmount"}) {
+        for (const engine::Rect& area : boundsOf(ui, button)) {
+          seen.insert(button);
+          EXPECT_FALSE(area.Overlaps(meter.front())) << button << " at " << size.Y << ", " << height;
+        }
+      }
+    }
+    Scroll::Instance->SetScrollPosition(lowest);
+  }
+  EXPECT_EQ(seen.size(), 2);
 }
 
 TEST_F(FloorViewTest, FloatingValuesKeepToTheirLimit) {

@@ -1,4 +1,7 @@
+#include "core/widgets/InfoBubbleDialog.h"
 #include "data/transactions/GlimmetItemTransaction.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Canvas.h"
 #include "factory/generators/GeneratorManager.h"
 #include "progression/MapFixture.h"
 #include "progression/decorations/DecorationGridItem.h"
@@ -101,7 +104,7 @@ TEST_F(DecorationsTest, ALockedPedestalSaysWhatOpensIt) {
     std::string shown;
     for (const auto& label : engine::Scenes::FindAll<engine::Label>()) {
       if (label->Object().ActiveInHierarchy() &&
-          label->Object().Path().find("InfoBubble") != std::string::npos)
+          label->Object().Path().find("HintBubble") != std::string::npos)
         shown += label->Text();
     }
     return shown;
@@ -112,6 +115,30 @@ TEST_F(DecorationsTest, ALockedPedestalSaysWhatOpensIt) {
     EXPECT_EQ(hint(), text) << slot;
     EXPECT_EQ(PanelManagerInstance::Instance->IsSomethingShowing(), false) << slot;
     Game.RunSeconds(5);
+  }
+}
+
+// The map pans, so a slot may stand at either edge of the screen.
+TEST_F(DecorationsTest, TheHintStaysOnTheScreenAndPointsAtItsPedestal) {
+  StartDecorating({});
+  const auto screenRect = [](const engine::SceneObject& object) {
+    return engine::LocalToScreen(object, engine::ViewOf(object)).Bounds(object.LocalRect());
+  };
+  for (const engine::Vec2 size : {engine::Vec2{540, 960}, engine::Vec2{540, 1260}}) {
+    engine::Screen::Resize(size);
+    for (const char* drag : {"drag 400 600 200 600", "drag 200 600 400 600"}) {
+      LookAt("b6_d0");
+      Drive(std::string(drag) + "\nwait 1\ntap b6_d0_DecorationButton/Edit\nwait 1");
+      const auto hint = engine::Scenes::FindFirst<InfoBubbleDialog>();
+      ASSERT_TRUE(hint) << drag;
+      const engine::Rect shown = screenRect(hint->Object());
+      const engine::Rect safe = engine::Screen::SafeArea();
+      EXPECT_GE(shown.Min.X, safe.Min.X) << size.Y << " " << drag;
+      EXPECT_LE(shown.Max.X, safe.Max.X) << size.Y << " " << drag;
+      const float slot = screenRect(*engine::Scenes::Find("b6_d0_DecorationButton")).Centre().X;
+      EXPECT_NEAR(screenRect(*hint->Object().Find("Tail")).Centre().X, slot, 2) << size.Y << " " << drag;
+      Game.RunSeconds(5);
+    }
   }
 }
 

@@ -4,8 +4,13 @@
 
 namespace engine {
 
-ColliderProxy::ColliderProxy(Collider& source, b2World& world, uint64_t order)
-    : Source(source), Kind(source.Kind), Order(order), _world(world) {}
+ColliderProxy::ColliderProxy(Collider& source, b2World& world, LayerTable& layers, uint64_t order)
+    : Source(source),
+      Kind(source.Kind),
+      Order(order),
+      LayerNumber(layers.Number(Layer)),
+      _world(world),
+      _layers(layers) {}
 
 ColliderProxy& ColliderProxy::Of(const b2Fixture& fixture) {
   return *std::bit_cast<ColliderProxy*>(const_cast<b2Fixture&>(fixture).GetUserData().pointer);
@@ -26,6 +31,7 @@ void ColliderProxy::Sync() {
   }
   if (Layer != object.Layer) {
     Layer = object.Layer;
+    LayerNumber = _layers.Number(Layer);
     for (const Fixture& fixture : _fixtures) fixture.Made->Refilter();
     _body->SetAwake(true);
   }
@@ -109,9 +115,9 @@ void ColliderProxy::WakeNeighbours(const b2Fixture& fixture) const {
                   [](b2Fixture& near) { near.GetBody()->SetAwake(true); });
 }
 
-std::vector<Ref<ColliderProxy>> ColliderProxy::Overlapping() const {
+void ColliderProxy::Overlapping(std::vector<Ref<ColliderProxy>>& found) const {
   const b2Transform inWorld(b2Vec2_zero, b2Rot(0));
-  std::vector<Ref<ColliderProxy>> found;
+  found.clear();
   for (const auto& shape : _triggerShapes) {
     ForFixturesNear(_world, *shape, inWorld, [&](b2Fixture& near) {
       ColliderProxy& other = Of(near);
@@ -123,7 +129,6 @@ std::vector<Ref<ColliderProxy>> ColliderProxy::Overlapping() const {
   }
   std::ranges::sort(found, {}, [](const Ref<ColliderProxy>& proxy) { return proxy->Order; });
   found.erase(std::unique(found.begin(), found.end()), found.end());
-  return found;
 }
 
 }  // namespace engine

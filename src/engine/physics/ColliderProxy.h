@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/Layers.h"
 #include "engine/physics/Shapes.h"
 
 namespace engine {
@@ -8,7 +9,7 @@ namespace engine {
 // a still one of its own. A trigger has shapes in world space that the world is searched with.
 class ColliderProxy : public Owner {
  public:
-  ColliderProxy(Collider& source, b2World& world, uint64_t order);
+  ColliderProxy(Collider& source, b2World& world, LayerTable& layers, uint64_t order);
   ColliderProxy(const ColliderProxy&) = delete;
   ~ColliderProxy() override { Detach(); }
 
@@ -19,6 +20,8 @@ class ColliderProxy : public Owner {
   // Counts up as colliders are enabled.
   const uint64_t Order;
   std::string Layer;
+  // The layer's number in the world's table, which the contact filter reads.
+  int LayerNumber = 0;
   std::vector<Ref<TriggerListener>> TriggerListeners;
   std::vector<Ref<CollisionListener>> CollisionListeners;
   // Of a trigger: what it overlapped in the last step, by `Order`.
@@ -28,7 +31,8 @@ class ColliderProxy : public Owner {
   void Sync();
   // Leaves the world until the next `Sync`.
   void Detach();
-  std::vector<Ref<ColliderProxy>> Overlapping() const;
+  // Of a trigger: replaces the contents of `found`, whose room is kept from one step to the next.
+  void Overlapping(std::vector<Ref<ColliderProxy>>& found) const;
 
  private:
   struct Fixture {
@@ -43,6 +47,7 @@ class ColliderProxy : public Owner {
   void WakeNeighbours(const b2Fixture& fixture) const;
 
   b2World& _world;
+  LayerTable& _layers;
   b2Body* _body = nullptr;
   std::vector<Fixture> _fixtures;
   std::vector<std::unique_ptr<b2Shape>> _triggerShapes;

@@ -19,19 +19,6 @@ bool TouchAlready(b2Contact& contact, const ColliderProxy& first, const Collider
 
 }  // namespace
 
-void PhysicsSettings::Fields(Archive& archive) {
-  archive("Gravity", Gravity);
-  archive("PassThrough", PassThrough);
-}
-
-bool PhysicsSettings::Meet(const std::string& layer, const std::string& other) const {
-  const auto passes = [this](const std::string& one, const std::string& through) {
-    const std::vector<std::string>* layers = PassThrough.Find(one);
-    return layers && std::ranges::count(*layers, through) > 0;
-  };
-  return !passes(layer, other) && !passes(other, layer);
-}
-
 PhysicsWorld::PhysicsWorld() {
   if (const auto settings = LoadSettings<PhysicsSettings>("Physics")) _settings = *settings;
   _world.SetGravity(ToBox(_settings.Gravity));
@@ -51,7 +38,7 @@ void PhysicsWorld::Remove(Body& body) {
 }
 
 void PhysicsWorld::Add(Collider& collider) {
-  _proxies.push_back(std::make_unique<ColliderProxy>(collider, _world, _enabledSoFar++));
+  _proxies.push_back(std::make_unique<ColliderProxy>(collider, _world, _layers, _enabledSoFar++));
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -91,7 +78,8 @@ void PhysicsWorld::Run(Phase phase) {
 }
 
 void PhysicsWorld::WatchTrigger(ColliderProxy& trigger) {
-  std::vector<Ref<ColliderProxy>> inside = trigger.Overlapping();
+  std::vector<Ref<ColliderProxy>>& inside = _overlapping;
+  trigger.Overlapping(inside);
   const auto lacks = [](const auto& list, const Ref<ColliderProxy>& proxy) {
     return std::find(list.begin(), list.end(), proxy) == list.end();
   };
@@ -101,11 +89,11 @@ void PhysicsWorld::WatchTrigger(ColliderProxy& trigger) {
   for (const auto& other : inside) {
     if (lacks(trigger.Inside, other)) _news.push_back({News::Kind::Enter, trigger, other});
   }
-  trigger.Inside = std::move(inside);
+  std::swap(trigger.Inside, inside);
 }
 
 bool PhysicsWorld::ShouldCollide(b2Fixture* first, b2Fixture* second) {
-  return _settings.Meet(ColliderProxy::Of(*first).Layer, ColliderProxy::Of(*second).Layer);
+  return _layers.Meet(ColliderProxy::Of(*first).LayerNumber, ColliderProxy::Of(*second).LayerNumber);
 }
 
 void PhysicsWorld::BeginContact(b2Contact* contact) {

@@ -5,16 +5,6 @@
 
 namespace engine {
 
-// content/settings/Physics.json.
-struct PhysicsSettings {
-  Vec2 Gravity{0, -9.81f};
-  // For a layer, the layers whose solid colliders it does not meet. This holds both ways.
-  OrderedMap<std::string, std::vector<std::string>> PassThrough;
-
-  void Fields(Archive& archive);
-  bool Meet(const std::string& layer, const std::string& other) const;
-};
-
 // Steps Box2D and tells the listeners what happened. No game code runs while Box2D does.
 class PhysicsWorld : public System, private b2ContactListener, private b2ContactFilter {
  public:
@@ -52,10 +42,13 @@ class PhysicsWorld : public System, private b2ContactListener, private b2Contact
   static void Tell(const News& news, const Ref<ColliderProxy>& hearer, const Ref<ColliderProxy>& other);
 
   PhysicsSettings _settings;
+  LayerTable _layers{_settings};
   b2World _world{b2Vec2_zero};
   std::vector<Body*> _bodies;
   std::vector<std::unique_ptr<ColliderProxy>> _proxies;
   std::vector<News> _news;
+  // What a trigger overlaps now, before it becomes its `Inside`; kept for its room.
+  std::vector<Ref<ColliderProxy>> _overlapping;
   uint64_t _enabledSoFar = 0;
 };
 

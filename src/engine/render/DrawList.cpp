@@ -33,6 +33,7 @@ void DrawList::Begin(Vec2 screenSize) {
   _vertices.clear();
   _indices.clear();
   _commands.clear();
+  _keeping.reset();
   BeginPass({});
 }
 
@@ -140,6 +141,14 @@ void DrawList::AddFanIfVisible(const Brush& brush, std::span<const Vec2> onScree
 // Makes the last command one that can draw with the brush, and gives the slot of its texture.
 uint8_t DrawList::JoinCommand(const Brush& brush) {
   const Texture* texture = brush.Picture.Source;
+  if (_keeping) {
+    Keeping& keeping = *_keeping;
+    if (keeping.Joined && (keeping.Picture != texture || keeping.Effect != brush.Effect))
+      keeping.Mixed = true;
+    keeping.Picture = texture;
+    keeping.Effect = brush.Effect;
+    keeping.Joined = true;
+  }
   const bool usesStencil = _stencil != StencilState{};
   const bool clearsStencil = usesStencil && _stencilIsStale;
   if (!_commands.empty() && !clearsStencil) {
@@ -170,6 +179,45 @@ uint8_t DrawList::JoinCommand(const Brush& brush) {
   }
   if (usesStencil) _stencilIsStale = false;
   return 0;
+}
+
+bool DrawList::AddKept(const KeptShapes& kept) {
+  if (!kept._valid || _material || kept._localToScreen != _localToScreen || kept._clip != _clips.back() ||
+      kept._alpha != Alpha)
+    return false;
+  if (kept._vertices.empty()) return true;
+  Brush brush;
+  brush.Picture.Source = kept._picture;
+  brush.Effect = kept._effect;
+  const uint8_t slot = JoinCommand(brush);
+  const auto first = static_cast<uint32_t>(_vertices.size());
+  _vertices.insert(_vertices.end(), kept._vertices.begin(), kept._vertices.end());
+  for (Vertex& vertex : std::span(_vertices).subspan(first)) vertex.Slot = slot;
+  const size_t firstIndex = _indices.size();
+  _indices.resize(firstIndex + kept._indices.size());
+  std::ranges::transform(kept._indices, _indices.begin() + static_cast<ptrdiff_t>(firstIndex),
+                         [first](uint32_t index) { return first + index; });
+  _commands.back().IndexCount = static_cast<uint32_t>(_indices.size()) - _commands.back().FirstIndex;
+  return true;
+}
+
+void DrawList::BeginKeeping() { _keeping = Keeping{_vertices.size(), _indices.size()}; }
+
+bool DrawList::EndKeeping(KeptShapes& kept) {
+  const Keeping keeping = *std::exchange(_keeping, std::nullopt);
+  kept._valid = !keeping.Mixed && !_material;
+  if (!kept._valid) return false;
+  kept._localToScreen = _localToScreen;
+  kept._clip = _clips.back();
+  kept._alpha = Alpha;
+  kept._picture = keeping.Picture;
+  kept._effect = keeping.Effect;
+  kept._vertices.assign(_vertices.begin() + static_cast<ptrdiff_t>(keeping.FirstVertex), _vertices.end());
+  const auto first = static_cast<uint32_t>(keeping.FirstVertex);
+  kept._indices.resize(_indices.size() - keeping.FirstIndex);
+  std::ranges::transform(std::span(_indices).subspan(keeping.FirstIndex), kept._indices.begin(),
+                         [first](uint32_t index) { return index - first; });
+  return true;
 }
 
 void DrawList::PushClip(const Rect& rect) {

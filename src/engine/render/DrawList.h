@@ -15,6 +15,24 @@ namespace engine {
 class Drawable;
 class SceneObject;
 
+// Shapes of one picture that their owner keeps from one frame to the next, with the state of the list they
+// were made in, so that while neither changes they are copied instead of made again. The owner keeps their
+// picture alive, as a part of what it made them from.
+class KeptShapes {
+ private:
+  friend class DrawList;
+
+  bool _valid = false;
+  Affine _localToScreen;
+  PixelRect _clip;
+  float _alpha = 1;
+  const Texture* _picture = nullptr;
+  DrawEffect _effect;
+  std::vector<Vertex> _vertices;
+  // Counted from the first of `_vertices`.
+  std::vector<uint32_t> _indices;
+};
+
 // How a shape in the world answers to the sprite masks.
 enum class MaskInteraction { None, Inside, Outside };
 
@@ -59,6 +77,14 @@ class DrawList {
   void AddPolygon(const Sprite& sprite, std::span<const Vec2> points, std::span<const Vec2> uvs, Color color);
   // `dilation` fattens the glyph by that fraction of its distance field's reach.
   void AddGlyph(const TextureRegion& region, const Rect& rect, Color color, float dilation);
+
+  // Adds what was kept, and is true, when the list's transform, clip and alpha are those it was made under
+  // and no material is set. The owner answers for the rest of what made the shapes.
+  bool AddKept(const KeptShapes& kept);
+  // Keeps the shapes added from here to `EndKeeping`, and is true, if they all used one picture and no
+  // material is set. The transform, clip and alpha stay as they are in between, and keeping does not nest.
+  void BeginKeeping();
+  bool EndKeeping(KeptShapes& kept);
 
   // Narrows drawing to the screen bounds of a local rectangle.
   void PushClip(const Rect& rect);
@@ -106,8 +132,35 @@ class DrawList {
   std::vector<Vertex> _vertices;
   std::vector<uint32_t> _indices;
   std::vector<DrawCommand> _commands;
+  // What is being kept: where it begins, and the one picture and effect that it uses so far.
+  struct Keeping {
+    size_t FirstVertex = 0;
+    size_t FirstIndex = 0;
+    const Texture* Picture = nullptr;
+    DrawEffect Effect;
+    bool Joined = false;
+    bool Mixed = false;
+  };
+  std::optional<Keeping> _keeping;
   // Scratch for a polygon's points on the screen.
   std::vector<Vec2> _onScreen;
+};
+
+// Kept shapes with what their owner made them from.
+template <class Source>
+struct KeptFrom {
+  KeptShapes Shapes;
+  std::optional<Source> From;
+
+  // Adds the kept shapes if they were made from `source`, or else adds them anew with `draw` and keeps those.
+  template <class Draw>
+  void Add(DrawList& list, const Source& source, Draw draw) {
+    if (From == source && list.AddKept(Shapes)) return;
+    From.reset();
+    list.BeginKeeping();
+    draw();
+    if (list.EndKeeping(Shapes)) From = source;
+  }
 };
 
 }  // namespace engine

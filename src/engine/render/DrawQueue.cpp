@@ -32,10 +32,16 @@ void DrawQueue::Add(Drawable& drawable) {
   const float depth = drawable.IsOverlay() ? 0 : drawable.Object().WorldPosition().Z;
   if (std::isnan(depth)) return;
   _entries.push_back({drawable.SortingLayer, drawable.SortingOrder, -depth, _entries.size(), &drawable});
+  _sorted = false;
+}
+
+void DrawQueue::Sort() {
+  if (!_sorted) std::sort(_entries.begin(), _entries.end());
+  _sorted = true;
 }
 
 void DrawQueue::Draw(DrawList& list, bool overlays) {
-  std::sort(_entries.begin(), _entries.end());
+  Sort();
   for (const Entry& entry : _entries) {
     Drawable& drawable = *entry.Source;
     if (drawable.IsOverlay() != overlays) continue;
@@ -45,7 +51,7 @@ void DrawQueue::Draw(DrawList& list, bool overlays) {
 }
 
 std::vector<Drawable*> DrawQueue::InOrder(bool overlays) {
-  std::sort(_entries.begin(), _entries.end());
+  Sort();
   std::vector<Drawable*> drawables;
   for (const Entry& entry : _entries) {
     if (entry.Source->IsOverlay() == overlays) drawables.push_back(entry.Source);

@@ -18,7 +18,10 @@ class DrawQueue {
   void Draw(DrawList& list, bool overlays);
   // What `Draw` would draw, in its order.
   std::vector<Drawable*> InOrder(bool overlays);
-  void Clear() { _entries.clear(); }
+  void Clear() {
+    _entries.clear();
+    _sorted = true;
+  }
 
  private:
   struct Entry {
@@ -32,8 +35,11 @@ class DrawQueue {
   };
 
   void Add(Drawable& drawable);
+  void Sort();
 
   std::vector<Entry> _entries;
+  // Once a frame, though each camera draws from the queue.
+  bool _sorted = true;
 };
 
 }  // namespace engine

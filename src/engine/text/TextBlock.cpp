@@ -53,6 +53,7 @@ const TextLayout& TextBlock::LayOut(Vec2 box) {
 void TextBlock::PlaceGlyphs() {
   Font& font = Font::Default();
   _glyphs.clear();
+  _keptGlyphs.From.reset();
   for (const TextLayout::Piece& piece : _layout.Pieces) {
     const MarkupItem& item = _items[piece.Item];
     if (item.Type != MarkupItem::Kind::Character || item.Size <= 0) continue;
@@ -82,14 +83,19 @@ void TextBlock::DrawInWorld(DrawList& list, const Rect& area, Color color) {
 void TextBlock::Draw(DrawList& list, const Rect& box, Color color) {
   if (_text.empty() || color.A <= 0) return;
   LayOut(box.Size());
+  const GlyphsDrawn drawn{box.Min, color, Style.OutlineColor, Style.Shadow, Style.OutlineWidth};
+  _keptGlyphs.Add(list, drawn, [&] { DrawAllGlyphs(list, box.Min, color); });
+  DrawSprites(list, box.Min, color.A);
+}
+
+void TextBlock::DrawAllGlyphs(DrawList& list, Vec2 origin, Color color) {
   // Outlines go down first, so that none covers the glyph beside it.
   Color outline = Style.OutlineColor;
   outline.A *= color.A;
   if (Style.Shadow != Vec2{})
-    DrawGlyphs(list, box.Min + Style.Shadow * _layout.Scale, outline, Style.OutlineWidth, false);
-  if (Style.OutlineWidth > 0) DrawGlyphs(list, box.Min, outline, Style.OutlineWidth, false);
-  DrawGlyphs(list, box.Min, color, 0, true);
-  DrawSprites(list, box.Min, color.A);
+    DrawGlyphs(list, origin + Style.Shadow * _layout.Scale, outline, Style.OutlineWidth, false);
+  if (Style.OutlineWidth > 0) DrawGlyphs(list, origin, outline, Style.OutlineWidth, false);
+  DrawGlyphs(list, origin, color, 0, true);
 }
 
 void TextBlock::DrawGlyphs(DrawList& list, Vec2 origin, Color color, float dilation, bool ownTints) {

@@ -6,11 +6,10 @@
 #include <vector>
 
 #include "engine/math/Geometry.h"
+#include "engine/render/DrawList.h"
 #include "engine/text/TextLayout.h"
 
 namespace engine {
-
-class DrawList;
 
 // A marked-up text and its style. It is parsed and laid out only when needed, and again only after a
 // change, so setting it every frame is cheap. Needs no GL context.
@@ -42,8 +41,20 @@ class TextBlock {
     float Reach = 1;
   };
 
+  // All that the glyphs' quads were made from, but for the layout and the state of the list.
+  struct GlyphsDrawn {
+    Vec2 Origin;
+    Color Tint;
+    Color Outline;
+    Vec2 Shadow;
+    float OutlineWidth = 0;
+
+    bool operator==(const GlyphsDrawn&) const = default;
+  };
+
   void Refresh();
   void PlaceGlyphs();
+  void DrawAllGlyphs(DrawList& list, Vec2 origin, Color color);
   void DrawGlyphs(DrawList& list, Vec2 origin, Color color, float dilation, bool ownTints);
   void DrawSprites(DrawList& list, Vec2 origin, float alpha);
 
@@ -56,6 +67,8 @@ class TextBlock {
   std::optional<TextFormat> _format;
   std::optional<Vec2> _box;
   std::optional<float> _measuredWidth;
+  // The glyphs' quads of the last drawing; forgotten with the layout.
+  KeptFrom<GlyphsDrawn> _keptGlyphs;
 };
 
 }  // namespace engine

@@ -57,7 +57,12 @@ void Image::Draw(DrawList& list) {
   engine::Sprite sprite = Sprite;
   engine::Color color = Color;
   if (_button) _button->ShowState(list, sprite, color);
+  const Drawn drawn{sprite, color,      Object().LocalRect(), Type, PreserveAspect, BorderScale,
+                    Fill,   FillAmount, list.InWorldUnits};
+  _kept.Add(list, drawn, [&] { DrawShapes(list, sprite, color); });
+}
 
+void Image::DrawShapes(DrawList& list, const engine::Sprite& sprite, engine::Color color) const {
   const Rect area = PreserveAspect ? FittedInto(Object().LocalRect(), sprite.Size()) : Object().LocalRect();
   if (area.Width() <= 0 || area.Height() <= 0) return;
   const float scale = BorderScale * list.UnitsPerPixel(sprite);

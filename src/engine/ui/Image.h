@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/DrawList.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -35,10 +36,27 @@ class Image : public Graphic {
  private:
   friend class Button;
 
+  // All that the shapes were made from, but for the state of the list.
+  struct Drawn {
+    engine::Sprite Sprite;
+    engine::Color Color;
+    Rect Area;
+    ImageType Type;
+    bool PreserveAspect;
+    float BorderScale;
+    FillMethod Fill;
+    float FillAmount;
+    bool InWorldUnits;
+
+    bool operator==(const Drawn&) const = default;
+  };
+
+  void DrawShapes(DrawList& list, const engine::Sprite& sprite, engine::Color color) const;
   void DrawFilled(DrawList& list, const engine::Sprite& sprite, const Rect& area, engine::Color color) const;
 
   // The button whose state this image shows.
   Ref<Button> _button;
+  KeptFrom<Drawn> _kept;
 };
 
 }  // namespace engine

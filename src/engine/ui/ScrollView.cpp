@@ -35,7 +35,8 @@ void ScrollView::Check(std::vector<std::string>& problems) {
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
   _dragging = true;
-  _grabPoint = ScreenToLocal(*Content->Parent(), event.Position);
+  // Where the finger landed: what it moved before this became a drag, which may be the whole of it, counts.
+  _grabPoint = ScreenToLocal(*Content->Parent(), event.PressPosition);
   _grabbedAt = Content->Position().XY();
 }
 

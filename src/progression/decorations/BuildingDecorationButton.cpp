@@ -1,8 +1,12 @@
 #include "progression/decorations/BuildingDecorationButton.h"
 
+#include <algorithm>
+
 #include "core/prerequisites/PrerequisiteHelper.h"
 #include "core/widgets/InfoBubbleManager.h"
+#include "engine/scene/Engine.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Localization.h"
 #include "progression/decorations/DecorationsDialog.h"
 #include "progression/decorations/DecorationsManager.h"
@@ -10,6 +14,36 @@
 #include "shop/offers/MapOfferDialog.h"
 
 namespace moonmill {
+
+namespace {
+
+// The map pans, so a slot may stand at the screen's edge: the hint slides along until it is inside the safe
+// area, and its tail slides back to point at the slot.
+void KeepOnScreen(engine::SceneObject& hint) {
+  constexpr float MarginUnits = 24;
+  constexpr float TailFromCorner = 60;
+  const engine::Vec3 scale = hint.Scale();
+  hint.SetScale(engine::Vec3::All(1));
+  const engine::Rect shown = engine::LocalToScreen(hint, engine::ViewOf(hint)).Bounds(hint.LocalRect());
+  hint.SetScale(scale);
+  if (shown.Width() <= 0) return;
+  const float margin = MarginUnits * engine::Canvas::ScaleFactor();
+  const engine::Rect safe = engine::Screen::SafeArea();
+  const float pixels =
+      std::max(0.0f, safe.Min.X + margin - shown.Min.X) - std::max(0.0f, shown.Max.X - (safe.Max.X - margin));
+  const float slide = pixels * hint.LocalRect().Width() / shown.Width();
+  engine::Vec3 place = hint.LocalPosition();
+  place.X += slide;
+  hint.SetLocalPosition(place);
+  if (const auto tail = hint.Find("Tail")) {
+    const float reach = std::max(0.0f, hint.LocalRect().Width() / 2 - TailFromCorner);
+    engine::Vec3 tailPlace = tail->LocalPosition();
+    tailPlace.X = std::clamp(-slide, -reach, reach);
+    tail->SetLocalPosition(tailPlace);
+  }
+}
+
+}  // namespace
 
 void BuildingDecorationButton::Fields(engine::Archive& archive) {
   archive("IconImage", IconImage);
@@ -54,8 +88,9 @@ void BuildingDecorationButton::SayWhyLocked() {
   constexpr float ShakeSeconds = 0.4f;
   constexpr float HintAbove = 110;
   engine::PunchRotation(IconImage->Object(), ShakeDegrees, ShakeSeconds);
-  InfoBubbleManager::Instance->TriggerInfoBubble("InfoBubble", DecorationIndexId, ButtonContent,
-                                                 engine::Localization::Get(LockedHintKey), 0, HintAbove);
+  const auto hint = InfoBubbleManager::Instance->TriggerInfoBubble(
+      "HintBubble", DecorationIndexId, ButtonContent, engine::Localization::Get(LockedHintKey), 0, HintAbove);
+  if (hint) KeepOnScreen(*hint);
 }
 
 void BuildingDecorationButton::CheckUnlocked() {
