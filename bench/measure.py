@@ -14,6 +14,13 @@ from pathlib import Path
 PIPES = {"stdin": subprocess.PIPE, "stdout": subprocess.PIPE, "text": True}
 # The mill's tab, and then the daily calendar's close button.
 GO_TO_THE_FLOOR = "mousemove 200 910 mousedown 1 sleep 0.2 mouseup 1 sleep 4 mousemove 495 140 mousedown 1 sleep 0.2 mouseup 1"
+# The shop's tab, from the map that the fullest floor opens on.
+GO_TO_THE_SHOP = "mousemove 335 893 mousedown 1 sleep 0.2 mouseup 1"
+# A finger that drags the shop's shelves up by 500 pixels in half a second, lets go, and drags them back down.
+SCROLL_THE_SHOP = " ".join(
+    ["mousemove 270 750 mousedown 1", *[f"sleep 0.02 mousemove 270 {750 - 20 * step}" for step in range(1, 26)],
+     "mouseup 1 sleep 0.3 mousemove 270 250 mousedown 1",
+     *[f"sleep 0.02 mousemove 270 {250 + 20 * step}" for step in range(1, 26)], "mouseup 1 sleep 0.3"])
 # The bot plays for a while, a cheat clears the level, and the bot advances.
 ADVANCE = """play 60
 play until /screen == "WORKSHOP" within 120
@@ -111,6 +118,24 @@ class Measurements:
                 print(f"{name}: {(self.frames_drawn() - drawn) / 10:.1f} frames a second, "
                       f"main thread {(cpu_seconds(game, True) - used) * 10:.2f} % of a core")
 
+    def shop(self):
+        """Drawn in full, at the window's full size, while a finger scrolls the shop for ten seconds."""
+        counter = {"GALLIUM_HUD": "fps", "GALLIUM_HUD_VISIBLE": "false", "GALLIUM_HUD_PERIOD": "0.002",
+                   "GALLIUM_HUD_DUMP_DIR": str(self.scratch)}
+        command = self.build / "moonmill", "--data-dir", self.data_folder(True), "--size", "540x960"
+        with self.display(), running(*command, stderr=subprocess.PIPE, text=True, env=os.environ | counter) as game:
+            wait_for_line(game.stderr, "Ready to play")
+            time.sleep(2)
+            subprocess.run(["xdotool", *GO_TO_THE_SHOP.split()], check=True)
+            time.sleep(3)
+            drawn, used, all_used, started = self.frames_drawn(), cpu_seconds(game, True), cpu_seconds(game), time.monotonic()
+            while time.monotonic() - started < 10:
+                subprocess.run(["xdotool", *SCROLL_THE_SHOP.split()], check=True)
+            seconds = time.monotonic() - started
+            print(f"scrolling the shop: {(self.frames_drawn() - drawn) / seconds:.1f} frames a second, "
+                  f"main thread {(cpu_seconds(game, True) - used) * 100 / seconds:.0f} % of a core, "
+                  f"all threads {(cpu_seconds(game) - all_used) * 100 / seconds:.0f} %")
+
     def frames_drawn(self):
         return (self.scratch / "fps").read_text().count("\n")
 
@@ -144,7 +169,7 @@ class Measurements:
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("what", nargs="+", choices=["window", "frames", "levels", "hours"])
+    parser.add_argument("what", nargs="+", choices=["window", "frames", "shop", "levels", "hours"])
     parser.add_argument("--build", type=Path, default=Path(__file__).parent.parent / "build/release")
     options = parser.parse_args()
     # A sound device that plays to nowhere, so that the music counts on any machine.

@@ -4,11 +4,13 @@
 #include <string_view>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Occlusion.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/text/WorldText.h"
+#include "engine/ui/Image.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -163,6 +165,50 @@ TEST_F(DrawingTest, AKeptTextFollowsItsObjectItsWordsAndItsMarkup) {
   ASSERT_EQ(list.Vertices().size(), 12u);
   EXPECT_EQ(list.Vertices()[0].Tint, (std::array<uint8_t, 4>{255, 255, 255, 255}));
   EXPECT_EQ(list.Vertices()[8].Tint, (std::array<uint8_t, 4>{0, 255, 0, 255}));
+}
+
+// What a quad over the whole screen hides is neither drawn nor read.
+TEST_F(DrawingTest, AnOpaqueQuadOverTheScreenHidesWhatLiesBeneath) {
+  // Two pictures on two atlases, which a software driver draws in two calls.
+  Square({}, 2, 0xFFFFFF)->Sprite = Sprite("Donut_1");
+  Square({}, 2, 0xFFFFFF)->Sprite = Sprite("ui_circle");
+  const auto cover = Spawn(R"({"Components": [{"$type": "Canvas"}],
+    "Children": [{"Name": "Cover", "Anchor": "fill", "Components": [{"$type": "Image", "Color": "#0000FF"}]}]})");
+  Draw();
+  EXPECT_EQ(PixelAt({0, 0}), 0x0000FFu);
+  const size_t hidden = _renderer.TextureBytes();
+  cover->Find("Cover")->Get<Image>()->SetAlpha(0.5f);
+  Draw();
+  EXPECT_EQ(PixelAt({4, 4}), 0x000080u);
+  EXPECT_LT(hidden, _renderer.TextureBytes());
+}
+
+TEST_F(DrawingTest, OnlyAnOpaqueAxisAlignedQuadOverTheWholeScreenHides) {
+  struct Case {
+    const char* Name;
+    const char* Cover;
+    bool PictureOpaque;
+    bool Hides;
+  };
+  for (const Case& test :
+       std::initializer_list<Case>{{"of a colour", R"("Color": "#0000FF")", false, true},
+                                   {"nearly opaque", R"("Color": "#0000FFFE")", false, false},
+                                   {"of an opaque picture", R"("Sprite": "ui_white")", true, true},
+                                   {"of a picture with holes", R"("Sprite": "ui_white")", false, false}}) {
+    for (const auto& [place, hides] : {std::pair{R"("Anchor": "fill")", test.Hides},
+                                       {R"("Anchor": "fill", "Size": [-2, 0])", false},
+                                       {R"("Anchor": "fill", "Scale": 2, "Rotation": 45)", false}}) {
+      SCOPED_TRACE(std::string(test.Name) + " " + place);
+      Square({}, 2, 0xFF0000)->Sprite = Sprite("Donut_1");
+      const auto canvas = Spawn(std::string(R"({"Components": [{"$type": "Canvas"}], "Children": [{)") +
+                                place + R"(, "Components": [{"$type": "Image", )" + test.Cover + "}]}]}");
+      DrawList list;
+      FrameBuilder().Build(list);
+      const DrawStart start = FirstShown(list, [&](const Texture&) { return test.PictureOpaque; });
+      EXPECT_EQ(start.Command > 0 || start.Index > 0, hides);
+      canvas->SetActive(false);
+    }
+  }
 }
 
 TEST_F(DrawingTest, TexturesOutOfSightAreKeptAWhileTheyFitTheBudget) {

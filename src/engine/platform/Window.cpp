@@ -64,6 +64,12 @@ std::optional<Vec2> ParseScreenSize(std::string_view text) {
   return Point(width, height);
 }
 
+std::chrono::steady_clock::time_point NextFrameDue(std::chrono::steady_clock::time_point due,
+                                                   std::chrono::steady_clock::time_point now,
+                                                   std::chrono::nanoseconds period) {
+  return std::max(due + period, now - period);
+}
+
 Window::Window(const std::string& title, Vec2 size) {
   // SDL leaves the signal alone if it is ignored, as it is in a script's background job.
   std::signal(SIGINT, SIG_DFL);
@@ -135,7 +141,7 @@ void Window::Run(Engine& engine) {
       SDL_GL_SwapWindow(_window);
     });
     const std::chrono::nanoseconds period{1'000'000'000 / Desktop::TargetFrameRate()};
-    nextFrame = std::max(nextFrame + period, std::chrono::steady_clock::now());
+    nextFrame = NextFrameDue(nextFrame, std::chrono::steady_clock::now(), period);
     std::this_thread::sleep_until(nextFrame);
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,11 @@ class Renderer;
 PixelRect PortraitViewport(int width, int height);
 // Reads "540x960".
 std::optional<Vec2> ParseScreenSize(std::string_view text);
+// When the frame after one that was due at `due` should start: a period later, so that a frame that ran late
+// is made up by the next one, but never more than a period behind `now`, so that a stall brings no burst.
+std::chrono::steady_clock::time_point NextFrameDue(std::chrono::steady_clock::time_point due,
+                                                   std::chrono::steady_clock::time_point now,
+                                                   std::chrono::nanoseconds period);
 
 // The game's window on a desktop: it feeds input to an engine and runs its frames.
 class Window {

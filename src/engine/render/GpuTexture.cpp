@@ -13,20 +13,26 @@
 namespace engine {
 namespace {
 
-void PremultiplyAlpha(SDL_Surface& surface) {
+constexpr uint8_t OpaqueAlpha = 255;
+
+// Gives whether every texel is opaque.
+bool PremultiplyAlpha(SDL_Surface& surface) {
   auto* pixel = static_cast<uint8_t*>(surface.pixels);
+  bool opaque = true;
   for (int i = 0; i < surface.w * surface.h; ++i, pixel += 4) {
     for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
+    opaque &= pixel[3] == OpaqueAlpha;
   }
+  return opaque;
 }
 
-Surface ReadPremultiplied(const std::string& file) {
+GpuTexture::Picture ReadPremultiplied(const std::string& file) {
   Surface picture(IMG_Load(file.c_str()));
   if (picture && picture->format->format != SDL_PIXELFORMAT_RGBA32) {
     picture.reset(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }
-  if (picture) PremultiplyAlpha(*picture);
-  return picture;
+  const bool opaque = picture && PremultiplyAlpha(*picture);
+  return {std::move(picture), opaque};
 }
 
 // A picture of four channels and, unless it is a single texel, the one smaller level.
@@ -92,7 +98,8 @@ void GpuTexture::UploadGrey(const Texture& source) {
 }
 
 void GpuTexture::UploadFile(const Texture& source) {
-  const Surface picture = _reading.get();
+  const auto [picture, opaque] = _reading.get();
+  _opaque = opaque;
   if (!picture) {
     LogError("Cannot read the picture '" + source.Key + "'");
     const uint8_t fallback[] = {128, 0, 128, 128};

@@ -11,6 +11,11 @@ namespace engine {
 // The GL copy of a texture, with premultiplied alpha.
 class GpuTexture {
  public:
+  struct Picture {
+    Surface Pixels;
+    bool Opaque = false;
+  };
+
   // In real seconds since the start.
   double LastDrawn = 0;
 
@@ -27,6 +32,8 @@ class GpuTexture {
   void Bind(const Texture& source);
 
   int Width() const { return _width; }
+  // True once an uploaded picture is known to have no transparent texel, so that no sampling of it is.
+  bool Opaque() const { return _opaque; }
   int Height() const { return _height; }
   // What the uploaded copy takes of the driver's memory; nothing before the first upload.
   size_t Bytes() const { return _bytes; }
@@ -37,12 +44,13 @@ class GpuTexture {
   void UploadGrey(const Texture& source);
   void UploadFile(const Texture& source);
 
-  std::future<Surface> _reading;
+  std::future<Picture> _reading;
   unsigned _name = 0;
   int _version = -1;
   int _width = 1;
   int _height = 1;
   size_t _bytes = 0;
+  bool _opaque = false;
 };
 
 }  // namespace engine

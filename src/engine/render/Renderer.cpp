@@ -12,6 +12,7 @@
 #include <unordered_set>
 
 #include "engine/platform/Files.h"
+#include "engine/render/Occlusion.h"
 #include "engine/render/Surface.h"
 #include "engine/time/Time.h"
 
@@ -107,10 +108,10 @@ void Renderer::ReleaseUnseen() {
 
 // Done before anything new is read, so that the textures of the last screen and of the next are not held at
 // once.
-void Renderer::MakeRoomFor(const DrawList& list) {
+void Renderer::MakeRoomFor(std::span<const DrawCommand> commands) {
   std::unordered_set<std::string_view> drawn;
   size_t bytes = 0;
-  for (const DrawCommand& command : list.Commands()) {
+  for (const DrawCommand& command : commands) {
     for (const Texture* texture : std::span(command.Textures).first(command.TextureCount)) {
       if (!drawn.insert(texture->Key).second) continue;
       const auto found = _textures.find(texture->Key);
@@ -139,8 +140,15 @@ void Renderer::DrawFrame(const PixelRect& viewport) {
 }
 
 void Renderer::Draw(const DrawList& list, const PixelRect& viewport) {
-  if (_software) MakeRoomFor(list);
-  for (const DrawCommand& command : list.Commands()) {
+  // What a later quad hides is left out, and its textures are neither read nor kept for it.
+  const DrawStart start = FirstShown(list, [this](const Texture& texture) {
+    const auto found = _textures.find(texture.Key);
+    return found != _textures.end() && found->second.Opaque();
+  });
+  const std::span commands(list.Commands());
+  const std::span shown = commands.subspan(start.Command);
+  if (_software) MakeRoomFor(shown);
+  for (const DrawCommand& command : shown) {
     for (const Texture* texture : std::span(command.Textures).first(command.TextureCount))
       _textures[texture->Key].Prefetch(*texture);
   }
@@ -153,7 +161,16 @@ void Renderer::Draw(const DrawList& list, const PixelRect& viewport) {
   glEnable(GL_SCISSOR_TEST);
   UploadBuffer(GL_ARRAY_BUFFER, list.Vertices());
   UploadBuffer(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
-  for (const DrawCommand& command : list.Commands()) Execute(command, list.ScreenSize());
+  if (shown.empty()) return;
+  // Hidden, but it may mark the stencil for what comes after.
+  for (const DrawCommand& hidden : commands.first(start.Command)) {
+    if (!KeepsStencil(hidden)) Execute(hidden, list.ScreenSize());
+  }
+  DrawCommand first = shown.front();
+  first.IndexCount -= start.Index - first.FirstIndex;
+  first.FirstIndex = start.Index;
+  Execute(first, list.ScreenSize());
+  for (const DrawCommand& command : shown.subspan(1)) Execute(command, list.ScreenSize());
 }
 
 void Renderer::Execute(const DrawCommand& command, Vec2 screenSize) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <span>
 #include <string>
 #include <system_error>
 #include <tuple>
@@ -52,7 +53,7 @@ class Renderer {
  private:
   void UploadOnePreloaded();
   void ReleaseUnseen();
-  void MakeRoomFor(const DrawList& list);
+  void MakeRoomFor(std::span<const DrawCommand> commands);
   void Execute(const DrawCommand& command, Vec2 screenSize);
   void ApplyClip(const PixelRect& clip, Vec2 screenSize) const;
 
