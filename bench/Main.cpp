@@ -29,6 +29,17 @@ void BareStep(benchmark::State& state) {
   state.counters["pieces"] = bottle.Pieces();
 }
 
+// The same copy, its neck opening and shutting on the steps where the game's did in a minute of play, so that
+// its pile flows as the game's does.
+void FlowingStep(benchmark::State& state) {
+  FreshFloor floor;
+  bench::BareBottle bottle;
+  bottle.FollowNeck([&floor] { floor.Frame(); }, Frames);
+  for (auto _ : state) bottle.Step();
+  state.counters["pieces"] = bottle.Pieces();
+  state.counters["neck_changes"] = bottle.NeckChanges();
+}
+
 // `box2d_us` is Box2D's own timing of its step inside the frame, to hold against `BareStep`.
 void FactoryFrame(benchmark::State& state) {
   FreshFloor floor;
@@ -78,6 +89,7 @@ void OfflineMinute(benchmark::State& state) { SettleAbsences(state, 60); }
 void OfflineYear(benchmark::State& state) { SettleAbsences(state, int64_t{365} * 24 * 3600); }
 
 BENCHMARK(BareStep)->Iterations(Frames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FlowingStep)->Iterations(Frames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FactoryFrame)->Iterations(Frames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawList)->Iterations(Frames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(OfflineMinute)->Iterations(Frames)->Unit(benchmark::kMicrosecond);
