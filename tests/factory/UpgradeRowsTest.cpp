@@ -6,6 +6,7 @@
 #include "core/modifiers/GameplayModifiersManager.h"
 #include "core/modifiers/GeneratorMultipliers.h"
 #include "factory/controls/GlimmetGameplayGridItem.h"
+#include "factory/generators/GeneratorManager.h"
 #include "factory/generators/GeneratorPurchaseAmountHandler.h"
 #include "factory/idle/ResourceCost.h"
 #include "factory/upgrades/GlimmetGeneratorGridItem.h"
@@ -63,6 +64,38 @@ TEST_F(UpgradeRowsTest, FloorRowFollowsBalanceModifiersAndTheLastRank) {
   SetUnits(10);
   EXPECT_TRUE(row->MaxLevelButton->ActiveSelf());
   EXPECT_FALSE(row->PurchaseButton->Object().ActiveSelf());
+}
+
+// The row keeps the text of its last price; it has to be the one that the price of the moment would give.
+TEST_F(UpgradeRowsTest, FloorRowShowsThePriceOfTheMomentAfterEveryChange) {
+  const auto row = Scenes::FindFirst<WorkshopGeneratorGridItem>();
+  const auto expectOffer = [&](const char* after) {
+    const auto cost = GeneratorManager::Instance->GetGeneratorUpgradeCost(
+        "generator_1",
+        GeneratorPurchaseAmountHandler::Instance->GetPurchaseAmountForGenerator("generator_1"));
+    EXPECT_EQ(row->PurchaseLabel->Text(), FormatHelper::Instance->FormatCost(cost)) << after;
+    EXPECT_EQ(row->PurchaseButton->Interactable, cost->HasEnough()) << after;
+  };
+  SetPoints(15);
+  expectOffer("a balance too small");
+  SetPoints(20);
+  expectOffer("a balance that suffices");
+  row->PurchaseButton->Click();
+  expectOffer("a purchase");
+  SetPoints(1000);
+  GeneratorPurchaseAmountHandler::Instance->ToggleAmount();
+  expectOffer("buying up to the next rank");
+  GeneratorPurchaseAmountHandler::Instance->ToggleAmount();
+  expectOffer("buying one again");
+
+  const auto discount = std::make_shared<AllGeneratorCostMultiplier>();
+  discount->Multiplier = 0.5;
+  GameplayModifiersManager::Instance->ApplyGameplayModifier(discount);
+  SetPoints(21);
+  expectOffer("a cheaper price");
+  GameplayModifiersManager::Instance->RemoveGameplayModifier(discount);
+  SetPoints(20);
+  expectOffer("the price restored");
 }
 
 TEST_F(UpgradeRowsTest, DialogListsTheNextLockedMachineAtItsUnlockPrice) {

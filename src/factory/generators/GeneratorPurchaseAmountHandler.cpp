@@ -64,12 +64,11 @@ int GeneratorPurchaseAmountHandler::GetPurchaseAmountForGenerator(const std::str
 }
 
 void GeneratorPurchaseAmountHandler::ShowAmountBadge(const engine::Ref<engine::Label>& label,
-                                                     const std::string& generatorName) const {
+                                                     int units) const {
   if (!label) return;
   const bool shown = GetPurchaseAmount() == MAX_RANK;
   label->Object().Parent()->SetActive(shown);
-  if (shown)
-    label->SetText("+" + FormatHelper::Instance->FormatNumber(GetPurchaseAmountForGenerator(generatorName)));
+  if (shown) label->SetText("+" + FormatHelper::Instance->FormatNumber(units));
 }
 
 void GeneratorPurchaseAmountHandler::RefreshLabels() {

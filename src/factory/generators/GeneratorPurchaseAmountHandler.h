@@ -33,9 +33,9 @@ class GeneratorPurchaseAmountHandler : public LoadableSingleton<GeneratorPurchas
   int GetPurchaseAmount() const;
   // In units.
   int GetPurchaseAmountForGenerator(const std::string& generatorName) const;
-  // Writes "+N", the units that a buy button of the generator buys, on a label that sits on its badge, and
-  // shows the badge while the switch is on `MAX_RANK`.
-  void ShowAmountBadge(const engine::Ref<engine::Label>& label, const std::string& generatorName) const;
+  // Writes "+N", the units that a buy button buys (`GetPurchaseAmountForGenerator`), on a label that sits on
+  // its badge, and shows the badge while the switch is on `MAX_RANK`.
+  void ShowAmountBadge(const engine::Ref<engine::Label>& label, int units) const;
 
  private:
   void RefreshLabels();

@@ -211,7 +211,7 @@ void GlimmetGeneratorGridItem::RefreshBuyButton() {
   } else {
     BuyButtonLabel->SetText(cost ? FormatHelper::Instance->FormatCost(cost) : "");
   }
-  GeneratorPurchaseAmountHandler::Instance->ShowAmountBadge(BuyAmountLabel, GeneratorName());
+  GeneratorPurchaseAmountHandler::Instance->ShowAmountBadge(BuyAmountLabel, AmountToPurchase());
   if (BuyAmountLabel && AmountOwned() == 0) BuyAmountLabel->Object().Parent()->SetActive(false);
 }
 

@@ -115,18 +115,29 @@ void WorkshopGeneratorGridItem::Refresh() {
 
 void WorkshopGeneratorGridItem::RefreshOffer() {
   if (!_generatorItemModel) return;
-  RefreshGeneratorButton();
-  RefreshUpgradeProgressBar();
+  const int units = GetAmountToPurchase();
+  RefreshGeneratorButton(units);
+  RefreshUpgradeProgressBar(units);
 }
 
-void WorkshopGeneratorGridItem::RefreshGeneratorButton() {
-  const auto cost =
-      GeneratorManager::Instance->GetGeneratorUpgradeCost(_generatorName, GetAmountToPurchase());
+void WorkshopGeneratorGridItem::RefreshGeneratorButton(int units) {
+  const auto cost = GeneratorManager::Instance->GetGeneratorUpgradeCost(_generatorName, units);
   const bool affordable = cost && cost->HasEnough();
   GeneratorUpgradeArrow->SetActive(affordable);
   PurchaseButton->Interactable = affordable;
-  PurchaseLabel->SetText(cost ? FormatHelper::Instance->FormatCost(cost.get()) : "");
-  GeneratorPurchaseAmountHandler::Instance->ShowAmountBadge(PurchaseAmountLabel, _generatorName);
+  PurchaseLabel->SetText(PriceText(cost.get()));
+  GeneratorPurchaseAmountHandler::Instance->ShowAmountBadge(PurchaseAmountLabel, units);
+}
+
+const std::string& WorkshopGeneratorGridItem::PriceText(const ResourceCost* cost) {
+  static const std::string None;
+  if (!cost) return None;
+  if (_priceText.empty() || cost->ResourceKey != _pricedResource || cost->Amount != _pricedAmount) {
+    _priceText = FormatHelper::Instance->FormatCost(cost);
+    _pricedResource = cost->ResourceKey;
+    _pricedAmount = cost->Amount;
+  }
+  return _priceText;
 }
 
 void WorkshopGeneratorGridItem::RefreshGeneratorLabel() {
@@ -137,10 +148,10 @@ void WorkshopGeneratorGridItem::RefreshGeneratorLabel() {
       engine::Format("LV. {0}", GeneratorManager::Instance->GetGeneratorAmount(_generatorName)));
 }
 
-void WorkshopGeneratorGridItem::RefreshUpgradeProgressBar() {
+void WorkshopGeneratorGridItem::RefreshUpgradeProgressBar(int units) {
   if (!UpgradeProgressBar || !GhostUpgradeProgressBar) return;
   ShowRankProgress(*UpgradeProgressBar, _generatorName);
-  ShowRankProgress(*GhostUpgradeProgressBar, _generatorName, GetAmountToPurchase());
+  ShowRankProgress(*GhostUpgradeProgressBar, _generatorName, units);
 }
 
 void WorkshopGeneratorGridItem::CheckMaxLevel() {

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "factory/generators/GeneratorsModel.h"
+#include "factory/idle/ResourceCost.h"
 
 namespace moonmill {
 
@@ -44,9 +45,10 @@ class WorkshopGeneratorGridItem : public engine::Component {
   void Refresh();
   void RefreshLockStatus();
   void RefreshOffer();
-  void RefreshGeneratorButton();
+  void RefreshGeneratorButton(int units);
   void RefreshGeneratorLabel();
-  void RefreshUpgradeProgressBar();
+  void RefreshUpgradeProgressBar(int units);
+  const std::string& PriceText(const ResourceCost* cost);
   void CheckMaxLevel();
   void UpdateSlider();
 
@@ -60,6 +62,11 @@ class WorkshopGeneratorGridItem : public engine::Component {
   // Null until initialised.
   std::shared_ptr<GeneratorItemModel> _generatorItemModel;
   engine::Sprite _originalFillSprite;
+  // The price last shown, and its text: every change of the balance asks for the price again, and it
+  // seldom differs.
+  std::string _pricedResource;
+  double _pricedAmount = 0;
+  std::string _priceText;
 };
 
 }  // namespace moonmill
