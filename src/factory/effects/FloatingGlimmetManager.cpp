@@ -22,8 +22,15 @@ void FloatingGlimmetManager::GlimmetEaten(const std::string&, double price, bool
   const auto text = object->Get<GlimmetFloatingText>();
   text->StartingColor = hasMultiplier ? engine::Color::Hex(0xFFEB04) : engine::Color();
   text->StartingSize = hasMultiplier ? 1.5f : 1;
-  text->InitializeFloatingText("<sprite name=points>" + FormatHelper::Instance->FormatNumber(price),
-                               FloatingPool);
+  text->InitializeFloatingText(PriceText(price), FloatingPool);
+}
+
+const std::string& FloatingGlimmetManager::PriceText(double price) {
+  if (_pricedAt != price) {
+    _priceText = "<sprite name=points>" + FormatHelper::Instance->FormatNumber(price);
+    _pricedAt = price;
+  }
+  return _priceText;
 }
 
 }  // namespace moonmill

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/pools/ObjectPool.h"
 #include "core/startup/Singleton.h"
 #include "engine/Kernel.h"
@@ -27,8 +29,12 @@ class FloatingGlimmetManager : public Singleton<FloatingGlimmetManager> {
   void OnDisable() override;
 
   void SubstractCurrent() { --_currentAmount; }
+  const std::string& PriceText(double price);
 
   int _currentAmount = 0;
+  // Most pieces are worth what the last one was, so its text is kept.
+  std::optional<double> _pricedAt;
+  std::string _priceText;
 };
 
 }  // namespace moonmill
