@@ -32,7 +32,7 @@ void MultiplierTable::UpdateResult() {
   for (const auto& [key, value] : _entries) {
     if (key != "result") result *= value;
   }
-  _entries["result"] = result;
+  _entries["result"] = _result = result;
 }
 
 }  // namespace moonmill

@@ -10,7 +10,7 @@ namespace moonmill {
 // bonuses, and "result" is the product of all that.
 class MultiplierTable {
  public:
-  double Result() const { return _entries.At("result"); }
+  double Result() const { return _result; }
   const engine::OrderedMap<std::string, double>& Entries() const { return _entries; }
 
   void Apply(const std::string& group, double multiplier);
@@ -21,6 +21,8 @@ class MultiplierTable {
   void UpdateResult();
 
   engine::OrderedMap<std::string, double> _entries{{"nonGrouped", 1}, {"result", 1}};
+  // The "result" entry, which the machines' gauges read every frame.
+  double _result = 1;
 };
 
 // A generator has a table once a modifier has named it.
