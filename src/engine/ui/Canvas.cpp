@@ -87,13 +87,24 @@ float Canvas::ScaleFactor() {
 }
 
 Ref<Canvas> Canvas::RootOf(const SceneObject& object) {
-  const Ref<Canvas> above = object.Parent() ? RootOf(*object.Parent()) : nullptr;
-  return above ? above : object.Get<Canvas>();
+  Ref<Canvas> root;
+  for (const SceneObject* at = &object; at; at = at->Parent()) {
+    if (Ref<Canvas> canvas = at->Get<Canvas>()) root = canvas;
+  }
+  return root;
+}
+
+// Whether `RootOf` its object is this one; a nested canvas finds out at the first canvas above it.
+bool Canvas::IsRoot() const {
+  for (Ref<SceneObject> above = Object().Parent(); above; above = above->Parent()) {
+    if (above->Get<Canvas>()) return false;
+  }
+  return Object().Get<Canvas>().Pointer() == this;
 }
 
 void Canvas::FitToScreen() {
   const float scale = ScaleFactor();
-  if (Mode != CanvasMode::Screen || !(scale > 0) || RootOf(Object()).Pointer() != this) return;
+  if (Mode != CanvasMode::Screen || !(scale > 0) || !IsRoot()) return;
   SceneObject& object = Object();
   const Vec2 size = Screen::Size() / scale;
   const Vec3 position = Screen::Size() * object.Pivot();

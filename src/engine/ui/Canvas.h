@@ -38,6 +38,7 @@ class Canvas : public Drawable {
   void OnEnable() override { FitToScreen(); }
   void OnUpdate() override { FitToScreen(); }
 
+  bool IsRoot() const;
   void FitToScreen();
 };
 
