@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/assets/Assets.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputFeed.h"
@@ -67,6 +69,17 @@ class Witness : public Component, public TriggerListener, public ColliderPointer
   void OnLateUpdate() override { heard.emplace_back("late"); }
 };
 
+class NamedTicker : public Component {
+ public:
+  std::function<void()> EachUpdate;
+
+ private:
+  void OnUpdate() override {
+    heard.push_back(Object().Name);
+    if (EachUpdate) EachUpdate();
+  }
+};
+
 Routine NoteAfter(Wait wait, std::string note) {
   co_await wait;
   heard.push_back(note);
@@ -98,6 +111,37 @@ TEST_F(Scene, AFrameRunsItsStepsInOrder) {
   Engine->Frame([] { heard.emplace_back("draw"); });
   EXPECT_EQ(TakeHeard(), "reply start fixed update call routine late draw end");
   EXPECT_FALSE(ticker);
+}
+
+// A component switched off leaves the order, and one switched on joins its end from the next frame; off and
+// on again within one frame, it keeps its place.
+TEST_F(Scene, HooksKeepTheirOrderThroughSwitchingOffAndOn) {
+  const Ref<NamedTicker> first = Make<NamedTicker>("first");
+  const Ref<NamedTicker> x = Make<NamedTicker>("x");
+  const Ref<NamedTicker> y = Make<NamedTicker>("y");
+  const auto frame = [&](std::function<void()> during) {
+    first->EachUpdate = std::move(during);
+    RunFrames();
+    return TakeHeard();
+  };
+  EXPECT_EQ(frame({}), "first x y");
+  EXPECT_EQ(frame([&] { x->SetEnabled(false); }), "first y");
+  EXPECT_EQ(frame([&] { x->SetEnabled(true); }), "first y");
+  EXPECT_EQ(frame({}), "first y x");
+  EXPECT_EQ(frame([&] {
+              y->SetEnabled(false);
+              y->SetEnabled(true);
+            }),
+            "first y x");
+  x->Object().SetActive(false);
+  x->Object().SetActive(true);
+  EXPECT_EQ(frame({}), "first y x");
+  y->SetEnabled(false);
+  EXPECT_EQ(frame([&] { y->SetEnabled(true); }), "first x");
+  EXPECT_EQ(frame({}), "first x y");
+  Destroy(x->Object());
+  EXPECT_EQ(frame({}), "first x y");
+  EXPECT_EQ(frame({}), "first y");
 }
 
 TEST_F(Scene, InputContactsPressesAndTweensTakeTheirTurns) {

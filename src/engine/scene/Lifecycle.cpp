@@ -62,7 +62,10 @@ void Lifecycle::Refresh(Component& component) {
   Create(component);
   const bool running = component.ActiveAndEnabled();
   if (std::exchange(component._running, running) == running) return;
-  if (!running) return RunHook(component, &Component::OnDisable);
+  if (!running) {
+    for (bool& stale : _stale) stale = true;
+    return RunHook(component, &Component::OnDisable);
+  }
   if (component._started) {
     List(component);
   } else {
@@ -90,12 +93,17 @@ void Lifecycle::RunFirstFrameHooks() {
 
 void Lifecycle::RunTick(Component::Tick tick, void (Component::*hook)()) {
   Components& listed = _ticking[tick];
-  std::erase_if(listed, [tick](Component* component) {
-    return !component || !(component->_listed[tick] = component->_running && component->_wants[tick]);
-  });
+  if (std::exchange(_stale[tick], false)) {
+    std::erase_if(listed, [tick](Component* component) {
+      return !component || !(component->_listed[tick] = component->_running && component->_wants[tick]);
+    });
+  }
   for (size_t index = 0, count = listed.size(); index < count; ++index) {
-    Component& component = *listed[index];
-    if (component._running) RunHook(component, hook);
+    Component* component = listed[index];
+    if (!component || !component->_running) continue;
+    RunHook(*component, hook);
+    // A hook may have destroyed it, or grown the list.
+    if (const Component* after = listed[index]; after && !after->_wants[tick]) _stale[tick] = true;
   }
 }
 

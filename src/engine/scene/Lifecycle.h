@@ -58,6 +58,9 @@ class Lifecycle {
   std::unique_ptr<SceneObject> _top;
   Components _unstarted;
   Components _ticking[Component::TickCount];
+  // Whether a list may hold a component that is dead, disabled or no longer wants the tick. Until then a
+  // tick need not sift its list, so the lists keep their order as if it did so every time.
+  bool _stale[Component::TickCount] = {};
   std::vector<Doomed> _doomedObjects;
   Components _doomedComponents;
 };
