@@ -1,5 +1,8 @@
+#include <random>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/Layers.h"
+#include "engine/physics/Shapes.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -128,6 +131,46 @@ TEST(LayerTableTest, AnswersAsTheSettingsDoEitherWayRound) {
   }
   EXPECT_EQ(table.Number("Piece"), 0);
   EXPECT_EQ(table.Number("Unheard"), 5);
+}
+
+// A trigger tests two circles without Box2D's general search, so the answers must agree, above all where
+// the circles just touch and rounding decides. Some pairs of radii round differently when summed first.
+TEST(OverlapTest, AnswersAsBox2DDoes) {
+  b2Transform still;
+  still.SetIdentity();
+  b2PolygonShape box;
+  box.SetAsBox(0.3f, 0.1f, {2, 0}, 0.4f);
+  std::mt19937 random(11);
+  std::uniform_real_distribution<float> turn(-Pi, Pi), near(-4e-6f, 4e-6f), far(-1, 1);
+  for (const auto [first, second] : {std::pair{0.25f, 0.3137f}, {0.3137f, 0.25f}, {0.25f, 0.625f}}) {
+    b2CircleShape trigger, piece;
+    trigger.m_p = {2.1f, 0.2f};
+    trigger.m_radius = first;
+    piece.m_p = {0.1f, -0.05f};
+    piece.m_radius = second;
+    int overlaps = 0, disagreements = 0;
+    const int tries = 20000;
+    for (int index = 0; index < tries; ++index) {
+      const float direction = turn(random);
+      const float apart = first + second + (index % 10 == 0 ? far(random) : near(random));
+      const b2Rot rotation(turn(random));
+      const b2Vec2 centre = trigger.m_p + apart * b2Vec2(std::cos(direction), std::sin(direction));
+      const b2Transform place(centre - b2Mul(rotation, piece.m_p), rotation);
+      for (const b2Shape* shape :
+           {static_cast<const b2Shape*>(&trigger), static_cast<const b2Shape*>(&box)}) {
+        const bool expected = b2TestOverlap(shape, 0, &piece, 0, still, place);
+        disagreements += Overlap(*shape, piece, place) != expected;
+        overlaps += expected && shape == &trigger;
+      }
+    }
+    EXPECT_EQ(disagreements, 0) << first << " and " << second;
+    // Both answers are common, so the boundary has been crossed many times.
+    EXPECT_GT(overlaps, tries / 4);
+    EXPECT_LT(overlaps, tries * 3 / 4);
+
+    const b2Transform same({trigger.m_p.x - piece.m_p.x, trigger.m_p.y - piece.m_p.y}, b2Rot(0));
+    EXPECT_TRUE(Overlap(trigger, piece, same));
+  }
 }
 
 TEST_F(PhysicsTest, AMovedKinematicBodyCarriesWhatRestsOnIt) {

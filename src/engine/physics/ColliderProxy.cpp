@@ -122,9 +122,7 @@ void ColliderProxy::Overlapping(std::vector<Ref<ColliderProxy>>& found) const {
     ForFixturesNear(_world, *shape, inWorld, [&](b2Fixture& near) {
       ColliderProxy& other = Of(near);
       if (other._ownsBody || &other.Source.Object() == &Source.Object()) return;
-      if (b2TestOverlap(shape.get(), 0, near.GetShape(), 0, inWorld, near.GetBody()->GetTransform())) {
-        found.emplace_back(other);
-      }
+      if (Overlap(*shape, *near.GetShape(), near.GetBody()->GetTransform())) found.emplace_back(other);
     });
   }
   std::ranges::sort(found, {}, [](const Ref<ColliderProxy>& proxy) { return proxy->Order; });

@@ -48,6 +48,19 @@ float AreaOf(const b2Shape& shape) {
   return mass.mass;
 }
 
+bool Overlap(const b2Shape& inWorld, const b2Shape& other, const b2Transform& place) {
+  if (inWorld.GetType() != b2Shape::e_circle || other.GetType() != b2Shape::e_circle) {
+    b2Transform still;
+    still.SetIdentity();
+    return b2TestOverlap(&inWorld, 0, &other, 0, still, place);
+  }
+  // The search ends at once on the two centres; then the sum of the radii comes off their distance.
+  const auto& first = static_cast<const b2CircleShape&>(inWorld);
+  const auto& second = static_cast<const b2CircleShape&>(other);
+  return b2Distance(first.m_p, b2Mul(place, second.m_p)) - (first.m_radius + second.m_radius) <
+         10 * b2_epsilon;
+}
+
 bool MoveBodyTo(b2Body& body, const SceneObject& object) {
   constexpr float Rounding = 1e-5f;
   const Vec2 position = object.ToWorld().Origin;

@@ -21,6 +21,10 @@ Collider::Part Mapped(Collider::Part part, const Affine& map);
 std::unique_ptr<b2Shape> MakeShape(const Collider::Part& part);
 float AreaOf(const b2Shape& shape);
 
+// What b2TestOverlap answers for a shape in world space and another placed so, the same to the bit, but
+// without the general search for two circles.
+bool Overlap(const b2Shape& inWorld, const b2Shape& other, const b2Transform& place);
+
 // Teleports the body to the object, unless it is there already. True when it moved.
 bool MoveBodyTo(b2Body& body, const SceneObject& object);
 
