@@ -262,6 +262,40 @@ TEST_F(Scene, AWorldRotationFollowsTheTurnsOfTheParents) {
   EXPECT_FLOAT_EQ(hand->WorldRotation(), -70);
 }
 
+// A body places its object in one pass; that must come out as the two setters do, to the bit.
+TEST_F(Scene, SettingTheWorldPlaceAtOnceMatchesSettingPositionThenRotation) {
+  const char* parents[] = {
+      R"({"Position": [3, -2, 1], "Rotation": 37, "Scale": [1.5, 0.8]})",
+      R"({"Size": [4, 2], "Pivot": [0, 1], "Rotation": -120, "Scale": [-2, 1]})",
+      R"({"Scale": [0, 1]})",
+  };
+  for (const char* parentData : parents) {
+    const auto parent = Spawn(parentData);
+    const auto slow = SceneObject::Create("Slow", parent), fast = SceneObject::Create("Fast", parent);
+    for (const auto& child : {slow, fast}) {
+      child->SetAnchors({{0.25f, 0.75f}, {0.25f, 0.75f}});
+      child->SetPosition({0.5f, 0.25f, -3});
+      child->SetRotation(10);
+    }
+    for (int step = 0; step < 50; ++step) {
+      const float turn = static_cast<float>(step) * 13.7f;
+      parent->SetPosition(parent->Position() + Vec3{0.01f, -0.03f});
+      parent->SetRotation(parent->Rotation() + 1.3f);
+      const Vec2 target{std::sin(turn) * 5, static_cast<float>(step) / 7};
+      slow->SetWorldPosition({target, slow->WorldPosition().Z});
+      if (step % 5 != 0) slow->SetWorldRotation(turn);
+      fast->SetWorldPlace(target, step % 5 != 0 ? std::optional(turn) : std::nullopt);
+      ASSERT_EQ(fast->Position(), slow->Position()) << parentData << " at " << step;
+      ASSERT_EQ(fast->Rotation(), slow->Rotation()) << parentData << " at " << step;
+      ASSERT_EQ(fast->ToWorld(), slow->ToWorld()) << parentData << " at " << step;
+    }
+  }
+  const auto root = Spawn(R"({"Position": [1, 2, 3]})");
+  root->SetWorldPlace({-4, 5}, 30);
+  EXPECT_EQ(root->WorldPosition(), (Vec3{-4, 5, 3}));
+  EXPECT_EQ(root->WorldRotation(), 30);
+}
+
 TEST_F(Scene, PrefabsNestAndOverrideAndCopiesReferToThemselves) {
   Assets::Override("prefabs/kit/Part.json", Node("Part", R"(, "Number": 1)", With(Node("Inner"))));
   const auto root = Spawn(Node("Root", R"(, "Other": "First/Inner", "Place": "Extra")", With(R"(

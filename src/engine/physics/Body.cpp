@@ -64,8 +64,8 @@ void Body::AfterStep() {
   if (std::exchange(_destination, {})) SetVelocity({});
   if (resting) return;
   SceneObject& object = Object();
-  object.SetWorldPosition({FromBox(_body->GetPosition()), object.WorldPosition().Z});
-  if (!_kinematic) object.SetWorldRotation(ToDegrees(_body->GetAngle()));
+  object.SetWorldPlace(FromBox(_body->GetPosition()),
+                       _kinematic ? std::nullopt : std::optional(ToDegrees(_body->GetAngle())));
   _placeVersion = object.PlaceVersion();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,9 @@ class SceneObject final : public Owner {
   void SetWorldPosition(Vec3 position);
   float WorldRotation() const { return Placed().Degrees; }
   void SetWorldRotation(float degrees);
+  // Both, keeping the depth, in one pass: what a body does to its object after each step. Without
+  // `degrees` the rotation stays as it is.
+  void SetWorldPlace(Vec2 position, std::optional<float> degrees);
   Vec2 WorldScale() const;
   Rect WorldRect() const { return ToWorld().Bounds(LocalRect()); }
   // Changes whenever the world place or the rectangle may have.

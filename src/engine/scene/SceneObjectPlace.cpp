@@ -43,6 +43,19 @@ void SceneObject::SetWorldRotation(float degrees) {
   SetRotation(degrees - (_parent ? _parent->WorldRotation() : 0));
 }
 
+void SceneObject::SetWorldPlace(Vec2 position, std::optional<float> degrees) {
+  const float depth = Placed().Depth;
+  if (!_parent) {
+    SetPosition({position, depth});
+    if (degrees) SetRotation(*degrees);
+    return;
+  }
+  const Placement& outer = _parent->Placed();
+  if (outer.ToWorld.Invertible())
+    SetLocalPosition({outer.ToWorld.Inverse().Point(position), depth - outer.Depth});
+  if (degrees) SetRotation(*degrees - outer.Degrees);
+}
+
 Vec2 SceneObject::WorldScale() const { return _parent ? _parent->WorldScale() * _scale.XY() : _scale.XY(); }
 
 Vec2 SceneObject::AnchorPoint() const {
