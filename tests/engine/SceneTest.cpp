@@ -296,6 +296,15 @@ TEST_F(Scene, SettingTheWorldPlaceAtOnceMatchesSettingPositionThenRotation) {
   EXPECT_EQ(root->WorldRotation(), 30);
 }
 
+// A turn takes its sine and cosine from one call; every place depends on that giving the same as two.
+TEST(AffineTest, ATurnUsesTheSineAndCosineOfItsAngle) {
+  for (float degrees = -1000; degrees <= 1000; degrees += 0.0625f + std::abs(degrees) * 1e-4f) {
+    const float radians = ToRadians(degrees);
+    ASSERT_EQ(Affine::From({}, degrees, {1, 1}).Right, (Vec2{std::cos(radians), std::sin(radians)}))
+        << degrees;
+  }
+}
+
 TEST_F(Scene, PrefabsNestAndOverrideAndCopiesReferToThemselves) {
   Assets::Override("prefabs/kit/Part.json", Node("Part", R"(, "Number": 1)", With(Node("Inner"))));
   const auto root = Spawn(Node("Root", R"(, "Other": "First/Inner", "Place": "Extra")", With(R"(

@@ -106,7 +106,9 @@ struct Affine {
 
   static Affine From(Vec2 position, float degrees, Vec2 scale) {
     if (degrees == 0) return {{scale.X, 0}, {0, scale.Y}, position};
-    const float sine = std::sin(ToRadians(degrees)), cosine = std::cos(ToRadians(degrees));
+    // One call for both, which gives what `std::sin` and `std::cos` give, for half the time.
+    float sine = 0, cosine = 0;
+    sincosf(ToRadians(degrees), &sine, &cosine);
     return {Vec2{cosine, sine} * scale.X, Vec2{-sine, cosine} * scale.Y, position};
   }
 
