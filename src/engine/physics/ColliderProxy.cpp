@@ -9,6 +9,7 @@ ColliderProxy::ColliderProxy(Collider& source, b2World& world, LayerTable& layer
       Kind(source.Kind),
       Order(order),
       LayerNumber(layers.Number(Layer)),
+      _object(source.Object()),
       _world(world),
       _layers(layers) {}
 
@@ -17,7 +18,7 @@ ColliderProxy& ColliderProxy::Of(const b2Fixture& fixture) {
 }
 
 void ColliderProxy::Sync() {
-  const SceneObject& object = Source.Object();
+  const SceneObject& object = _object;
   const bool fresh = !_attached;
   if (fresh) Attach();
   const bool moved = fresh || _placeVersion != object.PlaceVersion();
@@ -121,7 +122,7 @@ void ColliderProxy::Overlapping(std::vector<Ref<ColliderProxy>>& found) const {
   for (const auto& shape : _triggerShapes) {
     ForFixturesNear(_world, *shape, inWorld, [&](b2Fixture& near) {
       ColliderProxy& other = Of(near);
-      if (other._ownsBody || &other.Source.Object() == &Source.Object()) return;
+      if (other._ownsBody || &other._object == &_object) return;
       if (Overlap(*shape, *near.GetShape(), near.GetBody()->GetTransform())) found.emplace_back(other);
     });
   }

@@ -19,13 +19,15 @@ class ColliderProxy : public Owner {
   const ColliderKind Kind;
   // Counts up as colliders are enabled.
   const uint64_t Order;
-  std::string Layer;
-  // The layer's number in the world's table, which the contact filter reads.
-  int LayerNumber = 0;
   std::vector<Ref<TriggerListener>> TriggerListeners;
   std::vector<Ref<CollisionListener>> CollisionListeners;
   // Of a trigger: what it overlapped in the last step, by `Order`.
   std::vector<Ref<ColliderProxy>> Inside;
+  // Last, with what `Sync` reads of its own every step, so that all of that shares as few cache lines as can
+  // be.
+  std::string Layer;
+  // The layer's number in the world's table, which the contact filter reads.
+  int LayerNumber = 0;
 
   // Catches up with whatever the game has changed.
   void Sync();
@@ -46,16 +48,18 @@ class ColliderProxy : public Owner {
   void BuildFixtures();
   void WakeNeighbours(const b2Fixture& fixture) const;
 
-  b2World& _world;
-  LayerTable& _layers;
-  b2Body* _body = nullptr;
-  std::vector<Fixture> _fixtures;
-  std::vector<std::unique_ptr<b2Shape>> _triggerShapes;
-  Affine _builtFor;
+  // The collider's own, which it never changes.
+  const SceneObject& _object;
   uint32_t _placeVersion = 0;
   uint32_t _shapeVersion = 0;
   bool _attached = false;
   bool _ownsBody = false;
+  Affine _builtFor;
+  b2Body* _body = nullptr;
+  b2World& _world;
+  LayerTable& _layers;
+  std::vector<Fixture> _fixtures;
+  std::vector<std::unique_ptr<b2Shape>> _triggerShapes;
 };
 
 }  // namespace engine
