@@ -66,6 +66,24 @@ TEST_F(UpgradeRowsTest, FloorRowFollowsBalanceModifiersAndTheLastRank) {
   EXPECT_FALSE(row->PurchaseButton->Object().ActiveSelf());
 }
 
+// Units owned within the rank, of the rank's size; the ghost one unit further. Ranks at 3, 5 and 8.
+TEST_F(UpgradeRowsTest, FloorRowBarsShowTheWayToTheNextRank) {
+  const auto row = Scenes::FindFirst<WorkshopGeneratorGridItem>();
+  struct Case {
+    int Units;
+    float Bar, Ghost;
+  };
+  for (const Case& step : {Case{1, 1 / 3.0f, 2 / 3.0f}, {4, 0.5f, 1}, {5, 0, 1 / 3.0f}, {8, 1, 1}}) {
+    SetUnits(step.Units);
+    EXPECT_FLOAT_EQ(row->UpgradeProgressBar->BarFill->Value(), step.Bar) << step.Units;
+    EXPECT_FLOAT_EQ(row->GhostUpgradeProgressBar->BarFill->Value(), step.Ghost) << step.Units;
+    // A change of balance shows them again, just as they were.
+    SetPoints(step.Units);
+    EXPECT_FLOAT_EQ(row->UpgradeProgressBar->BarFill->Value(), step.Bar) << step.Units;
+    EXPECT_FLOAT_EQ(row->GhostUpgradeProgressBar->BarFill->Value(), step.Ghost) << step.Units;
+  }
+}
+
 // The row keeps the text of its last price; it has to be the one that the price of the moment would give.
 TEST_F(UpgradeRowsTest, FloorRowShowsThePriceOfTheMomentAfterEveryChange) {
   const auto row = Scenes::FindFirst<WorkshopGeneratorGridItem>();

@@ -1,5 +1,7 @@
 #include "factory/generators/GeneratorManager.h"
 
+#include <algorithm>
+
 #include "core/helpers/ConfigHelper.h"
 #include "core/helpers/LogHelper.h"
 #include "core/modifiers/GameplayModifiersManager.h"
@@ -29,16 +31,25 @@ GeneratorList GeneratorManager::GetGeneratorsWithTag(const std::string& tag) con
   return tagged;
 }
 
+GeneratorList::const_iterator GeneratorManager::Position(const std::string& generatorName) const {
+  return std::ranges::find_if(_generatorsConfig.Generators,
+                              [&](const auto& generator) { return generator->Name == generatorName; });
+}
+
 std::shared_ptr<GeneratorItemModel> GeneratorManager::GetGeneratorByName(
     const std::string& generatorName) const {
-  for (const auto& generator : _generatorsConfig.Generators) {
-    if (generator->Name == generatorName) return generator;
-  }
-  return nullptr;
+  const auto found = Position(generatorName);
+  return found == _generatorsConfig.Generators.end() ? nullptr : *found;
+}
+
+// Without sharing the configuration: the rows ask for it many times over at every change of the balance.
+const GeneratorItemModel* GeneratorManager::Find(const std::string& generatorName) const {
+  const auto found = Position(generatorName);
+  return found == _generatorsConfig.Generators.end() ? nullptr : found->get();
 }
 
 const GeneratorItemModel& GeneratorManager::ConfigOf(const std::string& generatorName) const {
-  const auto config = GetGeneratorByName(generatorName);
+  const GeneratorItemModel* config = Find(generatorName);
   if (!config) throw std::out_of_range("No generator is called '" + generatorName + "'");
   return *config;
 }
@@ -61,7 +72,7 @@ int GeneratorManager::GetCurrentRank(const GeneratorItemModel& generatorConfig) 
 }
 
 int GeneratorManager::GetCurrentRank(const std::string& generatorName) const {
-  const auto config = GetGeneratorByName(generatorName);
+  const GeneratorItemModel* config = Find(generatorName);
   return config ? GetCurrentRank(*config) : 0;
 }
 
@@ -70,19 +81,21 @@ int GeneratorManager::GetMaxRank(const GeneratorItemModel& generatorConfig) cons
 }
 
 int GeneratorManager::GetMaxRank(const std::string& generatorName) const {
-  const auto config = GetGeneratorByName(generatorName);
+  const GeneratorItemModel* config = Find(generatorName);
   return config ? GetMaxRank(*config) : 0;
 }
 
 int GeneratorManager::GetAmountOfGeneratorsUntilNextRank(const std::string& generatorName) const {
-  const int rank = GetCurrentRank(generatorName);
-  if (rank >= GetMaxRank(generatorName)) return 0;
-  return engine::AddClamped(ConfigOf(generatorName).Ranks[rank].RequiredAmount,
-                            -GetGeneratorAmount(generatorName));
+  const GeneratorItemModel* config = Find(generatorName);
+  if (!config) return 0;
+  const int owned = GetGeneratorAmount(generatorName);
+  const int rank = config->RankAt(owned);
+  if (rank >= GetMaxRank(*config)) return 0;
+  return engine::AddClamped(config->Ranks[rank].RequiredAmount, -owned);
 }
 
 int GeneratorManager::GetAmountOfGeneratorsInThisRank(const std::string& generatorName) const {
-  const auto config = GetGeneratorByName(generatorName);
+  const GeneratorItemModel* config = Find(generatorName);
   if (!config) return 0;
   const int owned = GetGeneratorAmount(generatorName);
   const int rank = config->RankAt(owned);

@@ -97,6 +97,9 @@ class GeneratorManager : public LoadableSingleton<GeneratorManager> {
                                      bool ignoreAllMultiplier);
 
  private:
+  GeneratorList::const_iterator Position(const std::string& generatorName) const;
+  // Null for a name that is not configured.
+  const GeneratorItemModel* Find(const std::string& generatorName) const;
   // Throws for a name that is not configured.
   const GeneratorItemModel& ConfigOf(const std::string& generatorName) const;
   static std::shared_ptr<GeneratorUserModel> StateOf(const std::string& generatorName);

@@ -150,8 +150,7 @@ void WorkshopGeneratorGridItem::RefreshGeneratorLabel() {
 
 void WorkshopGeneratorGridItem::RefreshUpgradeProgressBar(int units) {
   if (!UpgradeProgressBar || !GhostUpgradeProgressBar) return;
-  ShowRankProgress(*UpgradeProgressBar, _generatorName);
-  ShowRankProgress(*GhostUpgradeProgressBar, _generatorName, units);
+  ShowRankProgress(*UpgradeProgressBar, *GhostUpgradeProgressBar, _generatorName, units);
 }
 
 void WorkshopGeneratorGridItem::CheckMaxLevel() {
