@@ -1,7 +1,5 @@
 #include "FullFloor.h"
 
-#include <ctime>
-
 #include "data/player/PlayerManager.h"
 #include "data/transactions/GlimmetItemTransaction.h"
 #include "factory/bottles/BottleManager.h"
@@ -30,11 +28,8 @@ BottleManager& Bottle() { return *BottleManagerSingleton::Instance->bottleManage
 
 }  // namespace
 
-// On the real date, so that the game itself can go on from the save.
-FullFloor::FullFloor(const std::string& dataFolder)
-    : Game({.DataFolder = dataFolder,
-            .Now = static_cast<double>(std::time(nullptr) - 60),
-            .SkipTutorials = true}) {
+FullFloor::FullFloor(const std::string& dataFolder, double now)
+    : Game({.DataFolder = dataFolder, .Now = now, .SkipTutorials = true}) {
   WaitUntilLoaded();
   PlayerManager::Instance->SetCounter(ProgressionKeys::CurrentLevel, LastLevel);
   PlayerManager::Instance->SetCounter(ProgressionKeys::TasksCompletedEver, 1);

@@ -11,7 +11,8 @@ class FullFloor {
   // Half as many again as the largest bottle holds.
   static constexpr int Pieces = 150;
 
-  explicit FullFloor(const std::string& dataFolder);
+  // The game's chance is drawn from the moment it starts, so floors that start at one moment play alike.
+  FullFloor(const std::string& dataFolder, double now);
 
   // Makes up for what was eaten, and runs one frame without drawing.
   void Frame();

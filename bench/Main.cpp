@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string_view>
 
 #include "BareBottle.h"
@@ -18,12 +19,18 @@ namespace {
 // A minute of play, so that every run covers the same saves, shakes and arches.
 constexpr int Frames = 3600;
 
+// The n-th floor that a benchmark makes starts n days after one fixed moment, so that every run measures the
+// same floors, and the benchmarks with the same repetition measure the same floor.
 struct FreshFloor : support::TemporaryFolder, bench::FullFloor {
-  FreshFloor() : FullFloor(Path()) {}
+  explicit FreshFloor(int number) : FullFloor(Path(), FirstStart + number * Day) {}
+
+  static constexpr double FirstStart = 1'767'225'600;  // 2026-01-01, midnight UTC
+  static constexpr double Day = 24 * 3600;
 };
 
 void BareStep(benchmark::State& state) {
-  const FreshFloor floor;
+  static int made = 0;
+  const FreshFloor floor(made++);
   bench::BareBottle bottle;
   for (auto _ : state) bottle.Step();
   state.counters["pieces"] = bottle.Pieces();
@@ -32,7 +39,8 @@ void BareStep(benchmark::State& state) {
 // The same copy, its neck opening and shutting on the steps where the game's did in a minute of play, so that
 // its pile flows as the game's does.
 void FlowingStep(benchmark::State& state) {
-  FreshFloor floor;
+  static int made = 0;
+  FreshFloor floor(made++);
   bench::BareBottle bottle;
   bottle.FollowNeck([&floor] { floor.Frame(); }, Frames);
   for (auto _ : state) bottle.Step();
@@ -42,7 +50,8 @@ void FlowingStep(benchmark::State& state) {
 
 // `box2d_us` is Box2D's own timing of its step inside the frame, to hold against `BareStep`.
 void FactoryFrame(benchmark::State& state) {
-  FreshFloor floor;
+  static int made = 0;
+  FreshFloor floor(made++);
   const b2World& world = engine::Use<engine::PhysicsWorld>().World();
   double stepMilliseconds = 0;
   for (auto _ : state) {
@@ -55,7 +64,8 @@ void FactoryFrame(benchmark::State& state) {
 
 // The game moves on between the lists, so that texts change and have to be laid out again.
 void DrawList(benchmark::State& state) {
-  FreshFloor floor;
+  static int made = 0;
+  FreshFloor floor(made++);
   engine::FrameBuilder builder;
   engine::DrawList list;
   builder.Build(list);
@@ -74,8 +84,8 @@ void DrawList(benchmark::State& state) {
   state.counters["software_calls"] = static_cast<double>(list.Commands().size());
 }
 
-void SettleAbsences(benchmark::State& state, int64_t seconds) {
-  FreshFloor floor;
+void SettleAbsences(benchmark::State& state, int64_t seconds, int floorNumber) {
+  FreshFloor floor(floorNumber);
   for (auto _ : state) {
     state.PauseTiming();
     floor.Frame();
@@ -85,8 +95,15 @@ void SettleAbsences(benchmark::State& state, int64_t seconds) {
   }
 }
 
-void OfflineMinute(benchmark::State& state) { SettleAbsences(state, 60); }
-void OfflineYear(benchmark::State& state) { SettleAbsences(state, int64_t{365} * 24 * 3600); }
+void OfflineMinute(benchmark::State& state) {
+  static int made = 0;
+  SettleAbsences(state, 60, made++);
+}
+
+void OfflineYear(benchmark::State& state) {
+  static int made = 0;
+  SettleAbsences(state, int64_t{365} * 24 * 3600, made++);
+}
 
 BENCHMARK(BareStep)->Iterations(Frames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FlowingStep)->Iterations(Frames)->Unit(benchmark::kMicrosecond);
@@ -97,11 +114,12 @@ BENCHMARK(OfflineYear)->Iterations(Frames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-// `--save-floor DIR` leaves the measured floor in a data folder, for the game or the driver to open.
+// `--save-floor DIR` leaves a floor like those measured in a data folder, for the game or the driver to open.
 int main(int argc, char** argv) try {
   engine::SetTerminalLogLevel(engine::LogLevel::Warning);
   if (argc == 3 && std::string_view(argv[1]) == "--save-floor") {
-    bench::FullFloor(argv[2]).Game.Quit();
+    // On the real date, so that the game itself can go on from the save.
+    bench::FullFloor(argv[2], static_cast<double>(std::time(nullptr) - 60)).Game.Quit();
     return EXIT_SUCCESS;
   }
   benchmark::Initialize(&argc, argv);
