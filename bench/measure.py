@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Measures the running game and the driver from outside. See docs/speed.md."""
+"""Measures the running game and the driver from outside. See docs/speed.md, and docs/pacing.md for worth."""
 
 import argparse
 import contextlib
@@ -9,6 +9,7 @@ import shutil
 import subprocess
 import tempfile
 import time
+from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 PIPES = {"stdin": subprocess.PIPE, "stdout": subprocess.PIPE, "text": True}
@@ -30,6 +31,24 @@ tap OpenCheats until /panel == "CheatsDialog" within 10
 tap CompleteLevel until /panel != "CheatsDialog" within 10
 play until /diary/cleared == {} within 600
 wait 15"""
+# The bot plays from the comic as the campaign does, into the level and five minutes on.
+REACH = """wait until /panel == "ComicDialog" within 30
+play until /panel != "ComicDialog" within 90
+play until /level == {} within 36000
+play 300
+state"""
+CONFIG = Path(__file__).parent.parent / "content/config"
+HABITS = ("tapping", "frenzy", "pockles", "skills", "decorations", "absences", "ad-bonus")
+# A row of what each feature is worth: the habits that are on, or the bonus that is made 1, and what the bot does
+# before the four minutes begin.
+WORTH = (("tapping the bottle", {"tapping"}, None, ""),
+         ("frenzy", {"frenzy"}, None, ""),
+         ("skills", {"skills"}, None, ""),
+         ("all three", {"tapping", "frenzy", "skills"}, None, ""),
+         ("Pockles' bonuses, on top of running the machines", set(), "pockles", ""),
+         ("decorations", set(), "decorations", ""),
+         ("the ad bonus, with all four videos", {"ad-bonus"}, None, "play 30"))
+WORTH_LEVELS, WORTH_SEEDS = (2, 5, 8), (1, 2)
 
 
 def resident_mib(process, field="VmRSS"):
@@ -56,6 +75,55 @@ def wait_for_line(stream, text):
         if text in line:
             return line
     raise SystemExit(f"The program ended before it said \"{text}\"")
+
+
+def config(name):
+    return json.loads((CONFIG / f"{name}.json").read_text())
+
+
+def one_line(value):
+    return json.dumps(value, separators=(",", ":"))
+
+
+def worth_config(state, habits, bonus):
+    """Prices every purchase out of reach and keeps the level from being cleared. A task would make the bot frenzy,
+    so the meter never fills unless frenzies are measured. The bonus named is made 1."""
+    # The multiplier of upgrades is read as a float, and a Pockle's price in coins as a 32-bit integer.
+    machines, unlocks = config("generators"), config("generator_unlock_costs")
+    for machine, unlock in zip(machines["Generators"], unlocks):
+        machine["UnlockCost"]["Amount"] = unlock["Price"] = 1e100
+        if "frenzy" not in habits:
+            machine["CustomData"]["RageAmount"] = "1000000000"
+    # Tasks that nobody can finish follow those on the bar, so that neither the level nor a milestone is reached.
+    tasks, levels = config("tasks"), config("progression")
+    stuck = [{"$type": "RankUpGeneratorTaskModel", "TaskId": 1_000_000 + task, "Objective": 1, "Data": {"Type": "Any"},
+              "Reward": {"$type": "CurrencyTransaction", "CurrencyKey": "upgrade", "Amount": 1, "IsReward": True}}
+             for task in range(3)]
+    tasks["Tasks"] += stuck
+    level, reached = levels[state["level"]], state["collected"]
+    level["TaskIds"] = level["TaskIds"][:reached + tasks["SimultaneousTasks"]] + [task["TaskId"] for task in stuck]
+    level["MinAmountTasksNeeded"] = len(level["TaskIds"])
+    for milestone in level["Milestones"]:
+        reached -= milestone["TaskAmountRequirement"]
+        if reached < 0:
+            milestone["TaskAmountRequirement"] += 1000
+            break
+    pockles = config("pockles_upgrades")
+    for table in pockles:
+        table["CostMultPerLevel"] = table["CostMultPerTier"] = 10 ** 7
+        if bonus == "pockles":
+            table.update(BonusMultPerLevel=0, BonusMultPerTier=1, TierProgression=table["TierProgression"][:1])
+    keys = {"upgrade_cost_multiplier": "1e30", "generators": one_line(machines),
+            "generator_unlock_costs": one_line(unlocks), "tasks": one_line(tasks), "progression": one_line(levels),
+            "pockles_upgrades": one_line(pockles)}
+    if bonus == "pockles":
+        keys["pockles_generators"] = "[]"
+    if bonus == "decorations":
+        decorations = config("decoration_bonus")
+        for decoration in decorations:
+            decoration["BonusEffect"]["Multiplier"] = 1
+        keys["decoration_bonus"] = one_line(decorations)
+    return [f"config {key} {text}" for key, text in keys.items()]
 
 
 class Measurements:
@@ -160,6 +228,49 @@ class Measurements:
             for advance in range(1, 31):
                 run(f"advance {advance}", ADVANCE.format(advance))
 
+    def states(self, folder, seed, lines):
+        """Plays the lines on a data folder, and gives the states that they print."""
+        command = self.build / "moonmill-drive", "--data-dir", folder, "--seed", str(seed), "-"
+        played = subprocess.run(command, input="\n".join(lines), capture_output=True, text=True)
+        if played.returncode:
+            raise SystemExit(f"{folder}: {played.stdout[-2000:]}{played.stderr}")
+        return [json.loads(line) for line in played.stdout.splitlines() if line.startswith('{"loaded"')]
+
+    def reach(self, level, seed):
+        folder = self.scratch / f"level {level}, seed {seed}"
+        folder.mkdir()
+        return folder, seed, self.states(folder, seed, REACH.format(level).splitlines())[-1]
+
+    def earned(self, factory, run):
+        """Starlight earned in four minutes, from a copy of the factory."""
+        folder, seed, state = factory
+        habits, bonus, before = run
+        copy = shutil.copytree(folder, f"{folder}, {' '.join(sorted(habits)) or bonus or 'alone'}")
+        lines = [*worth_config(state, habits, bonus), "wait until /loaded == true within 30",
+                 *(f"habit {habit} {'on' if habit in habits else 'off'}" for habit in HABITS),
+                 before, "state", "play 240", "state"]
+        first, last = self.states(copy, seed, lines)
+        if any(first[key] != last[key] for key in ("level", "generators", "pockles")):
+            raise SystemExit(f"{copy}: the factory changed")
+        return last["points"] - first["points"]
+
+    def worth(self):
+        """Prints the rows of docs/pacing.md's table of what each feature is worth, a figure for each seed."""
+        starts = [(level, seed) for level in WORTH_LEVELS for seed in WORTH_SEEDS]
+        # The factory left alone, and then each row's.
+        runs = [(set(), None, ""), *(row[1:] for row in WORTH)]
+        jobs = [(start, run) for start in starts for run in range(len(runs))]
+        with ThreadPoolExecutor(6) as pool:
+            factories = dict(zip(starts, pool.map(self.reach, *zip(*starts))))
+            earned = dict(zip(jobs, pool.map(lambda job: self.earned(factories[job[0]], runs[job[1]]), jobs)))
+        print(f"| | {' | '.join(f'level {level}' for level in WORTH_LEVELS)} |")
+        for row, (name, _, bonus, _) in enumerate(WORTH, 1):
+            def figure(level, seed):
+                worth = earned[(level, seed), row] / earned[(level, seed), 0]
+                return f"{1 / worth if bonus else worth:.3g}"
+            figures = (" / ".join(figure(level, seed) for seed in WORTH_SEEDS) for level in WORTH_LEVELS)
+            print(f"| {name} | {' | '.join(figures)} |")
+
     def hours(self):
         with self.driver(True) as run:
             run("on the floor", "tap WorkshopTab until /screen == \"WORKSHOP\" within 30")
@@ -169,7 +280,7 @@ class Measurements:
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("what", nargs="+", choices=["window", "frames", "shop", "levels", "hours"])
+    parser.add_argument("what", nargs="+", choices=["window", "frames", "shop", "levels", "hours", "worth"])
     parser.add_argument("--build", type=Path, default=Path(__file__).parent.parent / "build/release")
     options = parser.parse_args()
     # A sound device that plays to nowhere, so that the music counts on any machine.
