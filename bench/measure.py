@@ -264,6 +264,7 @@ class Measurements:
             factories = dict(zip(starts, pool.map(self.reach, *zip(*starts))))
             earned = dict(zip(jobs, pool.map(lambda job: self.earned(factories[job[0]], runs[job[1]]), jobs)))
         print(f"| | {' | '.join(f'level {level}' for level in WORTH_LEVELS)} |")
+        print(f"|---|{'---|' * len(WORTH_LEVELS)}")
         for row, (name, _, bonus, _) in enumerate(WORTH, 1):
             def figure(level, seed):
                 worth = earned[(level, seed), row] / earned[(level, seed), 0]
