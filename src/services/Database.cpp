@@ -1,25 +1,88 @@
 #include "services/Database.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <utility>
+
+#include "engine/base/Log.h"
+#include "engine/platform/Files.h"
+
 namespace services {
+namespace {
+
+// How long a statement waits while another program, a shell or a backup, holds the file.
+constexpr int BusyMilliseconds = 2000;
+
+// The file cannot be a database, whatever is done to it.
+class DamageError : public DatabaseError {
+ public:
+  using DatabaseError::DatabaseError;
+};
+
+bool IsDamage(int result) {
+  const int primary = result & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+}  // namespace
 
 void Database::Closer::operator()(sqlite3* connection) const { sqlite3_close(connection); }
 
 void Database::Open() {
   std::error_code reportedByOpening;
   std::filesystem::create_directories(_file.parent_path(), reportedByOpening);
-
-  sqlite3* opened = nullptr;
-  const int result = sqlite3_open(_file.c_str(), &opened);
-  std::unique_ptr<sqlite3, Closer> connection(opened);
-  if (result != SQLITE_OK || sqlite3_exec(opened, _schema, nullptr, nullptr, nullptr) != SQLITE_OK) {
-    throw DatabaseError(sqlite3_errmsg(opened));
+  try {
+    _connection = Connect();
+  } catch (const DamageError& damage) {
+    StartAfresh(damage.what());
   }
-  _connection = std::move(connection);
+}
+
+void Database::StartAfresh(std::string_view problem) {
+  _connection.reset();
+  const auto aside = engine::RenameAside(_file);
+  const std::string line =
+      fmt::format("The database '{}' is damaged ({}) and {}", _file.filename().string(), problem,
+                  aside ? "was kept as '" + aside->filename().string() + "'; it starts afresh"
+                        : std::string("could not be moved aside"));
+  engine::LogError(line);
+  if (!aside) throw DatabaseError(line);
+  // A journal of the damaged file would be played into the new one.
+  for (const char* ending : {"-journal", "-wal", "-shm"}) engine::RemoveFile(_file.string() + ending);
+  _connection = Connect();
+}
+
+std::unique_ptr<sqlite3, Database::Closer> Database::Connect() const {
+  std::error_code unknown;
+  const auto kind = std::filesystem::status(_file, unknown).type();
+  if (kind != std::filesystem::file_type::not_found && kind != std::filesystem::file_type::regular) {
+    throw DamageError("it is not a regular file");
+  }
+  sqlite3* opened = nullptr;
+  int result = sqlite3_open(_file.c_str(), &opened);
+  std::unique_ptr<sqlite3, Closer> connection(opened);
+  const auto fail = [&] {
+    const std::string problem = sqlite3_errmsg(opened);
+    if (IsDamage(result)) throw DamageError(problem);
+    throw DatabaseError(problem);
+  };
+  if (result != SQLITE_OK) fail();
+  sqlite3_busy_timeout(opened, BusyMilliseconds);
+  std::string verdict;
+  const auto keepVerdict = [](void* into, int columns, char** values, char** /*names*/) {
+    if (columns > 0 && values[0]) *static_cast<std::string*>(into) += values[0];
+    return 0;
+  };
+  if ((result = sqlite3_exec(opened, "PRAGMA quick_check", keepVerdict, &verdict, nullptr)) != SQLITE_OK)
+    fail();
+  if (verdict != "ok") throw DamageError(verdict.substr(0, 200));
+  if ((result = sqlite3_exec(opened, _schema, nullptr, nullptr, nullptr)) != SQLITE_OK) fail();
+  return connection;
 }
 
 std::vector<Database::Row> Database::Run(const char* sql, const std::vector<std::string_view>& parameters) {
+  if (!_damage.empty()) StartAfresh(std::exchange(_damage, {}));
   if (!_connection) Open();
   sqlite3_stmt* prepared = nullptr;
   int result = sqlite3_prepare_v2(_connection.get(), sql, -1, &prepared, nullptr);
@@ -39,7 +102,12 @@ std::vector<Database::Row> Database::Run(const char* sql, const std::vector<std:
       row.emplace_back(bytes, bytes + sqlite3_column_bytes(prepared, column));
     }
   }
-  if (result != SQLITE_DONE) throw DatabaseError(sqlite3_errmsg(_connection.get()));
+  if (result != SQLITE_DONE) {
+    const std::string problem = sqlite3_errmsg(_connection.get());
+    // Damage found after opening is set aside at the next use, once this statement is finished.
+    if (IsDamage(result)) _damage = problem;
+    throw DatabaseError(problem);
+  }
   return rows;
 }
 

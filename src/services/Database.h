@@ -16,7 +16,8 @@ class DatabaseError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// One SQLite file, which is opened, and given its schema, on first use.
+// One SQLite file, which is opened, checked and given its schema on first use. A damaged file is moved
+// aside, with a line in the log, and a new one takes its place. A busy file is waited for briefly.
 class Database {
  public:
   using Row = std::vector<std::string>;
@@ -33,10 +34,15 @@ class Database {
   };
 
   void Open();
+  // Throws `DatabaseError`.
+  std::unique_ptr<sqlite3, Closer> Connect() const;
+  void StartAfresh(std::string_view problem);
 
   std::filesystem::path _file;
   const char* _schema;
   std::unique_ptr<sqlite3, Closer> _connection;
+  // What a statement found wrong with the file, until it is set aside.
+  std::string _damage;
 };
 
 }  // namespace services

@@ -1,16 +1,41 @@
 #include "engine/platform/Files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <tuple>
+#include <vector>
 
 #include "support/TemporaryFolder.h"
 
 namespace engine {
 namespace {
 
-TEST(Files, ReadingTellsAbsentFromUnreadable) {
+TEST(Files, ReadingTakesOnlyRegularFilesOfBoundedSize) {
   const support::TemporaryFolder folder;
-  EXPECT_EQ(ReadFile(folder.Path() / "none").Status, FileStatus::Absent);
-  EXPECT_EQ(ReadFile(folder.Path()).Status, FileStatus::Unreadable);
+  const auto path = [&](const char* name) { return folder.Path() / name; };
+  ASSERT_FALSE(WriteFile(path("save"), "12345"));
+  ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", path("zeros"));
+  std::filesystem::create_symlink(path("save"), path("link"));
+  ASSERT_FALSE(WriteFile(path("locked"), "secret"));
+  std::filesystem::permissions(path("locked"), std::filesystem::perms::none);
+  const bool privileged = ::geteuid() == 0;
+
+  const std::vector<std::tuple<const char*, size_t, FileStatus>> cases{
+      {"none", SIZE_MAX, FileStatus::Absent},
+      {".", SIZE_MAX, FileStatus::NotAFile},
+      {"pipe", SIZE_MAX, FileStatus::NotAFile},
+      {"zeros", SIZE_MAX, FileStatus::NotAFile},
+      {"save", 4, FileStatus::TooLarge},
+      {"save", 5, FileStatus::Ok},
+      {"link", 5, FileStatus::Ok},
+      {"locked", SIZE_MAX, privileged ? FileStatus::Ok : FileStatus::Unreadable}};
+  for (const auto& [name, largest, status] : cases) {
+    EXPECT_EQ(ReadFile(path(name), largest).Status, status) << name << " up to " << largest;
+  }
+  EXPECT_EQ(ReadFile(path("link")).Bytes, "12345");
 }
 
 TEST(Files, AFailureAtAnyStepLeavesTheOldFileAndNothingElse) {

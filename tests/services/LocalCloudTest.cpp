@@ -2,6 +2,7 @@
 
 #include "engine/math/Random.h"
 #include "engine/platform/Files.h"
+#include "services/Database.h"
 #include "services/ServiceMode.h"
 #include "services/cloud/CloudServices.h"
 #include "services/cloud/CrashReporter.h"
@@ -66,13 +67,28 @@ TEST_F(LocalCloudTest, ATroubledCloudStillAnswersAndStoresNothing) {
   EXPECT_FALSE(Await(TheCloud().GetDocument("users", "a")).Answer);
 }
 
-TEST_F(LocalCloudTest, DamagedFilesFailTheirCallsAndAreLeftAlone) {
-  for (const char* name : {"documents.db", "remote-config.json"}) {
-    ASSERT_FALSE(engine::WriteFile(Folder() / name, "[this is neither a database nor JSON"));
-  }
-  EXPECT_TRUE(Await(TheCloud().GetDocument("users", "a")).Faulted());
+TEST_F(LocalCloudTest, ADamagedDatabaseIsKeptAsideAndStartsAfresh) {
+  ExpectError("The database 'documents.db' is damaged (file is not a database) and was kept as");
+  ExpectError("The cloud document users/a is damaged");
+  ASSERT_FALSE(engine::WriteFile(Folder() / "documents.db", "[this is neither a database nor JSON"));
+  EXPECT_TRUE(Await(TheCloud().SetDocument("users", "a", ParseJson("{}"))).Completed());
+  EXPECT_TRUE(engine::ReadFile(Folder() / "documents.db.damaged-1").Bytes.starts_with("[this"));
+
+  // A document that is not JSON would fail every read; it moves to a collection of its own.
+  Restart();
+  ProvideLocalCloud();
+  Database(Folder() / "documents.db", "").Run("UPDATE documents SET json = '{\"LastSave\": 1'");
+  const auto read = Await(TheCloud().GetDocument("users", "a"));
+  EXPECT_TRUE(read.Completed());
+  EXPECT_FALSE(read.Answer);
+  EXPECT_EQ(Database(Folder() / "documents.db", "").Run("SELECT collection, json FROM documents"),
+            (std::vector<Database::Row>{{"users.damaged", R"({"LastSave": 1)"}}));
+}
+
+TEST_F(LocalCloudTest, ADamagedConfigurationFailsItsCallAndIsLeftAlone) {
+  ASSERT_FALSE(engine::WriteFile(Folder() / "remote-config.json", "[this is not JSON"));
   EXPECT_TRUE(Await(TheCloud().FetchRemoteConfig()).Faulted());
-  EXPECT_TRUE(engine::ReadFile(Folder() / "documents.db").Bytes.starts_with("[this"));
+  EXPECT_TRUE(engine::ReadFile(Folder() / "remote-config.json").Bytes.starts_with("[this"));
 }
 
 TEST_F(LocalCloudTest, DisposingCancelsWhatIsUnderWay) {

@@ -112,6 +112,13 @@ class PlayerManager : public Singleton<PlayerManager> {
   bool IsLoaded() const { return _isLoaded; }
   // Refused after a progress file was loaded.
   void SetPlayerModel(PlayerModel model);
+  // The id that the save file held, before the sign-in's.
+  const std::string& SavedPlayerId() const { return _savedPlayerId; }
+  // Whether this save began blank because its file was unreadable, and the cloud has not answered
+  // since; the mark is stored with the save, and this ends it.
+  bool EndBlankStart();
+  // Writes the player as it is to "player.kept-N", before `reason` replaces it.
+  void KeepSaveAside(std::string_view reason);
   IPlayerService& PlayerService();
 
   // The one hook that runs before every save, for as long as its owner lives.
@@ -156,6 +163,8 @@ class PlayerManager : public Singleton<PlayerManager> {
   engine::Callback<> _saveMethod;
   std::unique_ptr<IPlayerService> _playerService;
   bool _playerDataDeleted = false;
+  bool _startedBlank = false;
+  std::string _savedPlayerId;
   bool _isLoaded = false;
   // The progress file that this start loaded, if any.
   std::string _customFilePath;

@@ -8,6 +8,7 @@
 #include "data/saving/ProgressFileHelper.h"
 #include "data/saving/StoredPlayer.h"
 #include "data/settings/BackendConfiguration.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Engine.h"
 #include "engine/text/Strings.h"
@@ -17,6 +18,8 @@ namespace {
 
 constexpr const char* PlayerFileName = "player";
 constexpr const char* ProgressFilePreference = "PROGRESS_FILE_TO_LOAD";
+// Set in a save that began blank because the file before it was unreadable, until the cloud has answered.
+constexpr const char* BlankStartKey = "StartedBlankAfterDamage";
 
 // Throws `ReadError`.
 PlayerModel ReadPlayerFile(engine::SaveFile& file) {
@@ -29,10 +32,15 @@ PlayerModel ReadPlayerFile(engine::SaveFile& file) {
   return player;
 }
 
-void PutInPlayerFile(engine::SaveFile& file, const PlayerModel& player) {
+void PutInPlayerFile(engine::SaveFile& file, const PlayerModel& player, bool startedBlank) {
   file.Save("Id", player.PlayerId);
   file.Save("LastSave", player.LastSave);
   file.Save("PlayerInfoModels", player.PlayerInfoModels);
+  if (startedBlank) {
+    file.Save(BlankStartKey, true);
+  } else {
+    file.Remove(BlankStartKey);
+  }
 }
 
 }  // namespace
@@ -62,9 +70,13 @@ void PlayerManager::LoadLocalFileInternal() {
   PlayerModel stored = BlankPlayer("", NeverSaved);
   try {
     stored = ReadPlayerFile(_playerFile.emplace(PlayerFileName));
+    _startedBlank = _playerFile->Load(BlankStartKey, false);
   } catch (const engine::ReadError& error) {
-    LogHelper::LogError(_playerFile->StartAfresh(error.what()));
+    LogHelper::LogError(_playerFile->StartAfresh(error.what()) +
+                        "; the cloud's copy will replace the blank player that starts now");
+    _startedBlank = true;
   }
+  _savedPlayerId = stored.PlayerId;
   if (!Player.PlayerId.empty()) stored.PlayerId = Player.PlayerId;
   Player = std::move(stored);
   LogHelper::LogSdk(JsonHelper::SerializeObject(Player.PlayerInfoModels));
@@ -161,11 +173,28 @@ void PlayerManager::SaveUnlessLoading() {
 }
 
 void PlayerManager::PersistInFile() {
-  if (_playerFile) PutInPlayerFile(*_playerFile, Player);
+  if (_playerFile) PutInPlayerFile(*_playerFile, Player, _startedBlank);
+}
+
+// The file keeps the mark until the next save holds what the cloud's answer made of the player.
+bool PlayerManager::EndBlankStart() { return std::exchange(_startedBlank, false); }
+
+void PlayerManager::KeepSaveAside(std::string_view reason) {
+  const std::string name =
+      engine::FreeNameBeside(std::filesystem::path(engine::DataFolder()) / PlayerFileName, "kept").filename();
+  engine::SaveFile kept(name);
+  PlayerModel own = Player;
+  if (!_savedPlayerId.empty()) own.PlayerId = _savedPlayerId;
+  PutInPlayerFile(kept, own, false);
+  if (const std::error_code error = kept.Sync()) {
+    return LogHelper::LogError(
+        engine::Format("The save could not be kept aside before {0}: {1}", reason, error.message()));
+  }
+  LogHelper::LogWarning(engine::Format("The save was kept as '{0}' before {1}", name, reason));
 }
 
 void PlayerManager::ResetLocalFile() {
-  if (_playerFile) PutInPlayerFile(*_playerFile, BlankPlayer("", NeverSaved));
+  if (_playerFile) PutInPlayerFile(*_playerFile, BlankPlayer("", NeverSaved), false);
   SyncLocalFiles();
 }
 

@@ -52,6 +52,9 @@ void FirebaseFirestorePlayerService::SetPlayerData(const PlayerModel& model,
   const auto onWritten = [this, callback, sent = model.LastSave](const services::CallOutcome& write) {
     LogCloudFailure(write, "Set firestore document was canceled.",
                     "Set firestore document encountered an error: {0}");
+    if (write.Faulted()) {
+      LogHelper::LogWarning(engine::Format("The player's cloud document was not written: {0}", write.Error));
+    }
     if (write.Completed()) _lastSave = sent;
     callback(write.Completed());
   };
@@ -96,18 +99,33 @@ void FirebaseFirestorePlayerService::SetUserId(const std::string& userId) {
 }
 
 void FirebaseFirestorePlayerService::Merge(const std::optional<engine::Value>& document) {
+  PlayerManager& store = *PlayerManager::Instance;
+  // A blank player who began because the save was unreadable gives way to any copy the cloud holds.
+  const bool startedBlank = store.EndBlankStart();
   if (!document) return LogHelper::LogSdk(engine::Format("Document {0} does not exist!", _userId));
   FirestorePlayerModel remote;
   try {
     remote = FirestoreHelper::Convert(*document);
   } catch (const engine::ReadError& error) {
-    return LogCloudLine(engine::Format(DocumentReadFailed, error.what()));
+    return LogHelper::LogWarning(
+        engine::Format("The player's cloud document {0} is unreadable ({1}); the save file will replace it",
+                       _userId, error.what()));
+  }
+  if (!remote.ForceReset && !remote.ForceUpdate && !startedBlank &&
+      remote.LastSave <= store.Player.LastSave) {
+    return;
   }
 
-  PlayerManager& store = *PlayerManager::Instance;
+  const std::string& savedId = store.SavedPlayerId();
+  if (!savedId.empty() && savedId != _userId) {
+    store.KeepSaveAside(engine::Format("the cloud's copy of another player, {0}, replaced the save of {1}",
+                                       _userId, savedId));
+  } else if (startedBlank && store.Player.LastSave != NeverSaved) {
+    store.KeepSaveAside("the cloud's copy replaced a player who had begun blank");
+  }
   if (remote.ForceReset) {
     store.SetPlayerModel(BlankPlayer(remote.PlayerId, 0));
-  } else if (remote.ForceUpdate || remote.LastSave > store.Player.LastSave) {
+  } else {
     LogCloudLine("loading server player info");
     store.SetPlayerModel(FirestoreHelper::FromFirestore(remote));
   }

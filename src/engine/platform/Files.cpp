@@ -1,6 +1,7 @@
 #include "engine/platform/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -74,17 +75,24 @@ std::error_code WriteThenRename(const fs::path& temporary, const fs::path& path,
 
 }  // namespace
 
-FileRead ReadFile(const fs::path& path) {
-  const OpenFile file(path, O_RDONLY);
+FileRead ReadFile(const fs::path& path, size_t largest) {
+  // Without O_NONBLOCK, opening a pipe waits for a writer.
+  const OpenFile file(path, O_RDONLY | O_NONBLOCK);
   if (!file.IsOpen()) {
     return {errno == ENOENT || errno == ENOTDIR ? FileStatus::Absent : FileStatus::Unreadable, {}};
   }
+  struct stat facts{};
+  if (::fstat(file.Descriptor(), &facts) != 0) return {FileStatus::Unreadable, {}};
+  if (!S_ISREG(facts.st_mode)) return {FileStatus::NotAFile, {}};
+  if (static_cast<uintmax_t>(facts.st_size) > largest) return {FileStatus::TooLarge, {}};
   std::string bytes;
   std::array<char, 65536> buffer;
   while (true) {
     const ssize_t count = ::read(file.Descriptor(), buffer.data(), buffer.size());
     if (count == 0) return {FileStatus::Ok, std::move(bytes)};
     if (count > 0) bytes.append(buffer.data(), static_cast<size_t>(count));
+    // It may grow while it is read.
+    if (bytes.size() > largest) return {FileStatus::TooLarge, {}};
     if (count < 0 && errno != EINTR) return {FileStatus::Unreadable, {}};
   }
 }
@@ -121,12 +129,23 @@ std::error_code RemoveFile(const fs::path& path) {
   return error;
 }
 
-std::optional<fs::path> RenameAside(const fs::path& path) {
-  fs::path aside;
+fs::path FreeNameBeside(const fs::path& path, std::string_view label) {
+  // A link that leads nowhere is taken too, and a name that cannot be looked at is not.
+  const auto taken = [](const fs::path& name) {
+    std::error_code unknown;
+    const fs::file_type kind = fs::symlink_status(name, unknown).type();
+    return kind != fs::file_type::not_found && kind != fs::file_type::none;
+  };
+  fs::path free;
   int number = 0;
   do {
-    aside = path.string() + ".damaged-" + std::to_string(++number);
-  } while (FileExists(aside));
+    free = path.string() + "." + std::string(label) + "-" + std::to_string(++number);
+  } while (taken(free));
+  return free;
+}
+
+std::optional<fs::path> RenameAside(const fs::path& path) {
+  const fs::path aside = FreeNameBeside(path, "damaged");
   if (InjectedFault(FileStep::Rename, aside) || ::rename(path.c_str(), aside.c_str()) != 0) return {};
   FlushFolderOf(path);
   return aside;

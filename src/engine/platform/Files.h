@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -9,7 +10,7 @@
 
 namespace engine {
 
-enum class FileStatus { Ok, Absent, Unreadable };
+enum class FileStatus { Ok, Absent, Unreadable, NotAFile, TooLarge };
 
 struct FileRead {
   FileStatus Status = FileStatus::Absent;
@@ -18,7 +19,9 @@ struct FileRead {
   bool Ok() const { return Status == FileStatus::Ok; }
 };
 
-FileRead ReadFile(const std::filesystem::path& path);
+// Reads only a regular file, or a link to one: a pipe would block and a device might never end. Stops
+// at `largest` bytes.
+FileRead ReadFile(const std::filesystem::path& path, size_t largest = SIZE_MAX);
 bool FileExists(const std::filesystem::path& path);
 
 // Writes under a temporary name, flushes and renames: the file is wholly old or wholly new whatever
@@ -30,6 +33,9 @@ bool FileExists(const std::filesystem::path& path);
 
 // Removing an absent file succeeds.
 std::error_code RemoveFile(const std::filesystem::path& path);
+
+// The first "PATH.LABEL-N" that is free, N counting from 1.
+std::filesystem::path FreeNameBeside(const std::filesystem::path& path, std::string_view label);
 
 // Moves a damaged file to the first free "NAME.damaged-N" and gives that path; nothing if it cannot.
 std::optional<std::filesystem::path> RenameAside(const std::filesystem::path& path);

@@ -10,8 +10,18 @@ namespace engine {
 SaveFile::SaveFile(std::string_view name) : _path(std::filesystem::path(DataFolder()) / name) {}
 
 void SaveFile::Read() {
-  const FileRead file = ReadFile(_path);
-  if (file.Status == FileStatus::Unreadable) throw ReadError("it cannot be opened");
+  const FileRead file = ReadFile(_path, LargestFile);
+  switch (file.Status) {
+    case FileStatus::Ok:
+    case FileStatus::Absent:
+      break;
+    case FileStatus::Unreadable:
+      throw ReadError("it cannot be opened");
+    case FileStatus::NotAFile:
+      throw ReadError("it is not a regular file");
+    case FileStatus::TooLarge:
+      throw ReadError(fmt::format("it is larger than {} MiB", LargestFile >> 20));
+  }
   Value stored = file.Ok() ? ParseJson(file.Bytes) : Value::Object();
   if (!stored.IsObject()) throw ReadError("it holds no JSON object");
   _values = std::move(stored);

@@ -10,6 +10,9 @@ namespace engine {
 // Typed values under text keys, held in memory and stored as one JSON object in the data folder.
 class SaveFile {
  public:
+  // Many times the largest save that play makes; anything larger is damage.
+  static constexpr size_t LargestFile = size_t{16} << 20;
+
   // Starts empty, whatever is stored under that name.
   explicit SaveFile(std::string_view name);
 

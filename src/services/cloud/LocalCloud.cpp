@@ -1,5 +1,8 @@
 #include "services/cloud/LocalCloud.h"
 
+#include <fmt/format.h>
+
+#include "engine/base/Log.h"
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Files.h"
 #include "engine/time/Time.h"
@@ -114,11 +117,23 @@ CloudReply<CloudUser> LocalCloud::Unlink(const std::string& provider) {
 
 CloudReply<std::optional<engine::Value>> LocalCloud::GetDocument(const std::string& collection,
                                                                  const std::string& id) {
-  return Call<std::optional<engine::Value>>([&]() -> std::optional<engine::Value> {
-    const std::optional<std::string> json = _database.Get(collection, id);
-    if (!json) return std::nullopt;
+  return Call<std::optional<engine::Value>>([&] { return ReadDocument(collection, id); });
+}
+
+// A text that is not JSON would fail every read, and so stop every write after it: it moves to the
+// collection "NAME.damaged", and the document counts as absent.
+std::optional<engine::Value> LocalCloud::ReadDocument(const std::string& collection, const std::string& id) {
+  const std::optional<std::string> json = _database.Get(collection, id);
+  if (!json) return std::nullopt;
+  try {
     return engine::ParseJson(*json);
-  });
+  } catch (const engine::ReadError& error) {
+    _database.Set(collection + ".damaged", id, *json);
+    _database.Delete(collection, id);
+    engine::LogError(fmt::format("The cloud document {}/{} is damaged ({}) and was kept in {}.damaged",
+                                 collection, id, error.what(), collection));
+    return std::nullopt;
+  }
 }
 
 CloudReply<> LocalCloud::SetDocument(const std::string& collection, const std::string& id,

@@ -52,6 +52,7 @@ class LocalCloud : public Cloud, public engine::System {
   template <class T = engine::Nothing, class Work>
   CloudReply<T> Call(Work work);
   CallOutcome Attempt(const std::function<void()>& work) const;
+  std::optional<engine::Value> ReadDocument(const std::string& collection, const std::string& id);
 
   std::filesystem::path _folder;
   std::string _firstRemoteConfig;
