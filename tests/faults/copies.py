@@ -91,24 +91,24 @@ DATABASE_DAMAGE = [
     ("truncated to half", lambda path: os.truncate(path, path.stat().st_size // 2), "beside"),
     ("truncated to 100 bytes", lambda path: os.truncate(path, 100), "beside"),
     ("emptied", lambda path: os.truncate(path, 0), None),
-    ("its header flipped", lambda path: flip(path, 0, 100), "beside"),
-    ("a page's header flipped", lambda path: flip(path, 4096, 12), "beside"),
-    ("its last page flipped", lambda path: flip(path, path.stat().st_size - 4096, 4096), "beside"),
-    ("garbage", lambda path: path.write_bytes(os.urandom(path.stat().st_size)), "beside"),
+    ("with its header flipped", lambda path: flip(path, 0, 100), "beside"),
+    ("with a page's header flipped", lambda path: flip(path, 4096, 12), "beside"),
+    ("with its last page flipped", lambda path: flip(path, path.stat().st_size - 4096, 4096), "beside"),
+    ("replaced by garbage", lambda path: path.write_bytes(os.urandom(path.stat().st_size)), "beside"),
     ("zeroed", lambda path: path.write_bytes(bytes(path.stat().st_size)), "beside"),
-    ("a folder", replace_with(lambda path: path.mkdir()), "beside"),
-    ("a named pipe", replace_with(os.mkfifo), "beside"),
-    ("a link to /dev/zero", replace_with(lambda path: path.symlink_to("/dev/zero")), "beside"),
-    ("a document that is not JSON", unreadable_document, "in"),
+    ("replaced by a folder", replace_with(lambda path: path.mkdir()), "beside"),
+    ("replaced by a named pipe", replace_with(os.mkfifo), "beside"),
+    ("replaced by a link to /dev/zero", replace_with(lambda path: path.symlink_to("/dev/zero")), "beside"),
+    ("holding a document that is not JSON", unreadable_document, "in"),
 ]
 
 # What takes the place of the save file, and whether the game moves it aside.
 SAVE_FILE_KINDS = [
-    ("a named pipe", replace_with(os.mkfifo), True),
-    ("a link to /dev/zero", replace_with(lambda path: path.symlink_to("/dev/zero")), True),
-    ("a folder", replace_with(lambda path: path.mkdir()), True),
+    ("replaced by a named pipe", replace_with(os.mkfifo), True),
+    ("replaced by a link to /dev/zero", replace_with(lambda path: path.symlink_to("/dev/zero")), True),
+    ("replaced by a folder", replace_with(lambda path: path.mkdir()), True),
     ("larger than any save", lambda path: path.write_text("{" + " " * (17 << 20) + "}"), True),
-    ("a link to a good save", link_to_a_copy, False),
+    ("as a link to a good save", link_to_a_copy, False),
 ]
 
 
@@ -216,13 +216,13 @@ def main():
     root = Path(tempfile.mkdtemp(prefix="moonmill-copies-"))
     cases = Cases(options.driver, root)
     table = [
-        *((f"a database {what}", cases.database_damage, damage, kept) for what, damage, kept in DATABASE_DAMAGE),
-        *((f"a save file {what}", cases.save_file_kind, make, aside) for what, make, aside in SAVE_FILE_KINDS),
-        ("a later database of another player", cases.another_players_database, NOW + 3600),
-        ("an earlier database of another player", cases.another_players_database, NOW - 86400),
-        ("a database read briefly by another program", cases.busy_database, 0.5),
-        ("a database held by another program", cases.busy_database, 5),
-        ("a blank start while the cloud is offline", cases.blank_start),
+        *((f"documents.db {what}", cases.database_damage, damage, kept) for what, damage, kept in DATABASE_DAMAGE),
+        *((f"player {what}", cases.save_file_kind, make, aside) for what, make, aside in SAVE_FILE_KINDS),
+        ("a later documents.db of another player", cases.another_players_database, NOW + 3600),
+        ("an earlier documents.db of another player", cases.another_players_database, NOW - 86400),
+        ("documents.db read briefly by another program", cases.busy_database, 0.5),
+        ("documents.db held by another program", cases.busy_database, 5),
+        ("player damaged while the cloud is offline", cases.blank_start),
     ]
     failures = 0
     for name, case, *arguments in table:
