@@ -189,11 +189,11 @@ class Cases:
         else:
             require("cloud document was not written" in run.log, "the failed write was not logged")
 
-    def blank_start(self):
-        """The save is damaged while the cloud cannot be read; the blank player that starts plays on."""
+    def blank_start(self, loss):
+        """The save is lost while the cloud cannot be read; the blank player that starts plays on."""
         folder, made = self.player("first", NOW, 1)
         backup = cloud_copy(folder)
-        (folder / "player").write_text("{ not json")
+        loss(folder / "player")
         blank = self.start(folder, "service cloud offline", LOAD, "play 60", "allow cloud").state
         require(progress(blank) < progress(made), "the player did not start blank")
         # Started again with the cloud back, the game is killed at once, then quit; the next start loses nothing.
@@ -222,7 +222,8 @@ def main():
         ("an earlier documents.db of another player", cases.another_players_database, NOW - 86400),
         ("documents.db read briefly by another program", cases.busy_database, 0.5),
         ("documents.db held by another program", cases.busy_database, 5),
-        ("player damaged while the cloud is offline", cases.blank_start),
+        ("player damaged while the cloud is offline", cases.blank_start, lambda path: path.write_text("{ not")),
+        ("player deleted while the cloud is offline", cases.blank_start, Path.unlink),
     ]
     failures = 0
     for name, case, *arguments in table:

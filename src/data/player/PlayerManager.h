@@ -114,8 +114,8 @@ class PlayerManager : public Singleton<PlayerManager> {
   void SetPlayerModel(PlayerModel model);
   // The id that the save file held, before the sign-in's.
   const std::string& SavedPlayerId() const { return _savedPlayerId; }
-  // Whether this save began blank because its file was unreadable, and the cloud has not answered
-  // since; the mark is stored with the save, and this ends it.
+  // Whether this save began blank, its file missing or unreadable, and the cloud has not answered since;
+  // the mark is stored with the save, and this ends it.
   bool EndBlankStart();
   // Writes the player as it is to "player.kept-N", before `reason` replaces it.
   void KeepSaveAside(std::string_view reason);

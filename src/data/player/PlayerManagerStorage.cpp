@@ -18,7 +18,8 @@ namespace {
 
 constexpr const char* PlayerFileName = "player";
 constexpr const char* ProgressFilePreference = "PROGRESS_FILE_TO_LOAD";
-// Set in a save that began blank because the file before it was unreadable, until the cloud has answered.
+// Set in a save that began blank because the file before it was missing or unreadable, until the cloud has
+// answered.
 constexpr const char* BlankStartKey = "StartedBlankAfterDamage";
 
 // Throws `ReadError`.
@@ -70,7 +71,8 @@ void PlayerManager::LoadLocalFileInternal() {
   PlayerModel stored = BlankPlayer("", NeverSaved);
   try {
     stored = ReadPlayerFile(_playerFile.emplace(PlayerFileName));
-    _startedBlank = _playerFile->Load(BlankStartKey, false);
+    // A lost file leaves a player who has never saved, as a new one is.
+    _startedBlank = _playerFile->Load(BlankStartKey, false) || stored.LastSave == NeverSaved;
   } catch (const engine::ReadError& error) {
     LogHelper::LogError(_playerFile->StartAfresh(error.what()) +
                         "; the cloud's copy will replace the blank player that starts now");

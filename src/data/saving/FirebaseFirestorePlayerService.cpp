@@ -100,7 +100,8 @@ void FirebaseFirestorePlayerService::SetUserId(const std::string& userId) {
 
 void FirebaseFirestorePlayerService::Merge(const std::optional<engine::Value>& document) {
   PlayerManager& store = *PlayerManager::Instance;
-  // A blank player who began because the save was unreadable gives way to any copy the cloud holds.
+  // A blank player who began because the save was missing or unreadable gives way to any copy the cloud
+  // holds.
   const bool startedBlank = store.EndBlankStart();
   if (!document) return LogHelper::LogSdk(engine::Format("Document {0} does not exist!", _userId));
   FirestorePlayerModel remote;

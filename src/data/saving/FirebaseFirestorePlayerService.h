@@ -9,8 +9,9 @@ class Cloud;
 namespace moonmill {
 
 // Keeps the player as one document. At the start the copy with the later `LastSave` wins whole, and a tie
-// keeps the local one; a local player who began blank after damage always gives way. Before a document of
-// another player's id, or one that beat a blank start, replaces the save, the save is kept aside.
+// keeps the local one; a local player who began blank, the save missing or damaged, always gives way. Before
+// a document of another player's id, or one that beat a blank start, replaces the save, the save is kept
+// aside.
 class FirebaseFirestorePlayerService : public IPlayerService {
  public:
   void InitializePlayer(engine::Callback<bool> callback) override;
