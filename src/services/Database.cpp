@@ -54,9 +54,11 @@ void Database::StartAfresh(std::string_view problem) {
 }
 
 std::unique_ptr<sqlite3, Database::Closer> Database::Connect() const {
+  // A folder, a pipe or a device in its place; what cannot be looked at is left to SQLite to report.
   std::error_code unknown;
-  const auto kind = std::filesystem::status(_file, unknown).type();
-  if (kind != std::filesystem::file_type::not_found && kind != std::filesystem::file_type::regular) {
+  using Kind = std::filesystem::file_type;
+  const Kind kind = std::filesystem::status(_file, unknown).type();
+  if (kind != Kind::not_found && kind != Kind::regular && kind != Kind::none) {
     throw DamageError("it is not a regular file");
   }
   sqlite3* opened = nullptr;
@@ -74,15 +76,17 @@ std::unique_ptr<sqlite3, Database::Closer> Database::Connect() const {
     if (columns > 0 && values[0]) *static_cast<std::string*>(into) += values[0];
     return 0;
   };
-  if ((result = sqlite3_exec(opened, "PRAGMA quick_check", keepVerdict, &verdict, nullptr)) != SQLITE_OK)
-    fail();
+  result = sqlite3_exec(opened, "PRAGMA quick_check", keepVerdict, &verdict, nullptr);
+  if (result != SQLITE_OK) fail();
   if (verdict != "ok") throw DamageError(verdict.substr(0, 200));
-  if ((result = sqlite3_exec(opened, _schema, nullptr, nullptr, nullptr)) != SQLITE_OK) fail();
+  result = sqlite3_exec(opened, _schema, nullptr, nullptr, nullptr);
+  if (result != SQLITE_OK) fail();
   return connection;
 }
 
 std::vector<Database::Row> Database::Run(const char* sql, const std::vector<std::string_view>& parameters) {
   if (!_damage.empty()) StartAfresh(std::exchange(_damage, {}));
+  if (std::exchange(_moved, false)) _connection.reset();
   if (!_connection) Open();
   sqlite3_stmt* prepared = nullptr;
   int result = sqlite3_prepare_v2(_connection.get(), sql, -1, &prepared, nullptr);
@@ -104,8 +108,10 @@ std::vector<Database::Row> Database::Run(const char* sql, const std::vector<std:
   }
   if (result != SQLITE_DONE) {
     const std::string problem = sqlite3_errmsg(_connection.get());
-    // Damage found after opening is set aside at the next use, once this statement is finished.
+    // Damage found after opening is set aside at the next use, once this statement is finished. A file
+    // that was replaced is opened again, and checked.
     if (IsDamage(result)) _damage = problem;
+    _moved = sqlite3_extended_errcode(_connection.get()) == SQLITE_READONLY_DBMOVED;
     throw DatabaseError(problem);
   }
   return rows;

@@ -17,7 +17,8 @@ class DatabaseError : public std::runtime_error {
 };
 
 // One SQLite file, which is opened, checked and given its schema on first use. A damaged file is moved
-// aside, with a line in the log, and a new one takes its place. A busy file is waited for briefly.
+// aside, with a line in the log, and a new one takes its place; so is one found damaged later, or put in
+// its place while it is open. A busy file is waited for briefly.
 class Database {
  public:
   using Row = std::vector<std::string>;
@@ -43,6 +44,8 @@ class Database {
   std::unique_ptr<sqlite3, Closer> _connection;
   // What a statement found wrong with the file, until it is set aside.
   std::string _damage;
+  // Whether the file was moved or replaced under the open connection.
+  bool _moved = false;
 };
 
 }  // namespace services

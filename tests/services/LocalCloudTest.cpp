@@ -85,6 +85,15 @@ TEST_F(LocalCloudTest, ADamagedDatabaseIsKeptAsideAndStartsAfresh) {
             (std::vector<Database::Row>{{"users.damaged", R"({"LastSave": 1)"}}));
 }
 
+TEST_F(LocalCloudTest, ADamagedFilePutInPlaceWhileRunningIsSetAsideAtTheNextCall) {
+  ExpectError("The database 'documents.db' is damaged");
+  EXPECT_TRUE(Await(TheCloud().SetDocument("users", "a", ParseJson("{}"))).Completed());
+  ASSERT_FALSE(engine::WriteFile(Folder() / "documents.db", std::string(8192, 'x')));
+  Await(TheCloud().SetDocument("users", "a", ParseJson("{}")));
+  EXPECT_TRUE(Await(TheCloud().SetDocument("users", "a", ParseJson("{}"))).Completed());
+  EXPECT_TRUE(engine::ReadFile(Folder() / "documents.db.damaged-1").Bytes.starts_with("xxx"));
+}
+
 TEST_F(LocalCloudTest, ADamagedConfigurationFailsItsCallAndIsLeftAlone) {
   ASSERT_FALSE(engine::WriteFile(Folder() / "remote-config.json", "[this is not JSON"));
   EXPECT_TRUE(Await(TheCloud().FetchRemoteConfig()).Faulted());
