@@ -108,8 +108,9 @@ TEST_F(CloudDocumentTest, OnlyChangesAreSentAndNoneIsTakenForSent) {
   PauseAndResume();
   RunSeconds(4);
   EXPECT_TRUE(engine::Contains(Document(), R"("hard":6)")) << Document();
+  const auto unchanged = Log.Count("because data didn't change");
   PauseAndResume();
-  EXPECT_EQ(Log.Count("because data didn't change"), 1);
+  EXPECT_EQ(Log.Count("because data didn't change"), unchanged + 1);
 }
 
 TEST_F(CloudDocumentTest, AFailedDeletionIsLoggedAndStillCallsBack) {

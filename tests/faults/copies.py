@@ -135,7 +135,8 @@ class Cases:
     def database_damage(self, damage, kept):
         folder, made = self.player("first", NOW, 1)
         damage(folder / "cloud/documents.db")
-        run = self.start(folder, LOAD)
+        # Killed at once, so that only what the start itself wrote counts.
+        run = self.start(folder, LOAD, "state", "kill")
         require_progress(run.state, made, "with the save file intact")
         if kept == "beside":
             require("The database 'documents.db' is damaged" in run.log, "nothing said that the database is damaged")

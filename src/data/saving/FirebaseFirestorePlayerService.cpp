@@ -38,6 +38,9 @@ void FirebaseFirestorePlayerService::InitializePlayer(engine::Callback<bool> cal
     _readAnswered = read.Completed();
     if (_readAnswered) Merge(read.Answer);
     callback(true);
+    // A cloud without the document, new or rebuilt after damage, is given it now rather than at the next
+    // pause, which a crash might never reach.
+    if (_readAnswered && !read.Answer) SetPlayerData(PlayerManager::Instance->Player, {});
   };
   _db->GetDocument(UsersCollection, _userId).Then(this, onRead);
 }
