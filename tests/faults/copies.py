@@ -155,7 +155,7 @@ class Cases:
         run = self.start(folder, LOAD)
         require_progress(run.state, made, "from the cloud's copy")
         aside = folder / "player.damaged-1"
-        require(os.path.lexists(aside) == set_aside, "the file was kept aside" if aside.exists() else "not kept aside")
+        require(os.path.lexists(aside) == set_aside, "not kept aside" if set_aside else "a good file was set aside")
         if set_aside:
             require("is unreadable" in run.log, "nothing said that the save file is unreadable")
 
