@@ -1,3 +1,4 @@
+#include "core/helpers/TimeHelper.h"
 #include "data/transactions/GlimmetItemTransaction.h"
 #include "progression/MapFixture.h"
 #include "progression/ProgressionManager.h"
@@ -159,6 +160,19 @@ TEST_F(MapTest, ARewardPaysOnceUntilItHasRefilled) {
   PlayerManager::Instance->AddTimeTravel(time / 2);
   Named<MapGenerator>("Spot_1")->TryCollect();
   EXPECT_EQ(coins(), 2 * paid);
+}
+
+TEST_F(MapTest, ACollectionStampedByAClockSinceSetBackRefillsFromNow) {
+  StartAtLevel(1);
+  Game.RunSeconds(3);
+  const int32_t time = MapAppointmentsManager::Instance->GetAppointmentModel("potions_1")->Time;
+  const auto coins = [] { return PlayerManager::Instance->GetCurrencyBalance("upgrade"); };
+  constexpr int64_t TenYears = int64_t{3650} * 86400;
+  PlayerManager::Instance->SetTimer("Appointment_Timer_potions_1", TimeHelper::GetTimeInServer() + TenYears);
+  EXPECT_EQ(MapAppointmentsManager::Instance->GetTimeUntilNextAppointment(), time);
+  PlayerManager::Instance->AddTimeTravel(time);
+  Named<MapGenerator>("Spot_1")->TryCollect();
+  EXPECT_GT(coins(), 0);
 }
 
 TEST_F(MapTest, TheMineIsOfferedOnceAndPaysWhenOwned) {

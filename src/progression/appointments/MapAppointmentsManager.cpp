@@ -53,6 +53,10 @@ float MapAppointmentsManager::GetTimeLeft(const MapAppointmentModel& model) {
   if (collectedAt == Never) {
     collectedAt = now - model.Time;
     PlayerManager::Instance->SetTimer(CollectedAtKey(model), collectedAt);
+  } else if (collectedAt > now) {
+    // Stamped by a clock that has since been set back: it refills from now, not from then.
+    collectedAt = now;
+    PlayerManager::Instance->SetTimer(CollectedAtKey(model), collectedAt);
   }
   const auto left = static_cast<float>(engine::AddClamped(collectedAt, model.Time - now));
   if (left <= 0) OnMapAppointmentReadyToCollect.Raise(model.Id);
