@@ -2,17 +2,28 @@
 
 #include <sqlite3.h>
 
+#include "engine/platform/Files.h"
+
 namespace services {
 
 void Database::Closer::operator()(sqlite3* connection) const { sqlite3_close(connection); }
 
+// The database may hold a whole save and an account. SQLite gives its journals the same permissions.
+void Database::KeepPrivate() const {
+  namespace fs = std::filesystem;
+  std::error_code ignored;
+  if (fs::is_regular_file(_file, ignored))
+    fs::permissions(_file, fs::perms::owner_read | fs::perms::owner_write, ignored);
+}
+
 void Database::Open() {
-  std::error_code reportedByOpening;
-  std::filesystem::create_directories(_file.parent_path(), reportedByOpening);
+  // Whatever fails here, opening reports.
+  (void)engine::CreateFolders(_file.parent_path());
 
   sqlite3* opened = nullptr;
   const int result = sqlite3_open(_file.c_str(), &opened);
   std::unique_ptr<sqlite3, Closer> connection(opened);
+  KeepPrivate();
   if (result != SQLITE_OK || sqlite3_exec(opened, _schema, nullptr, nullptr, nullptr) != SQLITE_OK) {
     throw DatabaseError(sqlite3_errmsg(opened));
   }

@@ -33,6 +33,7 @@ class Database {
   };
 
   void Open();
+  void KeepPrivate() const;
 
   std::filesystem::path _file;
   const char* _schema;

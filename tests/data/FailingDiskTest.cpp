@@ -1,32 +1,13 @@
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "data/player/PlayerManager.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
+#include "support/FullDisk.h"
 #include "support/GameTest.h"
 
 namespace moonmill {
 namespace {
 
-// While it lives the system cuts every write short at that size, SQLite's too, as a full disk does.
-class FullDisk {
- public:
-  explicit FullDisk(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &_before);
-    const rlimit limit{bytes, _before.rlim_max};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FullDisk() {
-    ::setrlimit(RLIMIT_FSIZE, &_before);
-    std::signal(SIGXFSZ, _handler);
-  }
-
- private:
-  rlimit _before{};
-  sighandler_t _handler = std::signal(SIGXFSZ, SIG_IGN);
-};
+using support::FullDisk;
 
 // A pause saves everything. Each save here has a new number, which goes into the player and the preferences.
 class FailingDiskTest : public support::GameTest {
