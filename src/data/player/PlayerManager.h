@@ -25,7 +25,9 @@ class PlayerManager : public Singleton<PlayerManager> {
   static inline engine::Event<> OnItemsRemoved;
   // After the local load, and again after the cloud's unless a progress file was loaded.
   static inline engine::Event<> OnPlayerLoaded;
-  static inline engine::Event<> OnSavePlayerDataFailed;
+  // Each time the save file could not be written, with why; and each time it was.
+  static inline engine::Event<std::error_code> OnSavePlayerDataFailed;
+  static inline engine::Event<> OnPlayerDataSaved;
 
   // The loaders replace it: keep no pointer into it.
   PlayerModel Player;

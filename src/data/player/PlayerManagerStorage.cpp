@@ -172,8 +172,10 @@ void PlayerManager::ResetLocalFile() {
 void PlayerManager::SyncLocalFiles() {
   if (!_playerFile) return;
   if (const std::error_code error = _playerFile->Sync()) {
-    OnSavePlayerDataFailed.Raise();
+    OnSavePlayerDataFailed.Raise(error);
     LogHelper::LogError("Failed to save data to storage: " + error.message());
+  } else {
+    OnPlayerDataSaved.Raise();
   }
 }
 
