@@ -16,6 +16,19 @@ TEST_F(SaveFileTest, AKillLosesOnlyWhatCameAfterThePeriodicSave) {
   EXPECT_EQ(Gems(), 5);
 }
 
+TEST_F(SaveFileTest, ThePeriodIsRealTimeHoweverSlowTheFrames) {
+  Boot();
+  EarnGems(5);
+  // Frames a second apart, as on a machine far too busy, in which game time runs at a third of the pace.
+  for (int frame = 0; frame <= SavePeriod; ++frame) {
+    Clock->Advance(1);
+    Engine->Frame();
+  }
+  Kill();
+  Boot();
+  EXPECT_EQ(Gems(), 5);
+}
+
 TEST_F(SaveFileTest, TheHookRunsBeforeEachSaveWhileItsOwnerLives) {
   Boot();
   auto owner = std::make_unique<engine::Owner>();

@@ -137,6 +137,7 @@ class PlayerManager : public Singleton<PlayerManager> {
   void OnDisable() override;
   void OnPause(bool paused) override;
   void OnQuit() override;
+  void OnUpdate() override;
   virtual void GameModeChanged(const std::string& newGameMode);
 
  private:
@@ -162,7 +163,8 @@ class PlayerManager : public Singleton<PlayerManager> {
   // The progress file that this start loaded, if any.
   std::string _customFilePath;
   float _secondsToSaveLocal = 0;
-  engine::DelayedCall _periodicSave;
+  // In real seconds: game time falls behind them when frames are slow.
+  std::optional<double> _periodicSaveAt;
 
   // What `GetPlayerItems` gives for a mode without an entry.
   PlayerItemList _noItems;

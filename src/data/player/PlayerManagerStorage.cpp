@@ -11,6 +11,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Engine.h"
 #include "engine/text/Strings.h"
+#include "engine/time/Time.h"
 
 namespace moonmill {
 namespace {
@@ -149,14 +150,19 @@ void PlayerManager::OnQuit() {
 }
 
 void PlayerManager::ArmPeriodicSave() {
-  _periodicSave.Cancel();
-  if (_isLoaded) _periodicSave = CallAfter(_secondsToSaveLocal, &PlayerManager::SaveUnlessLoading);
+  _periodicSaveAt =
+      _isLoaded ? std::optional(engine::Time::RealSeconds() + _secondsToSaveLocal) : std::nullopt;
 }
 
-// A scene that is half loaded would save half a game, and end an absence that it has not paid for.
+void PlayerManager::OnUpdate() {
+  if (_periodicSaveAt && engine::Time::RealSeconds() >= *_periodicSaveAt) SaveUnlessLoading();
+}
+
+// A scene that is half loaded would save half a game, and end an absence that it has not paid for. A save
+// that falls due meanwhile comes in the first frame after the loading.
 void PlayerManager::SaveUnlessLoading() {
   const bool loading = DependencyManager::Instance && !DependencyManager::Instance->IsFinished();
-  if (loading && !_playerDataDeleted) return ArmPeriodicSave();
+  if (loading && !_playerDataDeleted) return;
   SaveLocalFile();
 }
 
