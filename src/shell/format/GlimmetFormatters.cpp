@@ -33,7 +33,7 @@ std::string TimeSecondsWithDecimalsFormatter::FormatTimer(engine::TimeSpan span,
   constexpr int units[] = {1000, 100, 10, 1};
   const int unit = units[std::clamp(secondsDecimalsAmount, 0, 3)];
   const int milliseconds = RoundToFive(span.Milliseconds()) + 1000 * span.Seconds();
-  const double seconds = static_cast<double>(milliseconds / unit * unit) / 1000;
+  const double seconds = static_cast<double>(milliseconds - milliseconds % unit) / 1000;
   if (span.TotalMinutes() < 1) return engine::Format("{0}s", seconds);
   return engine::Format("{0} {1}s", FormatTimer(span), seconds);
 }
