@@ -121,6 +121,7 @@ TEST_F(FailingDiskTest, WhileSavesFailThePlayerIsToldWhyUntilOneWorks) {
     failure.Fail();
     EXPECT_TRUE(notice()->Notice->ActiveInHierarchy());
     EXPECT_NE(notice()->Label->Text().find(failure.Says), std::string::npos) << notice()->Label->Text();
+    Drive("wait 2\naudit");
     Save();
     EXPECT_FALSE(notice()->Notice->ActiveInHierarchy());
   }
