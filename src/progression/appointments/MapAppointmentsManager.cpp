@@ -18,7 +18,6 @@ namespace {
 
 std::string UnlockedKey(const MapAppointmentModel& model) { return "MapAppointment_" + model.Id; }
 std::string CollectedAtKey(const MapAppointmentModel& model) { return "Appointment_Timer_" + model.Id; }
-std::string RefillsFromKey(const MapAppointmentModel& model) { return "Appointment_Refill_" + model.Id; }
 
 }  // namespace
 
@@ -48,20 +47,14 @@ void MapAppointmentsManager::SetAppointmentUnlocked(const MapAppointmentModel& m
 
 float MapAppointmentsManager::GetTimeLeft(const MapAppointmentModel& model) {
   constexpr int64_t Never = -1;
-  PlayerManager& player = *PlayerManager::Instance;
-  const std::string mode = GameModeManager::CurrentGameMode();
   const int64_t now = TimeHelper::GetTimeInServer();
-  int64_t collectedAt = player.GetTimer(CollectedAtKey(model), mode, Never);
+  int64_t collectedAt =
+      PlayerManager::Instance->GetTimer(CollectedAtKey(model), GameModeManager::CurrentGameMode(), Never);
   if (collectedAt == Never) {
     collectedAt = now - model.Time;
-    player.SetTimer(CollectedAtKey(model), collectedAt);
-  } else if (collectedAt > now) {
-    // Collected under a clock that has since been set back. The spot refills from the moment that this
-    // was first seen; the stamp stays, so that setting the clock ahead again pays nothing twice.
-    int64_t seenAt = player.GetTimer(RefillsFromKey(model), mode, Never);
-    if (seenAt == Never || seenAt > now) player.SetTimer(RefillsFromKey(model), seenAt = now);
-    collectedAt = seenAt;
+    PlayerManager::Instance->SetTimer(CollectedAtKey(model), collectedAt);
   }
+  collectedAt = TimeHelper::CountedFrom(CollectedAtKey(model), collectedAt);
   const auto left = static_cast<float>(engine::AddClamped(collectedAt, model.Time - now));
   if (left <= 0) OnMapAppointmentReadyToCollect.Raise(model.Id);
   return left;
@@ -70,7 +63,6 @@ float MapAppointmentsManager::GetTimeLeft(const MapAppointmentModel& model) {
 void MapAppointmentsManager::MakeReady(const MapAppointmentModel& model) {
   if (GetTimeLeft(model) <= 0) return;
   PlayerManager::Instance->SetTimer(CollectedAtKey(model), TimeHelper::GetTimeInServer() - model.Time);
-  PlayerManager::Instance->DeleteTimer(RefillsFromKey(model));
 }
 
 float MapAppointmentsManager::GetTimeUntilNextAppointment() const {
@@ -96,7 +88,6 @@ void MapAppointmentsManager::CollectAppointment(const MapAppointmentModel& model
   const auto result =
       model.Reward ? model.Reward->ApplyTransaction("MapAppointment", true) : TransactionResultModel();
   PlayerManager::Instance->SetTimer(CollectedAtKey(model), TimeHelper::GetTimeInServer());
-  PlayerManager::Instance->DeleteTimer(RefillsFromKey(model));
   if (showPanel) GlimmetRevealPanel::Show(result, PanelBehavior::KeepInStack);
   TryScheduleLocalNotification();
   OnMapAppointmentCollected.Raise(model.Id);
