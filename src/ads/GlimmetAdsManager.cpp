@@ -70,7 +70,8 @@ void GlimmetAdsManager::ShowStackableAdDialog() {
 void GlimmetAdsManager::RefillPockleAdsPotions() {
   constexpr int64_t Day = 86400;
   PlayerManager& player = *PlayerManager::Instance;
-  if (TimeHelper::GetTimeElapsedSinceEvent(player.GetTimer(POCKLE_ADS_POTIONS)) < Day) return;
+  const int64_t refilled = TimeHelper::CountedFrom(POCKLE_ADS_POTIONS, player.GetTimer(POCKLE_ADS_POTIONS));
+  if (TimeHelper::GetTimeElapsedSinceEvent(refilled) < Day) return;
   const std::string allowance = TitleManager::Instance->GetFromTitleData("starting_pockles_ads_potions");
   player.SetCounter(POCKLE_ADS_POTIONS, engine::ParseInt32(allowance).value_or(0));
   _needToSetPockleAdsTimer = true;

@@ -21,11 +21,12 @@ struct Arguments {
   std::string Environment = "prod";
 };
 
+// A relative value of either variable is ignored, as the base-directory rules ask.
 std::string DefaultDataFolder() {
   const char* data = std::getenv("XDG_DATA_HOME");
   if (data && data[0] == '/') return std::string(data) + "/moonmill";
   const char* home = std::getenv("HOME");
-  if (!home || !home[0])
+  if (!home || home[0] != '/')
     throw std::runtime_error("There is no home folder for the saves. Name one with --data-dir.");
   return std::string(home) + "/.local/share/moonmill";
 }

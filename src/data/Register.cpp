@@ -20,6 +20,7 @@
 #include "data/player/GlimmetPlayerManager.h"
 #include "data/player/ItemLifetimeAmount.h"
 #include "data/saving/PlayerLoaders.h"
+#include "data/saving/SaveFailureNotice.h"
 #include "data/sprites/DynamicSpriteLoader.h"
 #include "data/title/TitleDataLoaders.h"
 #include "data/transactions/CompositeTransaction.h"
@@ -36,7 +37,8 @@ void RegisterDataTypes(engine::Types& types) {
   // The classes that scene data and configuration may name.
   types.Components<ErrorReportManager, SocialManager, AuthenticationManager, LocalizationLoader>();
   types.Components<LocalPlayerLoader, ServerPlayerLoader, PlayerItemsLoader>();
-  types.Components<LoadingScreenManager, LoadingFailureNotice, LeagueManager, ProgressManager>();
+  types.Components<LoadingScreenManager, LoadingFailureNotice, SaveFailureNotice, LeagueManager,
+                   ProgressManager>();
   types.Components<BackendManager, ForceUpdateDialog, TitleManager, LocalTitleDataLoader,
                    ServerTitleDataLoader>();
   types.Components<PlayerManager, GlimmetPlayerManager, ItemsManager, GameVersionManager>();

@@ -29,9 +29,17 @@ bool IsDamage(int result) {
 
 void Database::Closer::operator()(sqlite3* connection) const { sqlite3_close(connection); }
 
+// The database may hold a whole save and an account. SQLite gives its journals the same permissions.
+void Database::KeepPrivate() const {
+  namespace fs = std::filesystem;
+  std::error_code ignored;
+  if (fs::is_regular_file(_file, ignored))
+    fs::permissions(_file, fs::perms::owner_read | fs::perms::owner_write, ignored);
+}
+
 void Database::Open() {
-  std::error_code reportedByOpening;
-  std::filesystem::create_directories(_file.parent_path(), reportedByOpening);
+  // Whatever fails here, opening reports.
+  (void)engine::CreateFolders(_file.parent_path());
   try {
     _connection = Connect();
   } catch (const DamageError& damage) {
@@ -64,6 +72,7 @@ std::unique_ptr<sqlite3, Database::Closer> Database::Connect() const {
   sqlite3* opened = nullptr;
   int result = sqlite3_open(_file.c_str(), &opened);
   std::unique_ptr<sqlite3, Closer> connection(opened);
+  KeepPrivate();
   const auto fail = [&] {
     const std::string problem = sqlite3_errmsg(opened);
     if (IsDamage(result)) throw DamageError(problem);

@@ -38,6 +38,7 @@ class Database {
   // Throws `DatabaseError`.
   std::unique_ptr<sqlite3, Closer> Connect() const;
   void StartAfresh(std::string_view problem);
+  void KeepPrivate() const;
 
   std::filesystem::path _file;
   const char* _schema;

@@ -47,6 +47,7 @@ class ProgramTest(unittest.TestCase):
             ("See moonmill --help", [*EMULATOR, self.program, "--fly"], self.display),
             ("such as 540x960", [*EMULATOR, self.program, "--size", "0x7"], self.display),
             ("Choose another with --data-dir", [*EMULATOR, self.program, "--data-dir", "file/saves"], self.display),
+            ("Name one with --data-dir", [*EMULATOR, self.program], {**self.display, "HOME": "relative-home"}),
             ("content is missing", [*EMULATOR, alone], self.display),
             ("Start the game from a desktop", [*EMULATOR, self.program], {**self.no_display, "DISPLAY": ":9999"}),
             ("OpenGL ES 3", [*EMULATOR, self.program], {**self.no_display, "SDL_VIDEODRIVER": "dummy"}),
@@ -78,6 +79,10 @@ class ProgramTest(unittest.TestCase):
         self.assertNotEqual(self.files()[save], before.get(save))
         output.seek(0)
         self.assertNotRegex(output.read(), r"\[(Error|Exception)\]")
+        # The save, the cloud, the journals and the log are the player's alone, and so is each folder made for them.
+        for path in [*self.data.parents[:3], self.data, *self.data.rglob("*")]:
+            with self.subTest(path.relative_to(self.root)):
+                self.assertEqual(path.stat().st_mode & 0o077, 0, oct(path.stat().st_mode))
 
     def test_the_install_gives_a_menu_entry_an_icon_and_metainfo_that_validate(self):
         share = self.root / "installed/share"

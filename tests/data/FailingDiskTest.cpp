@@ -1,32 +1,15 @@
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "data/player/PlayerManager.h"
+#include "data/saving/SaveFailureNotice.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
+#include "engine/scene/Scenes.h"
+#include "support/FullDisk.h"
 #include "support/GameTest.h"
 
 namespace moonmill {
 namespace {
 
-// While it lives the system cuts every write short at that size, SQLite's too, as a full disk does.
-class FullDisk {
- public:
-  explicit FullDisk(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &_before);
-    const rlimit limit{bytes, _before.rlim_max};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FullDisk() {
-    ::setrlimit(RLIMIT_FSIZE, &_before);
-    std::signal(SIGXFSZ, _handler);
-  }
-
- private:
-  rlimit _before{};
-  sighandler_t _handler = std::signal(SIGXFSZ, SIG_IGN);
-};
+using support::FullDisk;
 
 // A pause saves everything. Each save here has a new number, which goes into the player and the preferences.
 class FailingDiskTest : public support::GameTest {
@@ -99,6 +82,49 @@ TEST_F(FailingDiskTest, AFullDiskLeavesTheOldFilesAndTheCloudWorksAgainAfterIt) 
   Game.Start();
   Boot();
   EXPECT_EQ(PlayerManager::Instance->GetFromPlayerData("number"), std::to_string(Number));
+}
+
+TEST_F(FailingDiskTest, WhileSavesFailThePlayerIsToldWhyUntilOneWorks) {
+  Game.Log.Allow("Unable to write");
+  const auto notice = [] { return engine::Scenes::FindFirst<SaveFailureNotice>(); };
+  const auto failing = [](std::errc error) {
+    return engine::FileFaults([error](engine::FileStep step, const auto&) {
+      return step == engine::FileStep::Write ? std::make_error_code(error) : std::error_code();
+    });
+  };
+  struct Case {
+    std::function<void()> Fail;
+    const char* Says;
+  };
+  for (const Case& failure : {Case{[&] {
+                                     const FullDisk disk(0);
+                                     Save();
+                                   },
+                                   "the disk is full"},
+                              Case{[&] {
+                                     const auto faults = failing(std::errc::read_only_file_system);
+                                     Save();
+                                   },
+                                   "no permission"},
+                              Case{[&] {
+                                     const auto faults = failing(std::errc::permission_denied);
+                                     Save();
+                                   },
+                                   "no permission"},
+                              Case{[&] {
+                                     const auto faults = failing(std::errc::io_error);
+                                     Save();
+                                   },
+                                   "just now"}}) {
+    SCOPED_TRACE(failure.Says);
+    EXPECT_FALSE(notice()->Notice->ActiveInHierarchy());
+    failure.Fail();
+    EXPECT_TRUE(notice()->Notice->ActiveInHierarchy());
+    EXPECT_NE(notice()->Label->Text().find(failure.Says), std::string::npos) << notice()->Label->Text();
+    Drive("wait 2\naudit");
+    Save();
+    EXPECT_FALSE(notice()->Notice->ActiveInHierarchy());
+  }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "core/startup/DependencyManager.h"
 #include "data/BootTest.h"
 
 namespace moonmill {
@@ -14,6 +15,29 @@ TEST_F(SaveFileTest, AKillLosesOnlyWhatCameAfterThePeriodicSave) {
   Kill();
   Boot();
   EXPECT_EQ(Gems(), 5);
+}
+
+TEST_F(SaveFileTest, ThePeriodIsRealTimeHoweverSlowTheFrames) {
+  Boot();
+  EarnGems(5);
+  // Frames a second apart, as on a machine far too busy, in which game time runs at a third of the pace.
+  for (int frame = 0; frame <= SavePeriod; ++frame) {
+    Clock->Advance(1);
+    Engine->Frame();
+  }
+  Kill();
+  Boot();
+  EXPECT_EQ(Gems(), 5);
+}
+
+TEST_F(SaveFileTest, ASaveThatFallsDueWhileTheGameLoadsComesAsSoonAsItHasLoaded) {
+  // A load that takes longer than the period, once the player is there to be saved.
+  DependencyManager::OnSomethingFinished.Add(&Listener, [this](const std::string& step) {
+    if (step == "LocalPlayerLoader") Clock->Advance(SavePeriod + 5);
+  });
+  Boot();
+  RunSeconds(1);
+  EXPECT_TRUE(engine::FileExists(DataFolder.Path() / "player"));
 }
 
 TEST_F(SaveFileTest, TheHookRunsBeforeEachSaveWhileItsOwnerLives) {

@@ -104,6 +104,7 @@ TEST_F(Routines, NothingReachesADestroyedOwner) {
   Event<> event;
   const Ref<Worker> worker = Make<Worker>();
   const auto reach = [&] { ++reached; };
+  const int subscriptions = Subscribers::Total();
   event.Add(&*worker, reach);
   worker->CallAfter(0.5, reach);
   Reply<>::Of({}, 0.5).Then(&*worker, reach);
@@ -113,6 +114,9 @@ TEST_F(Routines, NothingReachesADestroyedOwner) {
   event.Raise();
   EXPECT_EQ(reached, 0);
   EXPECT_FALSE(routine.Running());
+  // The dead owner's subscription goes at the event's next change.
+  event.Add(&Listener, [] {});
+  EXPECT_EQ(Subscribers::Total(), subscriptions + 1);
 }
 
 TEST_F(Routines, EventsRunOverASnapshotAndOneRemovalTakesOne) {

@@ -135,6 +135,35 @@ TEST_F(OfflineTest, SaveDuringLoadingDoesNotEraseTheAbsence) {
   EXPECT_GE(settled, 100);
 }
 
+TEST_F(OfflineTest, AClockMovedBackAndForthPaysOnlyTheRealTimeAway) {
+  BootAutomated(GameState::SHOP);
+  constexpr double Day = 86400;
+  const auto shift = [&](double seconds) { Game.Clock().SetUtcSeconds(Game.Clock().UtcSeconds() + seconds); };
+  // A start a day ahead pays that day; at the true time and a day ahead again there is nothing left to pay.
+  for (const double seconds : {Day, -Day, Day, -Day}) {
+    Game.Quit();
+    shift(seconds);
+    Game.Start();
+    Boot();
+  }
+  const double day = Kept();
+  EXPECT_NEAR(day, Day / 10, 10);
+  // Nor across pauses in which the clock moves.
+  engine::Engine& engine = engine::Engine::Current();
+  for (const double seconds : {Day, -Day, Day}) {
+    engine.SetPaused(true);
+    shift(seconds);
+    engine.Frame();
+    engine.SetPaused(false);
+    Game.RunFrames();
+  }
+  EXPECT_NEAR(Kept(), day, 10);
+  // Real time away still pays.
+  shift(-Day);
+  Game.Away(Day + 1000);
+  EXPECT_NEAR(Kept(), day + 100, 10);
+}
+
 TEST_F(OfflineTest, EarningsWaitThroughQuitsAndCrashesAndArePaidOnce) {
   BootAutomated(GameState::SHOP);
   Game.Away(200);

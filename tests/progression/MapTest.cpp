@@ -1,3 +1,4 @@
+#include "core/helpers/TimeHelper.h"
 #include "data/transactions/GlimmetItemTransaction.h"
 #include "progression/MapFixture.h"
 #include "progression/ProgressionManager.h"
@@ -159,6 +160,31 @@ TEST_F(MapTest, ARewardPaysOnceUntilItHasRefilled) {
   PlayerManager::Instance->AddTimeTravel(time / 2);
   Named<MapGenerator>("Spot_1")->TryCollect();
   EXPECT_EQ(coins(), 2 * paid);
+}
+
+TEST_F(MapTest, AStampFromAClockSinceSetBackCountsAsNowButPaysNothingTwice) {
+  StartAtLevel(1);
+  Game.RunSeconds(3);
+  const int32_t time = MapAppointmentsManager::Instance->GetAppointmentModel("potions_1")->Time;
+  const auto coins = [] { return PlayerManager::Instance->GetCurrencyBalance("upgrade"); };
+  const auto left = [] { return MapAppointmentsManager::Instance->GetTimeUntilNextAppointment(); };
+  const auto collectedAhead = [](int64_t seconds) {
+    PlayerManager::Instance->SetTimer("Appointment_Timer_potions_1", TimeHelper::GetTimeInServer() + seconds);
+  };
+  // Collected on one start ten years ahead: from the true time on it refills as usual.
+  collectedAhead(int64_t{3650} * 86400);
+  EXPECT_EQ(left(), time);
+  PlayerManager::Instance->AddTimeTravel(time);
+  Named<MapGenerator>("Spot_1")->TryCollect();
+  const int32_t paid = coins();
+  EXPECT_GT(paid, 0);
+  // Collected a day ahead, and the clock is set a day ahead again: that day has been had.
+  collectedAhead(86400);
+  EXPECT_EQ(left(), time);
+  PlayerManager::Instance->AddTimeTravel(86400);
+  EXPECT_EQ(left(), time);
+  Named<MapGenerator>("Spot_1")->TryCollect();
+  EXPECT_EQ(coins(), paid);
 }
 
 TEST_F(MapTest, TheMineIsOfferedOnceAndPaysWhenOwned) {

@@ -1,5 +1,7 @@
 #include "drive/Finger.h"
 #include "progression/LevelFixture.h"
+#include "shell/audio/AudioElement.h"
+#include "shell/audio/AudioManager.h"
 #include "workers/dialog/PocklesDialog.h"
 
 namespace moonmill {
@@ -17,8 +19,13 @@ TEST_F(TaskBarTest, ACollectedTaskPaysOnceAndItsCellKeepsItsPlace) {
   cell->Collect();
   EXPECT_THAT(ActiveIds(), ElementsAre(10, 11, 12));
 
+  std::vector<int> announced;
+  TasksManager::OnTaskCompleted.Add(&Listener,
+                                    [&](const TaskPtr& task) { announced.push_back(task->TaskId); });
   Finish(10);
   Finish(10);
+  EXPECT_THAT(announced, ElementsAre(10));
+  EXPECT_TRUE(AudioManager::Instance->GetAudioElements("task_complete").at(0)->Source->Playing());
   cell->Collect();
   cell->Collect();
   CloseReveal();

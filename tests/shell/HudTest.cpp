@@ -63,11 +63,16 @@ TEST_F(HudTest, ANewCountUpReplacesASlowerOne) {
 
 TEST_F(HudTest, FormatsTimesAndRewards) {
   const auto format = GlimmetFormatHelper::Instance;
-  const std::pair<int, const char*> cases[] = {{83'456, "1m 23.45s"}, {59'999, "60s"},
-                                               {2'500, "2.5s"},       {1'050, "1.04s"},
-                                               {3'725'000, "1h 2m"},  {90'000'000, "1d 1h"}};
-  for (const auto& [milliseconds, text] : cases)
-    EXPECT_EQ(format->FormatTimerWithMilliseconds(milliseconds, 2), text);
+  struct Case {
+    int Milliseconds, Decimals;
+    const char* Text;
+  };
+  // Milliseconds go to the nearest five, and then down to the decimals shown.
+  for (const Case& timer :
+       {Case{83'456, 2, "1m 23.45s"}, Case{59'999, 2, "60s"}, Case{2'500, 2, "2.5s"}, Case{1'050, 2, "1.05s"},
+        Case{1'002, 3, "1s"}, Case{1'003, 3, "1.005s"}, Case{1'012, 3, "1.01s"}, Case{1'013, 3, "1.015s"},
+        Case{1'013, 0, "1s"}, Case{3'725'000, 2, "1h 2m"}, Case{90'000'000, 2, "1d 1h"}})
+    EXPECT_EQ(format->FormatTimerWithMilliseconds(timer.Milliseconds, timer.Decimals), timer.Text);
   EXPECT_EQ(format->FormatTimerAsDigitalClock(65), "00:01:05");
   EXPECT_EQ(format->FormatTimerAsDigitalClock(93'600), "26:00:00");
   EXPECT_EQ(format->FormatTimerAsDigitalClock(int64_t{5'000'000'000}), "5000000000");

@@ -1,4 +1,5 @@
 #include "ShopFixture.h"
+#include "core/helpers/TimeHelper.h"
 #include "data/costs/CurrencyCost.h"
 #include "data/items/ItemsManager.h"
 #include "drive/Finger.h"
@@ -193,6 +194,24 @@ TEST_F(ShopTest, TheGiftComesBackAtMidnight) {
   Game.RunSeconds(40);
   EXPECT_TRUE(ready);
   EXPECT_TRUE(Shown("Sections/free_gift/Buy"));
+}
+
+TEST_F(ShopTest, AGiftClaimedUnderAClockSinceSetBackComesBackTheNextDayButNotTwice) {
+  constexpr int64_t Day = 86400;
+  // Claimed on a start ten years ahead, or one day ahead; then a day goes by.
+  for (const auto& [ahead, backTheNextDay] : {std::pair{3650 * Day, true}, std::pair{Day, false}}) {
+    SCOPED_TRACE(ahead);
+    EnterShop();
+    PlayerManager::Instance->SetTimer("ShopItemFreeDaily_LastTimePurchased_free_gift",
+                                      TimeHelper::GetTimeInServer() + ahead);
+    Restart();
+    EnterShop();
+    EXPECT_FALSE(Shown("Sections/free_gift/Buy"));
+    PlayerManager::Instance->AddTimeTravel(Day);
+    Restart();
+    EnterShop();
+    EXPECT_EQ(Shown("Sections/free_gift/Buy"), backTheNextDay);
+  }
 }
 
 TEST_F(ShopTest, ATimeWarpPaysWhatItsConfirmationShowsAndItsTimerOutlastsARestart) {

@@ -68,6 +68,20 @@ TEST_F(Skills, TakingUpAStoredUseDoesNotLengthenIt) {
   EXPECT_FALSE(IsRunning());
 }
 
+TEST_F(Skills, TheEndOfAReplacedSkillDoesNotEndALongerSuccessor) {
+  Drive("tap UseSkill\nwait 1");
+  struct LongSkill : ISkill {
+    float GetDuration() const override { return 10; }
+  };
+  const auto longer = std::make_shared<LongSkill>();
+  longer->InitializeSkill(Second);
+  longer->ApplySkill(0);
+  Game.RunSeconds(5);
+  EXPECT_EQ(ManagersSkillsManager::Instance->GetActiveSkillInGenerator(Second), longer);
+  Game.RunSeconds(6);
+  EXPECT_FALSE(IsRunning());
+}
+
 TEST_F(Skills, TheOldCountdownDoesNotFreeTheNextPockleEarly) {
   Grant("pockle_15");
   Drive("tap UseSkill\nwait 6");

@@ -38,6 +38,20 @@ int64_t TimeHelper::GetTimeRemainingUntilEvent(int64_t eventTime) {
   return SecondsBetween(GetTimeInServer(), eventTime);
 }
 
+int64_t TimeHelper::CountedFrom(const std::string& key, int64_t stamp) {
+  const int64_t now = GetTimeInServer();
+  if (stamp <= now || !PlayerManager::Instance) return stamp;
+  PlayerManager& player = *PlayerManager::Instance;
+  const std::string aheadKey = key + "_Ahead", seenKey = key + "_SeenAhead";
+  int64_t seen = player.GetTimer(seenKey, GameModeManager::CurrentGameMode(), now);
+  if (player.GetTimer(aheadKey) != stamp || seen > now) {
+    seen = now;
+    player.SetTimer(aheadKey, stamp);
+    player.SetTimer(seenKey, seen);
+  }
+  return seen;
+}
+
 int64_t TimeHelper::GetServerValue() {
   std::optional<int64_t>& base = *_serverTimeInTitleData;
   if (!base && TitleManager::Instance) {

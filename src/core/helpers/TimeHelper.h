@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/base/Static.h"
 #include "engine/time/DateTime.h"
 
@@ -14,6 +16,10 @@ class TimeHelper {
   static engine::DateTime GetTimeInServerDateTime();
   static int64_t GetTimeElapsedSinceEvent(int64_t eventTime);
   static int64_t GetTimeRemainingUntilEvent(int64_t eventTime);
+  // The moment from which to count the player's timer `key`, stamped at `stamp`. A stamp that lies ahead,
+  // left by a clock since set back, counts from when it was first seen so; the stamp itself stays, so that a
+  // clock set ahead again pays nothing twice.
+  static int64_t CountedFrom(const std::string& key, int64_t stamp);
 
   static int64_t ToUnixTime(engine::DateTime dateTime) { return dateTime.ToUnixSeconds(); }
   static engine::DateTime FromUnixTime(int64_t unixTime) {

@@ -25,7 +25,9 @@ class PlayerManager : public Singleton<PlayerManager> {
   static inline engine::Event<> OnItemsRemoved;
   // After the local load, and again after the cloud's unless a progress file was loaded.
   static inline engine::Event<> OnPlayerLoaded;
-  static inline engine::Event<> OnSavePlayerDataFailed;
+  // Each time the save file could not be written, with why; and each time it was.
+  static inline engine::Event<std::error_code> OnSavePlayerDataFailed;
+  static inline engine::Event<> OnPlayerDataSaved;
 
   // The loaders replace it: keep no pointer into it.
   PlayerModel Player;
@@ -142,6 +144,7 @@ class PlayerManager : public Singleton<PlayerManager> {
   void OnDisable() override;
   void OnPause(bool paused) override;
   void OnQuit() override;
+  void OnUpdate() override;
   virtual void GameModeChanged(const std::string& newGameMode);
 
  private:
@@ -169,7 +172,8 @@ class PlayerManager : public Singleton<PlayerManager> {
   // The progress file that this start loaded, if any.
   std::string _customFilePath;
   float _secondsToSaveLocal = 0;
-  engine::DelayedCall _periodicSave;
+  // In real seconds: game time falls behind them when frames are slow.
+  std::optional<double> _periodicSaveAt;
 
   // What `GetPlayerItems` gives for a mode without an entry.
   PlayerItemList _noItems;

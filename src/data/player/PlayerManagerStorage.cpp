@@ -12,6 +12,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Engine.h"
 #include "engine/text/Strings.h"
+#include "engine/time/Time.h"
 
 namespace moonmill {
 namespace {
@@ -163,14 +164,19 @@ void PlayerManager::OnQuit() {
 }
 
 void PlayerManager::ArmPeriodicSave() {
-  _periodicSave.Cancel();
-  if (_isLoaded) _periodicSave = CallAfter(_secondsToSaveLocal, &PlayerManager::SaveUnlessLoading);
+  _periodicSaveAt =
+      _isLoaded ? std::optional(engine::Time::RealSeconds() + _secondsToSaveLocal) : std::nullopt;
 }
 
-// A scene that is half loaded would save half a game, and end an absence that it has not paid for.
+void PlayerManager::OnUpdate() {
+  if (_periodicSaveAt && engine::Time::RealSeconds() >= *_periodicSaveAt) SaveUnlessLoading();
+}
+
+// A scene that is half loaded would save half a game, and end an absence that it has not paid for. A save
+// that falls due meanwhile comes in the first frame after the loading.
 void PlayerManager::SaveUnlessLoading() {
   const bool loading = DependencyManager::Instance && !DependencyManager::Instance->IsFinished();
-  if (loading && !_playerDataDeleted) return ArmPeriodicSave();
+  if (loading && !_playerDataDeleted) return;
   SaveLocalFile();
 }
 
@@ -203,8 +209,10 @@ void PlayerManager::ResetLocalFile() {
 void PlayerManager::SyncLocalFiles() {
   if (!_playerFile) return;
   if (const std::error_code error = _playerFile->Sync()) {
-    OnSavePlayerDataFailed.Raise();
+    OnSavePlayerDataFailed.Raise(error);
     LogHelper::LogError("Failed to save data to storage: " + error.message());
+  } else {
+    OnPlayerDataSaved.Raise();
   }
 }
 

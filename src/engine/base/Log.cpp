@@ -2,6 +2,7 @@
 
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -62,8 +63,11 @@ void SetTerminalLogLevel(LogLevel lowest) { terminalLevel = lowest; }
 
 void OpenLogFile(const std::string& path) {
   try {
-    const auto sink =
-        std::make_shared<spdlog::sinks::rotating_file_sink_st>(path, LogFileBytes, OlderLogFiles);
+    // Readable by its owner alone, like all of the data folder, and so is each file that rotation begins.
+    spdlog::file_event_handlers handlers;
+    handlers.after_open = [](const spdlog::filename_t&, std::FILE* file) { ::fchmod(::fileno(file), 0600); };
+    const auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_st>(path, LogFileBytes,
+                                                                             OlderLogFiles, false, handlers);
     fileLog = std::make_unique<spdlog::logger>("", sink);
     fileLog->flush_on(spdlog::level::info);
   } catch (const spdlog::spdlog_ex& error) {

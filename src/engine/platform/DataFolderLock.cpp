@@ -8,11 +8,12 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "engine/platform/Files.h"
+
 namespace engine {
 
 DataFolderLock::DataFolderLock(const std::string& folder) {
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
+  std::error_code error = CreateFolders(folder);
   if (!error && access(folder.c_str(), W_OK) == 0)
     _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (_descriptor < 0) {

@@ -54,9 +54,7 @@ std::error_code WriteAndFlush(const OpenFile& file, const fs::path& name, std::s
 }
 
 std::error_code CreateFolderOf(const fs::path& path) {
-  std::error_code error;
-  if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
-  return error;
+  return path.has_parent_path() ? CreateFolders(path.parent_path()) : std::error_code();
 }
 
 // Makes a rename outlast a power cut. Some file systems cannot, and the file is whole either way.
@@ -121,6 +119,17 @@ std::error_code AppendFile(const fs::path& path, std::string_view bytes) {
   const std::error_code error = WriteAndFlush(file, path, bytes);
   if (error && ::ftruncate(file.Descriptor(), oldSize) != 0) return LastSystemError();
   return error;
+}
+
+std::error_code CreateFolders(const fs::path& folder) {
+  std::error_code ignored;
+  if (folder.empty() || fs::is_directory(folder, ignored)) return {};
+  if (folder.has_parent_path() && folder.parent_path() != folder) {
+    if (auto error = CreateFolders(folder.parent_path())) return error;
+  }
+  if (::mkdir(folder.c_str(), 0700) == 0) return {};
+  const std::error_code error = LastSystemError();
+  return error == std::errc::file_exists && fs::is_directory(folder, ignored) ? std::error_code() : error;
 }
 
 std::error_code RemoveFile(const fs::path& path) {

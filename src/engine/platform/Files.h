@@ -31,6 +31,10 @@ bool FileExists(const std::filesystem::path& path);
 // A failed append leaves the file as it was. Missing folders are created.
 [[nodiscard]] std::error_code AppendFile(const std::filesystem::path& path, std::string_view bytes);
 
+// Makes the folder and those missing above it, each readable by its owner alone, as a player's data
+// should be.
+[[nodiscard]] std::error_code CreateFolders(const std::filesystem::path& folder);
+
 // Removing an absent file succeeds.
 std::error_code RemoveFile(const std::filesystem::path& path);
 

@@ -50,9 +50,17 @@ void IdleUserManager::PersistUser(bool sendEvent) {
 }
 
 void IdleUserManager::SetData(engine::OrderedMap<std::string, DataUpdateModel>& data) {
-  PlayerManager::Instance->SetTimer(TimersConstants::LAST_IDLE, TimeHelper::GetTimeInServer(),
-                                    GameModeManager::CurrentGameMode(), false);
+  StampLastIdle();
   data[_idleUserKey] = DataUpdateModel(JsonHelper::SerializeObject(_userModel), false);
+}
+
+int64_t IdleUserManager::StampLastIdle() {
+  PlayerManager& player = *PlayerManager::Instance;
+  const std::string gameMode = GameModeManager::CurrentGameMode();
+  const int64_t stamp =
+      std::max(player.GetTimer(TimersConstants::LAST_IDLE, gameMode, 0), TimeHelper::GetTimeInServer());
+  player.SetTimer(TimersConstants::LAST_IDLE, stamp, gameMode, false);
+  return stamp;
 }
 
 std::shared_ptr<GeneratorUserModel> IdleUserManager::GetGeneratorFromUser(const std::string& generatorName) {

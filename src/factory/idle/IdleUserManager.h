@@ -27,6 +27,9 @@ class IdleUserManager : public LoadableSingleton<IdleUserManager> {
   void PersistUser(bool sendEvent = true);
   // Adds the idle state to the updates, and stamps "LastIdle".
   virtual void SetData(engine::OrderedMap<std::string, DataUpdateModel>& data);
+  // Moves "LastIdle", the latest moment for which an absence has been paid, on to now. It never goes back,
+  // so a clock moved back and forth pays each stretch of real time away once. Returns the stamp.
+  int64_t StampLastIdle();
   // "LastIdle" before any save of this load could stamp it; 0 for a new player.
   int64_t LastIdleAtLoad() const { return _lastIdleAtLoad; }
 

@@ -87,10 +87,12 @@ void OfflineManager::CheckOfflineTime() {
 void OfflineManager::OnPause(bool paused) {
   const auto pausedAt = std::exchange(_lastProcessedTime, std::nullopt);
   if (_isAdShowing || !_loadingFinished || !TutorialHelper::Instance->IsLastMandatoryTutorialOver()) return;
+  // Counted from the latest moment already paid for, which a clock set back does not move.
   if (paused) {
-    _lastProcessedTime = TimeHelper::GetTimeInServer();
+    _lastProcessedTime = IdleUserManager::Instance->StampLastIdle();
   } else if (pausedAt) {
     const int64_t away = TimeHelper::GetTimeElapsedSinceEvent(*pausedAt);
+    IdleUserManager::Instance->StampLastIdle();
     CalculateOfflineGeneration(away, away > _minOfflineTime, true);
   }
 }

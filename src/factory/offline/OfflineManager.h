@@ -72,7 +72,7 @@ class OfflineManager : public LoadableSingleton<OfflineManager> {
   bool _loadingFinished = false;
   bool _calculatedOffline = false;
   bool _isAdShowing = false;
-  // Server time of a counted pause that no return has settled yet.
+  // Where the pay stood at a counted pause that no return has settled yet.
   std::optional<int64_t> _lastProcessedTime;
 
   // The earnings that wait for the dialog.

@@ -54,6 +54,7 @@ float MapAppointmentsManager::GetTimeLeft(const MapAppointmentModel& model) {
     collectedAt = now - model.Time;
     PlayerManager::Instance->SetTimer(CollectedAtKey(model), collectedAt);
   }
+  collectedAt = TimeHelper::CountedFrom(CollectedAtKey(model), collectedAt);
   const auto left = static_cast<float>(engine::AddClamped(collectedAt, model.Time - now));
   if (left <= 0) OnMapAppointmentReadyToCollect.Raise(model.Id);
   return left;

@@ -29,11 +29,11 @@ std::string TimeSecondsWithDecimalsFormatter::FormatTimer(engine::TimeSpan span)
 std::string TimeSecondsWithDecimalsFormatter::FormatTimer(engine::TimeSpan span,
                                                           int secondsDecimalsAmount) const {
   if (span.TotalHours() >= 1) return FormatTimer(span);
-  constexpr float factors[] = {1, 10, 100, 1000};
-  const float factor = factors[std::clamp(secondsDecimalsAmount, 0, 3)];
-  const float exact =
-      static_cast<float>(RoundToFive(span.Milliseconds())) / 1000 + static_cast<float>(span.Seconds());
-  const float seconds = std::floor(factor * exact) / factor;
+  // In whole milliseconds, which a float would round the wrong way: 1.05 is 1.0499999 to it.
+  constexpr int units[] = {1000, 100, 10, 1};
+  const int unit = units[std::clamp(secondsDecimalsAmount, 0, 3)];
+  const int milliseconds = RoundToFive(span.Milliseconds()) + 1000 * span.Seconds();
+  const double seconds = static_cast<double>(milliseconds - milliseconds % unit) / 1000;
   if (span.TotalMinutes() < 1) return engine::Format("{0}s", seconds);
   return engine::Format("{0} {1}s", FormatTimer(span), seconds);
 }

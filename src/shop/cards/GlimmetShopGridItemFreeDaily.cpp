@@ -27,7 +27,8 @@ void GlimmetShopGridItemFreeDaily::OnEnable() {
 }
 
 bool GlimmetShopGridItemFreeDaily::ShouldBeActiveToBuy() const {
-  const int64_t claimed = PlayerManager::Instance->GetTimer(ClaimTimerKey());
+  const int64_t claimed =
+      TimeHelper::CountedFrom(ClaimTimerKey(), PlayerManager::Instance->GetTimer(ClaimTimerKey()));
   return TimeHelper::FromUnixTime(TimeHelper::GetTimeInServer()).Date() >
          TimeHelper::FromUnixTime(claimed).Date();
 }

@@ -56,8 +56,9 @@ void ShopGridItem::InitializeTimer() {
   const auto duration = ShopParts::ReadDuration(_shopItemModel.Data);
   _timerType = duration ? _shopItemModel.Data.GetOr("TimerType").ToText() : "";
   if (_timerType != OnActionTimer) return;
-  const int64_t started = PlayerManager::Instance->GetTimer(_shopItemModel.Id);
-  if (started == 0) return;
+  const int64_t stamped = PlayerManager::Instance->GetTimer(_shopItemModel.Id);
+  if (stamped == 0) return;
+  const int64_t started = TimeHelper::CountedFrom(_shopItemModel.Id, stamped);
   const int64_t remaining =
       TimeHelper::GetTimeRemainingUntilEvent(engine::AddClamped(started, int64_t{*duration}));
   if (remaining <= 0) return TimerEnded();

@@ -25,8 +25,10 @@ std::shared_ptr<ISkill> ManagersSkillsManager::GetActiveSkillInGenerator(
 }
 
 float ManagersSkillsManager::GetCooldownElapsed(const std::string& generatorName) const {
-  const int64_t started = PlayerManager::Instance->GetTimer(TimerKey(generatorName));
-  return started == 0 ? 0 : static_cast<float>(TimeHelper::GetTimeElapsedSinceEvent(started));
+  const std::string key = TimerKey(generatorName);
+  const int64_t started = PlayerManager::Instance->GetTimer(key);
+  if (started == 0) return 0;
+  return static_cast<float>(TimeHelper::GetTimeElapsedSinceEvent(TimeHelper::CountedFrom(key, started)));
 }
 
 void ManagersSkillsManager::ApplySkill(const std::string& generatorName,
