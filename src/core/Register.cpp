@@ -10,6 +10,7 @@
 #include "core/layout/VerticalLayoutGroup.h"
 #include "core/modifiers/GameplayModifiersManager.h"
 #include "core/modifiers/GeneratorMultipliers.h"
+#include "core/panels/BackKeyButton.h"
 #include "core/panels/PanelAnimatorGameObject.h"
 #include "core/panels/PanelsManager.h"
 #include "core/pools/ObjectPool.h"
@@ -40,6 +41,7 @@ void RegisterCoreTypes(engine::Types& types) {
   // The classes that scene data and configuration may name.
   types.Components<DependencyManager, DefaultInstaller, SdkManager, AnalyticsManager, FormatHelper>();
   types.Components<ObjectPool, sdk::SpriteLoader, PanelsManager, PanelGameObject, PanelAnimatorGameObject>();
+  types.Components<BackKeyButton>();
   types.Components<GameplayModifiersManager, GeneratorModifiersModel, UpgradesManager>();
   types.Kinds<GameplayModifierModel, AllGeneratorBonusMultiplier, SpecificGeneratorBonusMultiplier>();
   types.Kinds<GameplayModifierModel, AllGeneratorTimeMultiplier, SpecificGeneratorTimeMultiplier>();

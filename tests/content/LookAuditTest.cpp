@@ -113,4 +113,29 @@ TEST_F(LookAuditTest, WhatADimmingHidesMustNotBeTappable) {
   EXPECT_THAT(Findings(), ElementsAre("Screen/Behind: can be tapped under the dimming Screen/Dialog/Dim"));
 }
 
+// The calendar over a price of the floor, which scrolls under the interface; a bar between them hides it
+// there.
+TEST_F(LookAuditTest, AButtonOverTheScrollingFloorIsFoundUnlessABarHidesIt) {
+  Spawn(R"({"Name": "Eye", "Tag": "MainCamera", "Position": [0, 0, -10],
+            "Components": [{"$type": "Camera", "Orthographic": true, "OrthographicSize": 9.6}]})");
+  Spawn(R"({"Name": "Floor", "Scale": 0.01, "Components": [{"$type": "Canvas", "Mode": "World"}],
+            "Children": [
+              {"Name": "Price", "Size": [300, 80], "Components": [{"$type": "Label", "Text": "131", "FontSize": 48}]},
+              {"Name": "Buy", "Position": [0, -300], "Size": [300, 120],
+               "Components": [{"$type": "Image"}, {"$type": "Button"}]}]})");
+  const Ref<SceneObject> calendar = Put(
+      R"({"Name": "Calendar", "Position": [100, 0], "Size": [120, 120], "Components": [{"$type": "Image"}, {"$type": "Button"}]})");
+  const Ref<SceneObject> amount = Put(
+      R"({"Name": "Amount", "Position": [-100, -300], "Size": [200, 100], "Components": [{"$type": "Image"}, {"$type": "Button"}]})");
+  EXPECT_THAT(Findings(), ElementsAre("Screen/Amount: lies over Floor/Buy, which scrolls under it",
+                                      "Screen/Calendar: lies over Floor/Price, which scrolls under it"));
+
+  engine::Destroy(calendar);
+  engine::Destroy(amount);
+  RunFrames();
+  Put(R"({"Name": "Shelf", "Position": [0, -150], "Size": [1080, 500], "Components": [{"$type": "Image"}]})");
+  Put(R"({"Name": "Calendar", "Position": [100, 0], "Size": [120, 120], "Components": [{"$type": "Image"}, {"$type": "Button"}]})");
+  EXPECT_THAT(Findings(), IsEmpty());
+}
+
 }  // namespace

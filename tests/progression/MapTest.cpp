@@ -207,9 +207,14 @@ expect /panel == "")");
       "tap SpecialCollectButton/Collect\nwait until /panel == \"MapOfferDialog\" within 2\nwait 1\nkey "
       "back\nwait 1");
   EXPECT_TRUE(engine::Scenes::Find("Boards"));
+  // For sale, the spot wears the shop's mark and not the ring of a reward that waits.
+  EXPECT_TRUE(engine::Scenes::Find("ForSale"));
+  EXPECT_FALSE(engine::Scenes::Find("SpecialCollectButton")->Find("Collect/Bubble/Ring")->ActiveSelf());
 
   GlimmetItemTransaction("map_building_gems", 1, true).ApplyTransaction("Test", false);
   EXPECT_FALSE(engine::Scenes::Find("Boards"));
+  EXPECT_FALSE(engine::Scenes::Find("ForSale"));
+  EXPECT_TRUE(engine::Scenes::Find("SpecialCollectButton")->Find("Collect/Bubble/Ring")->ActiveSelf());
   Drive("expect /hard == 0\ntap SpecialCollectButton/Collect\nexpect /hard > 0");
 }
 

@@ -128,9 +128,7 @@ TEST_F(OffersTest, TheStarterPackSurfacesOnceAfterAReveal) {
   PlayerManager::Instance->SetCounter("starter_pack_PopupShownAmount", 0);
   Drive("tap free_gift/Buy");
   CloseReveal();
-  Drive(
-      "wait until /panel == \"StarterPackDialog\" within 3\nkey back\nwait 1\ntap BuyOffer\nwait 0.3\ntap "
-      "StoreBuy");
+  Drive("wait until /panel == \"StarterPackDialog\" within 3\nwait 1\ntap BuyOffer\nwait 0.3\ntap StoreBuy");
   CloseReveal();
   Drive("wait 2\nexpect /panel == \"\"");
   EXPECT_EQ(Counter("starter_pack_PopupShownAmount"), 1);

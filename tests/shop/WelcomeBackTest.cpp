@@ -32,7 +32,8 @@ TEST_F(WelcomeBackTest, PaysOnceHoweverOftenItIsPressedAndThenChecksOffersOnce) 
   OfflineManager::OnOfflineClaimed.Add(&Listener, [&] { ++claims; });
   OfferPopupsManager::OnCheckOfferPopups.Add(&Listener, [&] { ++offerChecks; });
   Welcome(250);
-  Drive("key back\nwait 1\ntap Buttons/Collect");
+  // The back key collects, as the button does.
+  Drive("key back\nwait 1");
   Dialog->CollectButtonPressed();
   Dialog->WatchAdButtonPressed();
   Game.RunSeconds(1);

@@ -2,6 +2,7 @@
 
 #include "core/analytics/AnalyticsManager.h"
 #include "core/helpers/LogHelper.h"
+#include "core/panels/BackKeyButton.h"
 #include "core/panels/Overlay.h"
 #include "core/scenes/DunmoreSceneManager.h"
 #include "engine/input/Input.h"
@@ -96,8 +97,15 @@ void PanelsManager::OnStart() {
 
 void PanelsManager::OnUpdate() {
   if (ID != 0 || !UseBackButton || !engine::Input::WentDown(engine::Key::Back)) return;
-  if (!_panelStack.empty() && _panelStack.back()->Config.AcceptHardwareBack) PanelsEvents::Back(ID);
+  if (!_panelStack.empty() && _panelStack.back()->Config.AcceptHardwareBack)
+    GoBackOrPress(*_panelStack.back());
   if (UseExitPanel && _panelStack.empty()) OnAttemptToExit.Raise();
+}
+
+void PanelsManager::GoBackOrPress(const Panel& top) {
+  const engine::Ref<BackKeyButton> press = top.PanelGO ? top.PanelGO->Object().Get<BackKeyButton>() : nullptr;
+  if (!press || !press->Button) return PanelsEvents::Back(ID);
+  if (!_panelHiding) press->Button->Click();
 }
 
 void PanelsManager::ShowOrInstantiate(const std::string& panelName, PanelBehavior previousPanelBehavior,

@@ -61,6 +61,8 @@ class PanelsManager : public engine::Component {
   void ShowNewPanel(const PanelConfigModel& panel, PanelBehavior previousPanelBehavior,
                     const PanelAction& preAction, const PanelAction& postAction, int pmId);
   void Back(int pmId);
+  // For the back key: the top panel's own button when it names one, else back.
+  void GoBackOrPress(const Panel& top);
   void ShowPanelController(int pmId);
   void HidePanelController(int pmId);
   void ShowOverlay(int pmId, float duration);

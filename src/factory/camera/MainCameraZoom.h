@@ -11,8 +11,13 @@ namespace moonmill {
 class MainCameraZoom : public engine::Component {
  public:
   engine::Ref<engine::Camera> MainCamera;
+  // In interface units: the height of the shelf of buttons above the bottom bar, on which the floor stands.
+  float ShelfHeight = 0;
 
-  void Fields(engine::Archive& archive) override { archive("MainCamera", MainCamera); }
+  void Fields(engine::Archive& archive) override {
+    archive("MainCamera", MainCamera);
+    archive("ShelfHeight", ShelfHeight);
+  }
 
  private:
   void OnEnable() override;

@@ -7,6 +7,18 @@
 
 namespace moonmill {
 
+void MapSpecialGenerator::Fields(engine::Archive& archive) {
+  MapGenerator::Fields(archive);
+  archive("ForSaleMark", ForSaleMark);
+}
+
+void MapSpecialGenerator::UpdateProgression() {
+  const bool unlocked = IsUnlocked();
+  if (ForSaleMark) ForSaleMark->SetActive(!unlocked);
+  if (CircleFill) CircleFill->Object().SetActive(unlocked);
+  ShowRefill(unlocked ? GetTimeRemaining() : 0);
+}
+
 void MapSpecialGenerator::InitializeMapGenerator(engine::Ref<MapMainBuilding> /*ignored*/) {
   Connect();
   UpdateProgression();

@@ -25,10 +25,11 @@ void ChapterTrigger::FireWaitingRule() {
   FireRule(*std::exchange(_waitingRule, {}));
 }
 
-void ChapterTrigger::QueueStart(bool (*stillWanted)()) {
+void ChapterTrigger::QueueStart(bool (*stillWanted)(), engine::Callback<> otherwise) {
   constexpr int Priority = -200;
-  const auto start = [this, stillWanted] {
-    if (stillWanted()) FireRule(0);
+  const auto start = [this, stillWanted, otherwise] {
+    if (!stillWanted()) return otherwise();
+    FireRule(0);
   };
   PanelManagerInstance::Instance->ShowWhenNothingShowing({this, start}, Priority);
 }

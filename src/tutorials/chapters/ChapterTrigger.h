@@ -16,8 +16,9 @@ class ChapterTrigger : public TutorialTrigger {
 
   // Fires the rule now, or at the first hiding after which the main layer is empty.
   void FireOnceMainIsClear(int index);
-  // Queues the first rule behind every other dialog; it fires if it is still wanted then.
-  void QueueStart(bool (*stillWanted)());
+  // Queues the first rule behind every other dialog; it fires if it is still wanted then, and `otherwise`
+  // runs if not.
+  void QueueStart(bool (*stillWanted)(), engine::Callback<> otherwise = {});
   static bool MainIsClear();
   static bool FrontIsClear();
   static std::string CurrentStageOf(const std::string& tutorialId);

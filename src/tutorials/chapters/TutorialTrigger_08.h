@@ -1,26 +1,22 @@
 #pragma once
 
-#include "data/player/PlayerManager.h"
-#include "shop/reveal/GlimmetRevealPanel.h"
+#include "shell/navigation/GameStateManager.h"
 #include "tutorials/chapters/ChapterTrigger.h"
 
 namespace moonmill {
 
-// Asks for the skills tutorial (rule 0) after the reveal of the first Pockle that brings a skill.
+// Asks for the skills tutorial (rule 0) after the reveal of the first Pockle that brings a skill. The lesson
+// is about the badge of a skill on the floor, so it waits until the floor shows one.
 class TutorialTrigger_08 : public ChapterTrigger {
  private:
-  void OnEnable() override {
-    ChapterTrigger::OnEnable();
-    _whileEnabled.Add(GlimmetRevealPanel::OnRevealClosed, this, &TutorialTrigger_08::RevealClosed);
-  }
+  void OnEnable() override;
 
-  static bool IsWanted() { return PlayerManager::Instance->HasItem("pockle_6"); }
-
-  void RevealClosed() {
-    if (!IsWanted()) return;
-    GlimmetRevealPanel::OnRevealClosed.RemoveAll(this);
-    QueueStart(&IsWanted);
-  }
+  static bool IsWanted();
+  static bool SkillBadgeShows();
+  static bool IsReady();
+  void RevealClosed();
+  void WaitForTheBadge();
+  void Recheck();
 };
 
 }  // namespace moonmill

@@ -14,6 +14,7 @@ namespace moonmill {
 namespace {
 
 constexpr const char* FirstSkilledPockle = "pockle_6";
+constexpr const char* SkillsLesson = "08_ManagerSkills";
 
 // The Pockles that point at their skill button once, and the flags that say they have.
 constexpr std::pair<const char*, const char*> SkillPointerFlags[] = {{"pockle_6", "ShownSkillPointer_6"},
@@ -52,6 +53,7 @@ void PockleSkillGameplay::InitializePockleSkill(const std::string& generatorName
   if (_generatorName.empty()) {
     PocklesManager::OnPockleChanged.Add(this, &PockleSkillGameplay::PockleChanged);
     TutorialsEvents::OnTutorialCompleted.Add(this, &PockleSkillGameplay::TutorialCompleted);
+    TutorialsEvents::OnTutorialStarted.Add(this, &PockleSkillGameplay::TutorialStarted);
   }
   _generatorName = generatorName;
   _onStateChange = std::move(onStateChange);
@@ -117,8 +119,14 @@ void PockleSkillGameplay::PockleChanged(const std::string& generatorName, const 
   _onStateChange();
 }
 
-void PockleSkillGameplay::TutorialCompleted() {
+void PockleSkillGameplay::TutorialCompleted(const std::string& tutorialId) {
+  if (tutorialId == SkillsLesson) TutorialPointer->SetActive(false);
   if (_isWaitingForTutorial && AreSkillsEnabled()) SetUp();
+}
+
+// The lesson of skills tells the player to tap this badge, so the badge points at itself meanwhile.
+void PockleSkillGameplay::TutorialStarted(const std::string& tutorialId) {
+  if (tutorialId == SkillsLesson && _skill && SkillButton->ActiveSelf()) TutorialPointer->SetActive(true);
 }
 
 void PockleSkillGameplay::UseSkill() {

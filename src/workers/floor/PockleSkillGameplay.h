@@ -42,7 +42,8 @@ class PockleSkillGameplay : public engine::Component {
   void SetUpSkill(const PocklePtr& pockle);
   void RefreshTutorialPointer();
   void PockleChanged(const std::string& generatorName, const std::string& pockleId);
-  void TutorialCompleted();
+  void TutorialCompleted(const std::string& tutorialId);
+  void TutorialStarted(const std::string& tutorialId);
 
   engine::Routine RunSkill();
   // `consumed` is the time that has passed since the skill began.

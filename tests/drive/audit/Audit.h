@@ -19,6 +19,8 @@ struct Finding {
 std::vector<Finding> AuditTexts(const std::vector<Sighting>& seen);
 // Tap targets under 96 reference units, under a dimming or outside the safe area.
 std::vector<Finding> AuditTouches(const std::vector<Sighting>& seen);
+// Buttons of the interface over a control or a label of the world, which scrolls under them.
+std::vector<Finding> AuditFloor(const std::vector<Sighting>& seen);
 
 // Everything on the screen now that breaks a rule, texts first.
 std::vector<Finding> AuditScreen();
@@ -28,5 +30,15 @@ bool IsDimming(const Sighting& seen);
 
 // Reference units, those of a 1080 by 1920 screen, for a length in screen pixels.
 float InUnits(float pixels);
+
+// The developer's tools stay above everything, in a corner of their own, and are no part of the game.
+bool ForDevelopers(const engine::Ref<engine::SceneObject>& object);
+
+// A thing of the world is hit wherever a finger lands, and may do nothing.
+bool WantsTaps(const engine::SceneObject& object);
+
+// Numbers that float up from where they were earned pass over, under and through whatever is on their way,
+// for a moment, as they rise and fade.
+bool Floats(const Sighting& seen);
 
 }  // namespace drive

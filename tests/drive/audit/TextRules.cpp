@@ -1,13 +1,11 @@
 #include <cmath>
 #include <regex>
 
-#include "core/widgets/FloatingText.h"
 #include "drive/audit/Audit.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/EnabledComponents.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/ScrollView.h"
-#include "factory/effects/GlimmetFloatingText.h"
 #include "shell/developer/CheatsDialog.h"
 #include "shell/developer/CheatsManager.h"
 
@@ -150,13 +148,6 @@ bool Parted(const std::vector<Sighting>& seen, const Sighting& lower, const Sigh
     if (Contains(picture.Box.Intersection(picture.Clip), meeting)) return true;
   }
   return false;
-}
-
-// Numbers that float up from where they were earned pass over, under and through whatever is on their way,
-// for a moment, as they rise and fade.
-bool Floats(const Sighting& seen) {
-  return engine::NearestWith<moonmill::FloatingText>(seen.Object) ||
-         engine::NearestWith<moonmill::GlimmetFloatingText>(seen.Object);
 }
 
 // The developer's tools name content by its id, some ids are keys too, and their read-outs may well be 0.

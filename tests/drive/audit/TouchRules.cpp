@@ -8,7 +8,6 @@
 #include "engine/ui/HitMap.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Raycast.h"
-#include "shell/developer/CheatsManager.h"
 
 namespace drive {
 namespace {
@@ -54,19 +53,6 @@ int PaintedAt(const engine::ReachableTarget& target, const std::vector<Sighting>
     if (sighting.Object && sighting.Object->IsWithin(*target.Object)) order = std::max(order, sighting.Order);
   }
   return order;
-}
-
-// A thing of the world is hit wherever a finger lands, and may do nothing.
-bool WantsTaps(const engine::SceneObject& object) {
-  bool wanted = false;
-  engine::ForEachEnabled<engine::ColliderPointerHandler>(
-      object, [&](const engine::ColliderPointerHandler& handler) { wanted |= handler.WantsTaps(); });
-  return wanted;
-}
-
-// The developer's tools stay above everything, in a corner of their own, and are no part of the game.
-bool ForDevelopers(const engine::Ref<engine::SceneObject>& object) {
-  return engine::NearestWith<moonmill::CheatsManager>(object) != nullptr;
 }
 
 // A dimming sends what lies under it into the background, and what it dims is the screen that its own dialog
