@@ -88,6 +88,19 @@ TEST_F(LadderTest, TheLastLevelRepeats) {
   EXPECT_THAT(ActiveIds(), ElementsAre(10, 11, 12));
 }
 
+// The level-complete dialog says where its advance leads: to a new mill, or at the last level to the same
+// again.
+TEST_F(LadderTest, TheLevelCompleteDialogSaysWhatComesNext) {
+  Begin();
+  for (const auto& [level, key] :
+       {std::pair{0, "PrestigeDialog_Description"}, {1, "PrestigeDialog_Description_Last"}}) {
+    Player().SetCounter("CurrentProgressionLevel", level);
+    ResumeAtGoal();
+    Drive("tap AdvanceLevel until /panel == PrestigeDialog within 10");
+    EXPECT_EQ(engine::Scenes::FindFirst<PrestigeDialog>()->Description->Key(), key) << level;
+  }
+}
+
 class InterruptedAdvanceTest : public LadderTest {
  public:
   InterruptedAdvanceTest() {
