@@ -92,13 +92,14 @@ TEST_F(LadderTest, TheLastLevelRepeats) {
 // again.
 TEST_F(LadderTest, TheLevelCompleteDialogSaysWhatComesNext) {
   Begin();
-  for (const auto& [level, key] :
-       {std::pair{0, "PrestigeDialog_Description"}, {1, "PrestigeDialog_Description_Last"}}) {
-    Player().SetCounter("CurrentProgressionLevel", level);
+  const auto opened = [this] {
     ResumeAtGoal();
     Drive("tap AdvanceLevel until /panel == PrestigeDialog within 10");
-    EXPECT_EQ(engine::Scenes::FindFirst<PrestigeDialog>()->Description->Key(), key) << level;
-  }
+    return engine::Scenes::FindFirst<PrestigeDialog>()->Description->Key();
+  };
+  EXPECT_EQ(opened(), "PrestigeDialog_Description");
+  SetConfig("progression", "[" + Level(0, "10, 11, 12, 13, 14") + "]");
+  EXPECT_EQ(opened(), "PrestigeDialog_Description_Last");
 }
 
 class InterruptedAdvanceTest : public LadderTest {
