@@ -88,7 +88,8 @@ TEST_F(Cards, NothingIsSoldAtTheHighestLevel) {
   RaiseTo("pockle_1", 6);
   const auto dialog = OpenDialog(First);
   EXPECT_TRUE(dialog->SelectedPockleGridItem->MaxedContent.at(0)->ActiveSelf());
-  EXPECT_EQ(dialog->SelectedPockleIconGridItem->CardsAmount->Text(), "MAX");
+  // The cards are full, where a "MAX" would say that the levels are over too.
+  EXPECT_EQ(dialog->SelectedPockleIconGridItem->CardsAmount->Text(), "FULL");
   dialog->SelectedPockleGridItem->UpgradeManager();
 
   const auto entry = AdEntry();
@@ -112,6 +113,8 @@ TEST_F(Cards, TheAdEntryCrossesARankWithoutCards) {
   EXPECT_EQ(Pockles()->GetAmountCards("pockle_1"), 1);
   Game.RunSeconds(1);
   EXPECT_EQ(entry->CurrentBonus->Text() + entry->NextBonus->Text(), "x7x8");
+  // A Pockle's level reads as it does on its card.
+  EXPECT_EQ(entry->PockleLevel->Text(), "LVL 3");
 }
 
 TEST_F(Cards, TheDialogChangesTheWorkerAndItsBadgesFollow) {
