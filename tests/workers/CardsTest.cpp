@@ -1,4 +1,5 @@
 #include "core/widgets/InGameNotificationManager.h"
+#include "drive/bot/Training.h"
 #include "workers/WorkersFixture.h"
 #include "workers/badges/NewPockleDotNotification.h"
 #include "workers/cards/ManagerSelection.h"
@@ -72,6 +73,20 @@ TEST_F(Cards, ACardThatArrivesWhileTheDialogShowsCountsAtOnce) {
   ASSERT_EQ(slot->GetPockleId(), "pockle_7");
   Grant("pockle_7");
   EXPECT_FALSE(slot->LockedContent.at(0)->ActiveSelf());
+}
+
+// A promotion may take every card that a Pockle holds; it stays at work, and the bot goes on levelling it.
+TEST_F(Cards, APockleWithoutCardsIsStillTrained) {
+  RaiseTo("pockle_1", 2);
+  Grant("pockle_1");
+  OpenDialog(First);
+  Drive("tap Train");
+  ASSERT_EQ(Level(), 3);
+  ASSERT_EQ(Pockles()->GetAmountCards("pockle_1"), 0);
+  const std::optional<drive::Training> next = drive::ChooseTraining(drive::Habits());
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->Pockle, "pockle_1");
+  EXPECT_TRUE(next->LevelUp);
 }
 
 TEST_F(Cards, QuickPurchasesLeaveTheBonusInItsPlace) {
