@@ -12,12 +12,16 @@ void Graduate() {
     tutorial.LoadTutorialProgress({tutorial.TutorialId, tutorial.StageCount()});
     tutorials.UpdateTutorialProgress(tutorial.TutorialId, tutorial.StageCount());
   }
-  // Stored, so that the data folder goes on as a graduate's without the flag too.
-  tutorials.SaveTutorialProgress();
   for (const char* seen : {"DialogSequence_01", "DialogSequence_02", "DialogSequence_03", "QuickTip_4_Shown",
                            "CoinsReminder_Shown"}) {
     PlayerManager::Instance->SetFlag(seen, true);
   }
+}
+
+void StoreGraduation() {
+  // Once the game has loaded: a store before then would make the start-up take the player for one who comes
+  // back from an older version.
+  if (const auto tutorials = moonmill::TutorialsManager::Instance) tutorials->SaveTutorialProgress();
 }
 
 void MarkPackOffersSeen() {
