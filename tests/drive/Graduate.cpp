@@ -7,13 +7,21 @@ namespace drive {
 
 void Graduate() {
   using namespace moonmill;
-  for (TutorialHandler& tutorial : TutorialsManager::Instance->Tutorials) {
+  TutorialsManager& tutorials = *TutorialsManager::Instance;
+  for (TutorialHandler& tutorial : tutorials.Tutorials) {
     tutorial.LoadTutorialProgress({tutorial.TutorialId, tutorial.StageCount()});
+    tutorials.UpdateTutorialProgress(tutorial.TutorialId, tutorial.StageCount());
   }
   for (const char* seen : {"DialogSequence_01", "DialogSequence_02", "DialogSequence_03", "QuickTip_4_Shown",
                            "CoinsReminder_Shown"}) {
     PlayerManager::Instance->SetFlag(seen, true);
   }
+}
+
+void StoreGraduation() {
+  // Once the game has loaded: a store before then would make the start-up take the player for one who comes
+  // back from an older version.
+  if (const auto tutorials = moonmill::TutorialsManager::Instance) tutorials->SaveTutorialProgress();
 }
 
 void MarkPackOffersSeen() {

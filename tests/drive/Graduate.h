@@ -2,9 +2,11 @@
 
 namespace drive {
 
-// Makes the loaded player one who has been through every tutorial, story and reminder. Nothing is raised,
-// and the tutorials' saved progress is left alone, so it is needed again at every load.
+// Makes the loaded player one who has been through every tutorial, story and reminder. Nothing is raised.
 void Graduate();
+// Stores the finished tutorials, so that the data folder goes on as a graduate's when started without the
+// flag. Called once the game has loaded.
+void StoreGraduation();
 // Keeps the two pack offers from coming up after a reveal.
 void MarkPackOffersSeen();
 

@@ -29,8 +29,10 @@ Session::Session(SessionOptions options) : _options(std::move(options)), _lock(_
       engine::ParseDouble(engine::ReadFile(ClockFile()).Bytes).value_or(FirstRunUtcSeconds);
   _clock = std::make_shared<engine::VirtualClock>(_options.Now.value_or(remembered));
   engine::Scenes::OnLoaded.Add(this, [this] { _loaded = false; });
-  moonmill::DependencyManager::OnEverythingLoaded.Add(
-      this, [this] { _loaded = engine::Scenes::Active() != "Boot"; });
+  moonmill::DependencyManager::OnEverythingLoaded.Add(this, [this] {
+    _loaded = engine::Scenes::Active() != "Boot";
+    if (_loaded && _options.SkipTutorials) StoreGraduation();
+  });
   moonmill::DependencyManager::OnSomethingFinished.Add(this, [this](const std::string& id) {
     if (_options.SkipTutorials && id == "TutorialsManager") Graduate();
     if (_options.SkipTutorials && !_options.KeepOffers && id == "TutorialsManager") MarkPackOffersSeen();

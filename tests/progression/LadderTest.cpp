@@ -88,6 +88,20 @@ TEST_F(LadderTest, TheLastLevelRepeats) {
   EXPECT_THAT(ActiveIds(), ElementsAre(10, 11, 12));
 }
 
+// The level-complete dialog says where its advance leads: to a new mill, or at the last level to the same
+// again.
+TEST_F(LadderTest, TheLevelCompleteDialogSaysWhatComesNext) {
+  Begin();
+  const auto opened = [this] {
+    ResumeAtGoal();
+    Drive("tap AdvanceLevel until /panel == PrestigeDialog within 10");
+    return engine::Scenes::FindFirst<PrestigeDialog>()->Description->Key();
+  };
+  EXPECT_EQ(opened(), "PrestigeDialog_Description");
+  SetConfig("progression", "[" + Level(0, "10, 11, 12, 13, 14") + "]");
+  EXPECT_EQ(opened(), "PrestigeDialog_Description_Last");
+}
+
 class InterruptedAdvanceTest : public LadderTest {
  public:
   InterruptedAdvanceTest() {

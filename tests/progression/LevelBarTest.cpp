@@ -1,4 +1,6 @@
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
 #include "progression/LevelFixture.h"
 #include "progression/levelbar/ProgressionBarDialog.h"
 #include "progression/milestones/CurrentMilestoneProgressionBar.h"
@@ -17,6 +19,10 @@ class LevelBarTest : public LevelFixture {
 
 TEST_F(LevelBarTest, ClaimsEachMilestoneAndThenOffersTheAdvance) {
   Begin();
+  // Before the first task, the bar says what its prizes lead to, beside the count to the first of them.
+  EXPECT_EQ(Bar().MilestoneProgressBarLabel->GetInChildren<engine::Label>()->Text(),
+            engine::Localization::Get("ProgressionBar_Milestones"));
+  EXPECT_EQ(MilestoneText(), "0/2");
   const int coins = CoinBalance();
   FinishAndCollect(10);
   EXPECT_EQ(MilestoneText(), "1/2");

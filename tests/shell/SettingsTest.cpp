@@ -33,6 +33,7 @@ TEST_F(SettingsTest, HelpPagesWrapRound) {
     Drive(std::string("tap ") + button);
     EXPECT_EQ(Only<HelpDialog>()->SubtitleLabel->Text(),
               engine::Localization::Get(std::string("HelpDialog_Subtitle_") + page));
+    EXPECT_EQ(Only<HelpDialog>()->PageNumberLabel->Text(), std::string(page) + "/3");
   }
 }
 

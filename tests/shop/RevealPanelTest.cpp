@@ -123,7 +123,7 @@ TEST_F(RevealPanelTest, APockleAtItsLastRankShowsAFullBar) {
   PlayerManager::Instance->SetCounter("POCKLE_LEVEL_pockle_1", 25);
   Reveal(Grant({{"pockle_1", 1}}), {{"pockle", "FreeBox"}});
   TapAndWait(2.5);
-  EXPECT_EQ(Text("FreeBox/Progress/Label"), "MAX");
+  EXPECT_EQ(Text("FreeBox/Progress/Label"), "FULL");
   EXPECT_TRUE(Shown("FreeBox/Full"));
 }
 

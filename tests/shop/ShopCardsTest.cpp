@@ -101,6 +101,19 @@ TEST_F(ShopTest, APurchaseThatCannotBePaidFailsAndGivesNothing) {
   EXPECT_EQ(Text("HardBalance/Label"), "7");
 }
 
+// A price that the balance cannot pay is grey, and turns green as soon as the balance covers it; the
+// button still answers, with the reason.
+TEST_F(ShopTest, APriceOutOfReachIsGreyAndStillSaysWhy) {
+  EnterShop(80);
+  SetPrice("special_pack_1", 80);
+  const auto sprite = [] { return Find("special_pack_1/Buy").Get<engine::Image>()->Sprite.Name(); };
+  PlayerManager::Instance->ChangeCurrency("hard", -1);
+  EXPECT_EQ(sprite(), "ui_button_grey");
+  Drive("tap special_pack_1/Buy\nwait 0.5\nexpect /panel == \"\"");
+  PlayerManager::Instance->ChangeCurrency("hard", 1);
+  EXPECT_EQ(sprite(), "ui_button_green");
+}
+
 TEST_F(ShopTest, AConfirmationThatTheBalanceNoLongerCoversGoesAndSaysWhy) {
   EnterShop(100);
   SetPrice("special_pack_1", 80);

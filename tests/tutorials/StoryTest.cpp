@@ -64,6 +64,15 @@ TEST_F(StoryTest, ATapFinishesAComicPageAndTheNextTurnsIt) {
   Drive("tap Continue\ntap Continue\nwait until /stage == \"01_000\" within 2");
 }
 
+// A data folder begun past the lessons stays past them.
+TEST_F(StoryTest, NoComicForAGraduateWhoComesBack) {
+  Boot();
+  Game.RunSeconds(1);
+  Game.SetSkipTutorials(false);
+  Restart();
+  Drive("wait 3\nexpect /panel != \"ComicDialog\"\nexpect /tutorial == \"\"");
+}
+
 TEST_F(StoryTest, StoriesPlayOnceTheLatestFirst) {
   Boot();
   Game.RunSeconds(1);

@@ -1,4 +1,5 @@
 #include "core/widgets/InGameNotificationManager.h"
+#include "drive/bot/Training.h"
 #include "workers/WorkersFixture.h"
 #include "workers/badges/NewPockleDotNotification.h"
 #include "workers/cards/ManagerSelection.h"
@@ -74,6 +75,20 @@ TEST_F(Cards, ACardThatArrivesWhileTheDialogShowsCountsAtOnce) {
   EXPECT_FALSE(slot->LockedContent.at(0)->ActiveSelf());
 }
 
+// A promotion may take every card that a Pockle holds; it stays at work, and the bot goes on levelling it.
+TEST_F(Cards, APockleWithoutCardsIsStillTrained) {
+  RaiseTo("pockle_1", 2);
+  Grant("pockle_1");
+  OpenDialog(First);
+  Drive("tap Train");
+  ASSERT_EQ(Level(), 3);
+  ASSERT_EQ(Pockles()->GetAmountCards("pockle_1"), 0);
+  const std::optional<drive::Training> next = drive::ChooseTraining(drive::Habits());
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->Pockle, "pockle_1");
+  EXPECT_TRUE(next->LevelUp);
+}
+
 TEST_F(Cards, QuickPurchasesLeaveTheBonusInItsPlace) {
   Grant("pockle_1", 5);
   const auto card = OpenDialog(First)->SelectedPockleGridItem;
@@ -88,7 +103,8 @@ TEST_F(Cards, NothingIsSoldAtTheHighestLevel) {
   RaiseTo("pockle_1", 6);
   const auto dialog = OpenDialog(First);
   EXPECT_TRUE(dialog->SelectedPockleGridItem->MaxedContent.at(0)->ActiveSelf());
-  EXPECT_EQ(dialog->SelectedPockleIconGridItem->CardsAmount->Text(), "MAX");
+  // The cards are full, where a "MAX" would say that the levels are over too.
+  EXPECT_EQ(dialog->SelectedPockleIconGridItem->CardsAmount->Text(), "FULL");
   dialog->SelectedPockleGridItem->UpgradeManager();
 
   const auto entry = AdEntry();
@@ -112,6 +128,8 @@ TEST_F(Cards, TheAdEntryCrossesARankWithoutCards) {
   EXPECT_EQ(Pockles()->GetAmountCards("pockle_1"), 1);
   Game.RunSeconds(1);
   EXPECT_EQ(entry->CurrentBonus->Text() + entry->NextBonus->Text(), "x7x8");
+  // A Pockle's level reads as it does on its card.
+  EXPECT_EQ(entry->PockleLevel->Text(), "LVL 3");
 }
 
 TEST_F(Cards, TheDialogChangesTheWorkerAndItsBadgesFollow) {

@@ -27,7 +27,8 @@ def gem(path, colour, trim):
 
 def common():
     wood, iron = "#B9794A", SLATE
-    lock = group(solid(box(-36, 176, 36, 276, 16), STEEL), flat(oval(0, 228, 11) + "M-5 226L5 226 9 196 -9 196Z", INK))
+    # A hasp wider than it is tall, which no one takes for a figure.
+    lock = group(solid(box(-52, 186, 52, 270, 20), STEEL), flat(oval(0, 238, 11) + "M-5 236L5 236 9 206 -9 206Z", INK))
     return (chest(wood, iron, line(PLANKS, "#7A4426", 6), line("M-90 118L-30 118M40 48L96 48M50 180L90 180", "#9A5F3A", 5)),
             lid(box(-188, 240, 188, 346, 34), wood, iron, lock, line("M-200 304L200 304", "#7A4426", 6), straps(iron)))
 

@@ -26,8 +26,15 @@ class UpgradePockleAdDialog : public engine::Component {
   void OnEnable() override;
   void OnDisable() override;
   void RefreshButtons();
+  void VideoClosed(bool rewarded);
+  void PockleLevelledUp(const std::string& pockleId);
+  void Close();
+
+  static constexpr float ShowLessonSeconds = 1.2f;
 
   std::string _pockleId;
+  // From a press of the button until its video closes unpaid or its level comes.
+  bool _watching = false;
 };
 
 }  // namespace moonmill

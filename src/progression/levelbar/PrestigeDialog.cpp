@@ -22,14 +22,18 @@ namespace moonmill {
 
 void PrestigeDialog::Fields(engine::Archive& archive) {
   archive("RewardsLayout", RewardsLayout);
+  archive("Description", Description);
   archive.Action("AdvanceNextLevel", &PrestigeDialog::AdvanceNextLevel);
 }
 
 void PrestigeDialog::InitializePrestigeDialog() {
   _advancing = false;
   if (std::exchange(_initialized, true)) return;
-  _rewardName =
-      engine::Format("reward_level_{0}", ProgressionManager::Instance->GetCurrentProgressionLevelNumber());
+  const auto progression = ProgressionManager::Instance;
+  const int level = progression->GetCurrentProgressionLevelNumber();
+  _rewardName = engine::Format("reward_level_{0}", level);
+  if (Description && level == progression->GetLastLevel())
+    Description->SetKey("PrestigeDialog_Description_Last");
   PopulateReward();
 }
 

@@ -3,6 +3,7 @@
 #include "core/layout/HorizontalLayoutGroup.h"
 #include "data/items/DropableModel.h"
 #include "engine/Kernel.h"
+#include "engine/ui/UILocalize.h"
 
 namespace moonmill {
 
@@ -10,6 +11,8 @@ namespace moonmill {
 class PrestigeDialog : public engine::Component {
  public:
   engine::Ref<HorizontalLayoutGroup> RewardsLayout;
+  // Says what the advance leads to: the next mill, or the last one again.
+  engine::Ref<engine::UILocalize> Description;
 
   void Fields(engine::Archive& archive) override;
 

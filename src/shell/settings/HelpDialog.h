@@ -14,6 +14,8 @@ class HelpDialog : public engine::Component {
   // Shows the page's own entry of `Pictures`, and hides for a page that has none.
   engine::Ref<engine::Image> Picture;
   std::vector<engine::Sprite> Pictures;
+  // Where the player is among the pages: "2/6".
+  engine::Ref<engine::Label> PageNumberLabel;
 
   void Fields(engine::Archive& archive) override;
 

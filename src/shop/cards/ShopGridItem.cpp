@@ -6,6 +6,7 @@
 #include "data/costs/ICost.h"
 #include "data/items/ItemModels.h"
 #include "data/items/ItemsManager.h"
+#include "data/player/PlayerEvents.h"
 #include "data/player/PlayerManager.h"
 #include "engine/ui/Localization.h"
 #include "progression/LoadIcon.h"
@@ -49,6 +50,25 @@ void ShopGridItem::InitializeShopGridItem(const ShopItemModel& itemModel) {
   if (CostLabel && _baseItemModel) CostLabel->SetText(format.FormatCost(_baseItemModel->Cost));
   LoadIcon(ItemImage, engine::Format("ShopIcon_{0}", itemModel.Id));
   InitializeTimer();
+  PlayerEvents::OnCurrencyBalanceChanged.RemoveAll(this);
+  PlayerEvents::OnCurrencyBalanceChanged.Add(this,
+                                             [this](const std::string&, int32_t) { ShowAffordability(); });
+  ShowAffordability();
+}
+
+void ShopGridItem::OnDestroy() { PlayerEvents::OnCurrencyBalanceChanged.RemoveAll(this); }
+
+void ShopGridItem::ShowAffordability() {
+  // A card from the pool may be filled before its button has found its image.
+  const engine::Ref<engine::Image> image = BuyButton && !BuyButton->TargetImage
+                                               ? BuyButton->Object().Get<engine::Image>()
+                                           : BuyButton ? BuyButton->TargetImage
+                                                       : nullptr;
+  if (!image || !BuyButton->DisabledSprite) return;
+  if (!_affordableSprite) _affordableSprite = image->Sprite;
+  const std::shared_ptr<ICost> cost = _baseItemModel ? _baseItemModel->Cost : nullptr;
+  const bool tooDear = cost && !cost->IsIAP() && !cost->HasEnough();
+  image->Sprite = tooDear ? BuyButton->DisabledSprite : _affordableSprite;
 }
 
 void ShopGridItem::InitializeTimer() {

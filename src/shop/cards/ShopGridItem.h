@@ -34,6 +34,7 @@ class ShopGridItem : public engine::Component {
   // What is free or costs real money is bought at once; a price in the game's currencies is confirmed first.
   virtual void Purchase();
   virtual void DoPurchase() { Buy(_shopItemModel, AnalyticsOrigin); }
+  void OnDestroy() override;
 
  protected:
   virtual void TimerEnded() {}
@@ -52,8 +53,11 @@ class ShopGridItem : public engine::Component {
 
  private:
   void InitializeTimer();
+  // A price that the balance cannot pay shows on the button's grey; the button still answers, with a word.
+  void ShowAffordability();
 
   std::string _timerType;
+  engine::Sprite _affordableSprite;
 };
 
 }  // namespace moonmill

@@ -23,6 +23,16 @@ std::vector<std::string> OwnedMachines() {
   return owned;
 }
 
+// Those with a level, as the Pockles dialog shows them. A Pockle whose cards all went into a promotion is no
+// longer counted as obtained, but works and levels up all the same.
+PockleList Unlocked(const std::string& machine) {
+  PockleList crew = PocklesManager::Instance->GetPocklesForGenerator(machine).value_or(PockleList());
+  std::erase_if(crew, [](const PocklePtr& pockle) {
+    return PocklesManager::Instance->GetPockleLevel(pockle->Id) <= 0;
+  });
+  return crew;
+}
+
 int32_t Price(const Training& training) {
   return PocklesManager::Instance->GetPockleUpgradeCost(training.Pockle)->Amount;
 }
@@ -31,8 +41,9 @@ int32_t Price(const Training& training) {
 std::vector<Training> AffordableLevels() {
   std::vector<Training> levels;
   for (const std::string& machine : OwnedMachines()) {
-    for (const std::string& pockle : PocklesManager::Instance->GetPockleIdsObtainedForGenerator(machine)) {
-      if (PocklesManager::Instance->CanBuyNextLevel(pockle)) levels.push_back({machine, pockle, true});
+    for (const PocklePtr& pockle : Unlocked(machine)) {
+      if (PocklesManager::Instance->CanBuyNextLevel(pockle->Id))
+        levels.push_back({machine, pockle->Id, true});
     }
   }
   std::ranges::stable_sort(levels, {}, Price);
@@ -41,7 +52,7 @@ std::vector<Training> AffordableLevels() {
 
 // The rarest, for its skill.
 std::optional<Training> BetterWorker(const std::string& machine) {
-  const PockleList crew = PocklesManager::Instance->GetPocklesObtainedForGenerator(machine);
+  const PockleList crew = Unlocked(machine);
   const PocklePtr worker = PocklesManager::Instance->GetPockleModelInGenerator(machine);
   if (crew.empty() || !worker) return std::nullopt;
   const PocklePtr best = std::ranges::max(crew, {}, &PocklesModel::Rarity);
