@@ -58,6 +58,7 @@ void ColliderProxy::Detach() {
   for (const Fixture& fixture : _fixtures) _body->DestroyFixture(fixture.Made);
   if (_ownsBody) _world.DestroyBody(_body);
   _fixtures.clear();
+  _extent = {};
   _body = nullptr;
   _attached = _ownsBody = false;
 }
@@ -105,8 +106,12 @@ void ColliderProxy::BuildFixtures() {
     WakeNeighbours(*_fixtures.back().Made);
   }
 
+  _extent = {};
   float area = 0;
-  for (const Fixture& fixture : _fixtures) area += AreaOf(*fixture.Made->GetShape());
+  for (const Fixture& fixture : _fixtures) {
+    _extent.Add(*fixture.Made->GetShape());
+    area += AreaOf(*fixture.Made->GetShape());
+  }
   for (const Fixture& fixture : _fixtures) fixture.Made->SetDensity(1 / area);
   _body->ResetMassData();
 }
@@ -114,6 +119,10 @@ void ColliderProxy::BuildFixtures() {
 void ColliderProxy::WakeNeighbours(const b2Fixture& fixture) const {
   ForFixturesNear(_world, *fixture.GetShape(), _body->GetTransform(),
                   [](b2Fixture& near) { near.GetBody()->SetAwake(true); });
+}
+
+void ColliderProxy::Watch(TunnelWatch& watch) const {
+  if (!_fixtures.empty() && _layers.MeetsAny(LayerNumber)) watch.Add(*_body, _extent);
 }
 
 void ColliderProxy::Overlapping(std::vector<Ref<ColliderProxy>>& found) const {

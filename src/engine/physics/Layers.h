@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ class LayerTable {
   // The same number for the same name, for as long as the table lives.
   int Number(const std::string& layer);
   bool Meet(int layer, int other) const { return _meets[layer][other]; }
+  // Whether the layer meets any that has a number so far.
+  bool MeetsAny(int layer) const { return std::ranges::find(_meets[layer], true) != _meets[layer].end(); }
 
  private:
   const PhysicsSettings& _settings;
