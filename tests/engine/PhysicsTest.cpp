@@ -133,6 +133,16 @@ TEST(LayerTableTest, AnswersAsTheSettingsDoEitherWayRound) {
   }
   EXPECT_EQ(table.Number("Piece"), 0);
   EXPECT_EQ(table.Number("Unheard"), 5);
+
+  // A layer that passes through all the others meets the next new one.
+  LayerTable fresh(settings);
+  const int pipe = fresh.Number("PipePiece");
+  fresh.Number("Piece");
+  fresh.Number("Default");
+  EXPECT_FALSE(fresh.MeetsAny(pipe));
+  EXPECT_TRUE(fresh.MeetsAny(fresh.Number("Piece")));
+  fresh.Number("Unheard");
+  EXPECT_TRUE(fresh.MeetsAny(pipe));
 }
 
 // A trigger tests two circles without Box2D's general search, so the answers must agree, above all where

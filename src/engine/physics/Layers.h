@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -31,12 +30,13 @@ class LayerTable {
   int Number(const std::string& layer);
   bool Meet(int layer, int other) const { return _meets[layer][other]; }
   // Whether the layer meets any that has a number so far.
-  bool MeetsAny(int layer) const { return std::ranges::find(_meets[layer], true) != _meets[layer].end(); }
+  bool MeetsAny(int layer) const { return _meetsAny[layer] != 0; }
 
  private:
   const PhysicsSettings& _settings;
   std::vector<std::string> _names;
   std::vector<std::vector<bool>> _meets;
+  std::vector<char> _meetsAny;
 };
 
 }  // namespace engine
