@@ -172,6 +172,11 @@ TEST(OverlapTest, AnswersAsBox2DDoes) {
            {static_cast<const b2Shape*>(&trigger), static_cast<const b2Shape*>(&box)}) {
         const bool expected = b2TestOverlap(shape, 0, &piece, 0, still, place);
         disagreements += Overlap(*shape, piece, place) != expected;
+        // A trigger skips the test for what its box is apart from.
+        b2AABB mine, theirs;
+        shape->ComputeAABB(&mine, still, 0);
+        piece.ComputeAABB(&theirs, place, 0);
+        disagreements += expected && Apart(mine, theirs);
         overlaps += expected && shape == &trigger;
       }
     }
@@ -183,6 +188,11 @@ TEST(OverlapTest, AnswersAsBox2DDoes) {
     const b2Transform same({trigger.m_p.x - piece.m_p.x, trigger.m_p.y - piece.m_p.y}, b2Rot(0));
     EXPECT_TRUE(Overlap(trigger, piece, same));
   }
+  const b2AABB unit{{0, 0}, {1, 1}};
+  EXPECT_FALSE(Apart(unit, {{1, 1}, {2, 2}}));
+  EXPECT_FALSE(Apart(unit, {{-1, 0.5f}, {-1e-5f, 0.6f}}));
+  EXPECT_TRUE(Apart(unit, {{0, 1.01f}, {1, 2}}));
+  EXPECT_TRUE(Apart({{0, 1.01f}, {1, 2}}, unit));
 }
 
 // A step carries nothing further than Box2D's own limit; the game's pieces reach 16 m/s, and its thinnest

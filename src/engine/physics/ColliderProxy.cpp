@@ -129,9 +129,13 @@ void ColliderProxy::Overlapping(std::vector<Ref<ColliderProxy>>& found) const {
   const b2Transform inWorld(b2Vec2_zero, b2Rot(0));
   found.clear();
   for (const auto& shape : _triggerShapes) {
+    b2AABB box;
+    shape->ComputeAABB(&box, inWorld, 0);
     ForFixturesNear(_world, *shape, inWorld, [&](b2Fixture& near) {
       ColliderProxy& other = Of(near);
       if (other._ownsBody || &other._object == &_object) return;
+      // The tree's boxes are grown for what moves; the fixture's own box, when it misses, spares the search.
+      if (Apart(box, near.GetAABB(0))) return;
       if (Overlap(*shape, *near.GetShape(), near.GetBody()->GetTransform())) found.emplace_back(other);
     });
   }
