@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameBuilder.h"
+#include "factory/machines/GlimmetGenerator.h"
 #include "factory/offline/OfflineManager.h"
 #include "support/TemporaryFolder.h"
 
@@ -48,17 +49,28 @@ void FlowingStep(benchmark::State& state) {
   state.counters["neck_changes"] = bottle.NeckChanges();
 }
 
-// `box2d_us` is Box2D's own timing of its step inside the frame, to hold against `BareStep`.
+// `box2d_us` is Box2D's own timing of its step inside the frame, to hold against `BareStep`; `eaten`, the
+// pieces that the pile let through to the mouth in the minute; `swept`, the steps that ran the time of
+// impact.
 void FactoryFrame(benchmark::State& state) {
   static int made = 0;
   FreshFloor floor(made++);
   const b2World& world = engine::Use<engine::PhysicsWorld>().World();
+  struct Mouth : engine::Owner {
+    int Eaten = 0;
+  } mouth;
+  moonmill::GlimmetGenerator::OnGlimmetEaten.Add(
+      &mouth, [&mouth](const std::string&, double, bool) { ++mouth.Eaten; });
   double stepMilliseconds = 0;
+  int swept = 0;
   for (auto _ : state) {
     floor.Frame();
     stepMilliseconds += world.GetProfile().step;
+    swept += world.GetContinuousPhysics() ? 1 : 0;
   }
   state.counters["pieces"] = floor.PiecesInBottle();
+  state.counters["eaten"] = mouth.Eaten;
+  state.counters["swept"] = swept;
   state.counters["box2d_us"] = 1000 * stepMilliseconds / static_cast<double>(state.iterations());
 }
 

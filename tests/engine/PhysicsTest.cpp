@@ -2,7 +2,9 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Layers.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Shapes.h"
+#include "engine/time/Time.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -131,6 +133,16 @@ TEST(LayerTableTest, AnswersAsTheSettingsDoEitherWayRound) {
   }
   EXPECT_EQ(table.Number("Piece"), 0);
   EXPECT_EQ(table.Number("Unheard"), 5);
+
+  // A layer that passes through all the others meets the next new one.
+  LayerTable fresh(settings);
+  const int pipe = fresh.Number("PipePiece");
+  fresh.Number("Piece");
+  fresh.Number("Default");
+  EXPECT_FALSE(fresh.MeetsAny(pipe));
+  EXPECT_TRUE(fresh.MeetsAny(fresh.Number("Piece")));
+  fresh.Number("Unheard");
+  EXPECT_TRUE(fresh.MeetsAny(pipe));
 }
 
 // A trigger tests two circles without Box2D's general search, so the answers must agree, above all where
@@ -160,6 +172,11 @@ TEST(OverlapTest, AnswersAsBox2DDoes) {
            {static_cast<const b2Shape*>(&trigger), static_cast<const b2Shape*>(&box)}) {
         const bool expected = b2TestOverlap(shape, 0, &piece, 0, still, place);
         disagreements += Overlap(*shape, piece, place) != expected;
+        // A trigger skips the test for what its box is apart from.
+        b2AABB mine, theirs;
+        shape->ComputeAABB(&mine, still, 0);
+        piece.ComputeAABB(&theirs, place, 0);
+        disagreements += expected && Apart(mine, theirs);
         overlaps += expected && shape == &trigger;
       }
     }
@@ -171,6 +188,50 @@ TEST(OverlapTest, AnswersAsBox2DDoes) {
     const b2Transform same({trigger.m_p.x - piece.m_p.x, trigger.m_p.y - piece.m_p.y}, b2Rot(0));
     EXPECT_TRUE(Overlap(trigger, piece, same));
   }
+  const b2AABB unit{{0, 0}, {1, 1}};
+  EXPECT_FALSE(Apart(unit, {{1, 1}, {2, 2}}));
+  EXPECT_FALSE(Apart(unit, {{-1, 0.5f}, {-1e-5f, 0.6f}}));
+  EXPECT_TRUE(Apart(unit, {{0, 1.01f}, {1, 2}}));
+  EXPECT_TRUE(Apart({{0, 1.01f}, {1, 2}}, unit));
+}
+
+// A step carries nothing further than Box2D's own limit; the game's pieces reach 16 m/s, and its thinnest
+// obstacle is 0.38 across. Only a step that could carry the piece past a wall's middle pays for the time of
+// impact.
+TEST_F(PhysicsTest, TheFastestBodyStopsAtTheThinnestWallAndOnlyThenIsSweptForIt) {
+  const float fastest = b2_maxTranslation / Time::FixedDelta;
+  const struct {
+    float Speed, Wall, WallSpeed;
+    bool Swept;
+  } cases[] = {
+      {16, 0.38f, 0, false},         {10, 0.05f, 0, false},     {25, 0.38f, 0, true},
+      {fastest, 0.38f, 0, true},     {fastest, 0.05f, 0, true}, {16, 0.38f, -10, true},
+      {2 * fastest, 0.38f, 0, true},
+  };
+  // The world comes with the first collider.
+  const auto swept = [] { return Use<PhysicsWorld>().World().GetContinuousPhysics(); };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(testing::Message() << each.Speed << " m/s at " << each.Wall << " m, moving "
+                                    << each.WallSpeed);
+    const auto wall = Slab({8, 0}, {each.Wall, 40}, ColliderKind::Solid);
+    if (each.WallSpeed != 0) {
+      const auto moving = wall->Object().Add<Body>();
+      moving->SetKinematic(true);
+      moving->SetVelocity({each.WallSpeed, 0});
+    }
+    const auto ball = Ball({1, 0});
+    ball->SetVelocity({each.Speed, 0});
+    RunFrames();
+    EXPECT_EQ(swept(), each.Swept);
+    for (int frame = 0; frame < 60; ++frame) {
+      RunFrames();
+      ASSERT_LT(ball->Object().WorldPosition().X, wall->Object().WorldPosition().X);
+    }
+    ball->Object().SetActive(false);
+    wall->Object().SetActive(false);
+  }
+  RunFrames();
+  EXPECT_FALSE(swept());
 }
 
 TEST_F(PhysicsTest, AMovedKinematicBodyCarriesWhatRestsOnIt) {

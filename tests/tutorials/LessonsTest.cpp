@@ -132,9 +132,14 @@ TEST_F(LessonsTest, NoTaskAsksForBottleTapsBeforeTheyCount) {
 TEST_F(LessonsTest, TheMilestoneLessonWaitsForTheAdsLesson) {
   const std::string ladder =
       engine::ReadFile(support::TestsFolder() + "/../content/config/progression.json").Bytes;
-  SetConfig("progression", std::regex_replace(ladder, std::regex(R"("TaskIds": \[[^\]]*\])"),
-                                              R"("TaskIds": [2, 1, 5, 4, 3, 6, 7, 8, 9, 10, 11, 12, 13])",
-                                              std::regex_constants::format_first_only));
+  // The milestone asks for the fourth task, the one whose reveal lets the ads lesson begin, so that both
+  // come together.
+  const std::string ordered = std::regex_replace(ladder, std::regex(R"("TaskIds": \[[^\]]*\])"),
+                                                 R"("TaskIds": [2, 1, 5, 4, 3, 6, 7, 8, 9, 10, 11, 12, 13])",
+                                                 std::regex_constants::format_first_only);
+  SetConfig("progression",
+            std::regex_replace(ordered, std::regex(R"("TaskAmountRequirement": 3)"),
+                               R"("TaskAmountRequirement": 4)", std::regex_constants::format_first_only));
   // The third machine is beyond the player's coins until the pedlar's gift.
   SetConfig("generator_unlock_costs",
             R"([{"Name": "generator_1", "Price": 0}, {"Name": "generator_2", "Price": 0},

@@ -58,6 +58,7 @@ void ColliderProxy::Detach() {
   for (const Fixture& fixture : _fixtures) _body->DestroyFixture(fixture.Made);
   if (_ownsBody) _world.DestroyBody(_body);
   _fixtures.clear();
+  _extent = {};
   _body = nullptr;
   _attached = _ownsBody = false;
 }
@@ -105,8 +106,12 @@ void ColliderProxy::BuildFixtures() {
     WakeNeighbours(*_fixtures.back().Made);
   }
 
+  _extent = {};
   float area = 0;
-  for (const Fixture& fixture : _fixtures) area += AreaOf(*fixture.Made->GetShape());
+  for (const Fixture& fixture : _fixtures) {
+    _extent.Add(*fixture.Made->GetShape());
+    area += AreaOf(*fixture.Made->GetShape());
+  }
   for (const Fixture& fixture : _fixtures) fixture.Made->SetDensity(1 / area);
   _body->ResetMassData();
 }
@@ -116,13 +121,21 @@ void ColliderProxy::WakeNeighbours(const b2Fixture& fixture) const {
                   [](b2Fixture& near) { near.GetBody()->SetAwake(true); });
 }
 
+void ColliderProxy::Watch(TunnelWatch& watch) const {
+  if (!_fixtures.empty() && _layers.MeetsAny(LayerNumber)) watch.Add(*_body, _extent);
+}
+
 void ColliderProxy::Overlapping(std::vector<Ref<ColliderProxy>>& found) const {
   const b2Transform inWorld(b2Vec2_zero, b2Rot(0));
   found.clear();
   for (const auto& shape : _triggerShapes) {
+    b2AABB box;
+    shape->ComputeAABB(&box, inWorld, 0);
     ForFixturesNear(_world, *shape, inWorld, [&](b2Fixture& near) {
       ColliderProxy& other = Of(near);
       if (other._ownsBody || &other._object == &_object) return;
+      // The tree's boxes are grown for what moves; the fixture's own box, when it misses, spares the search.
+      if (Apart(box, near.GetAABB(0))) return;
       if (Overlap(*shape, *near.GetShape(), near.GetBody()->GetTransform())) found.emplace_back(other);
     });
   }

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Layers.h"
 #include "engine/physics/Shapes.h"
+#include "engine/physics/Tunnels.h"
 
 namespace engine {
 
@@ -35,6 +36,8 @@ class ColliderProxy : public Owner {
   void Detach();
   // Of a trigger: replaces the contents of `found`, whose room is kept from one step to the next.
   void Overlapping(std::vector<Ref<ColliderProxy>>& found) const;
+  // Of a solid collider on a layer that meets something: adds its fixtures as they stand.
+  void Watch(TunnelWatch& watch) const;
 
  private:
   struct Fixture {
@@ -59,6 +62,7 @@ class ColliderProxy : public Owner {
   b2World& _world;
   LayerTable& _layers;
   std::vector<Fixture> _fixtures;
+  Extent _extent;
   std::vector<std::unique_ptr<b2Shape>> _triggerShapes;
 };
 

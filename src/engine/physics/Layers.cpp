@@ -25,6 +25,8 @@ int LayerTable::Number(const std::string& layer) {
     _meets[index].push_back(_settings.Meet(_names[index], layer));
   _meets.emplace_back();
   for (const std::string& name : _names) _meets.back().push_back(_settings.Meet(layer, name));
+  _meetsAny.clear();
+  for (const auto& row : _meets) _meetsAny.push_back(std::ranges::count(row, true) > 0 ? 1 : 0);
   return static_cast<int>(_names.size()) - 1;
 }
 

@@ -29,11 +29,14 @@ class LayerTable {
   // The same number for the same name, for as long as the table lives.
   int Number(const std::string& layer);
   bool Meet(int layer, int other) const { return _meets[layer][other]; }
+  // Whether the layer meets any that has a number so far.
+  bool MeetsAny(int layer) const { return _meetsAny[layer] != 0; }
 
  private:
   const PhysicsSettings& _settings;
   std::vector<std::string> _names;
   std::vector<std::vector<bool>> _meets;
+  std::vector<char> _meetsAny;
 };
 
 }  // namespace engine

@@ -61,9 +61,13 @@ void PhysicsWorld::DetachColliders(const SceneObject& object) {
 void PhysicsWorld::Run(Phase phase) {
   if (phase != Phase::Physics) return;
   for (Body* body : _bodies) body->BeforeStep();
+  TunnelWatch tunnels(Time::FixedDelta, _settings.Gravity.Length());
   for (const auto& proxy : _proxies) {
-    if (proxy->Kind != ColliderKind::Pointer) proxy->Sync();
+    if (proxy->Kind == ColliderKind::Pointer) continue;
+    proxy->Sync();
+    if (proxy->Kind == ColliderKind::Solid) proxy->Watch(tunnels);
   }
+  _world.SetContinuousPhysics(tunnels.CouldTunnel());
   // Before the step, so that a body thrown out of a trigger at once has still been in it.
   for (const auto& proxy : _proxies) {
     if (proxy->Kind == ColliderKind::Trigger) WatchTrigger(*proxy);

@@ -25,6 +25,16 @@ float AreaOf(const b2Shape& shape);
 // without the general search for two circles.
 bool Overlap(const b2Shape& inWorld, const b2Shape& other, const b2Transform& place);
 
+// Whether two boxes lie further apart than `Overlap` allows for rounding, so that nothing inside the one
+// overlaps anything inside the other.
+inline bool Apart(const b2AABB& first, const b2AABB& second) {
+  constexpr float Margin = 1e-3f;
+  return first.lowerBound.x - second.upperBound.x > Margin ||
+         second.lowerBound.x - first.upperBound.x > Margin ||
+         first.lowerBound.y - second.upperBound.y > Margin ||
+         second.lowerBound.y - first.upperBound.y > Margin;
+}
+
 // Teleports the body to the object, unless it is there already. True when it moved.
 bool MoveBodyTo(b2Body& body, const SceneObject& object);
 
