@@ -79,6 +79,8 @@ void TaskGridItem::OnDisable() {
 void TaskGridItem::PopulateTaskGridItem(const TaskPtr& task, engine::Ref<TaskBarDialog> bar) {
   _task = task;
   _bar = bar;
+  // Named by its task, which keeps its name when the bar packs its cells again after a restart.
+  Object().Name = "Task_" + std::to_string(task->TaskId);
   GreenArrow->SetActive(false);
   for (const auto& highlight : Tutorials)
     highlight->InitializeTutorialHighlight(std::to_string(task->TaskId));
