@@ -46,6 +46,7 @@ class BottleTest : public FloorFixture {
 };
 
 TEST_F(BottleTest, PouringStopsAtTheCapacity) {
+  ExpectWarning("the 'other' bottle has room. Bottle not found");
   Bottle()->SetBottleCapacity(3);
   EXPECT_EQ(Pour(4), 1);
   EXPECT_EQ(Pour(5), 5);

@@ -62,6 +62,7 @@ TEST_F(HudTest, ANewCountUpReplacesASlowerOne) {
 }
 
 TEST_F(HudTest, FormatsTimesAndRewards) {
+  ExpectWarning("Unable to format time as digital clock");
   const auto format = GlimmetFormatHelper::Instance;
   const std::pair<int, const char*> cases[] = {{83'456, "1m 23.45s"}, {59'999, "60s"},
                                                {2'500, "2.5s"},       {1'050, "1.04s"},
