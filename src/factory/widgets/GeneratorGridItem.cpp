@@ -153,10 +153,8 @@ void GeneratorGridItem::Refresh() {
 }
 
 std::string GeneratorGridItem::FormatGeneratedAmount(double interval, double value) const {
-  const FormatHelper& format = *FormatHelper::Instance;
-  return engine::Localization::Format("GeneratorsDialog_ProductionRate",
-                                      MarkSuffixes(format.FormatNumber(value)),
-                                      MarkSuffixes(format.FormatNumber(value / interval)));
+  return engine::Localization::Format("GeneratorsDialog_ProductionRate", ShownNumber(value),
+                                      ShownNumber(value / interval));
 }
 
 void GeneratorGridItem::UpdateProductionProgressBar() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/format/FormatHelper.h"
 #include "core/panels/PanelsEvents.h"
 #include "core/panels/PanelsManager.h"
 #include "core/widgets/ShownAmount.h"
@@ -117,11 +116,9 @@ void TaskGridItem::UpdateDescription() {
 }
 
 void TaskGridItem::UpdateProgress() {
-  const auto format = FormatHelper::Instance;
   Bar->UpdateValues(_task->Amount, _task->Objective);
-  Bar->SetLabelValue(
-      engine::Format("{0}/{1}", MarkSuffixes(format->FormatNumber(std::min(_task->Amount, _task->Objective))),
-                     MarkSuffixes(format->FormatNumber(_task->Objective))));
+  Bar->SetLabelValue(engine::Format("{0}/{1}", ShownNumber(std::min(_task->Amount, _task->Objective)),
+                                    ShownNumber(_task->Objective)));
 
   const bool changesAllTheTime = dynamic_cast<GlimmetEatenTaskModel*>(_task.get()) ||
                                  dynamic_cast<GlimmetGeneratedTaskModel*>(_task.get());
