@@ -25,6 +25,8 @@ foreach(size 16 22 24 32 48 64 128 256 512)
   install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 add_custom_target(icons ALL DEPENDS ${icon_files})
+# `./play` and `./test` build only the game's targets, after which an install must still find the icons.
+add_dependencies(moonmill icons)
 
 install(FILES ${desktop}/icon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${MOONMILL_APP_ID}.svg)

@@ -1,6 +1,6 @@
 #include "workers/PockleDisplay.h"
 
-#include "core/format/FormatHelper.h"
+#include "core/widgets/ShownAmount.h"
 #include "data/sprites/SpriteManager.h"
 #include "engine/text/Strings.h"
 
@@ -33,7 +33,7 @@ std::string PockleDisplay::LevelText(int32_t level) {
 }
 
 void PockleDisplay::SetBonus(engine::Ref<engine::Label> label, double bonus) {
-  if (bonus > 0) SetText(label, "X" + FormatHelper::Instance->FormatNumber(bonus));
+  if (bonus > 0) SetText(label, "X" + ShownNumber(bonus));
 }
 
 }  // namespace moonmill

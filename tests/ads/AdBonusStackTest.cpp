@@ -77,6 +77,7 @@ TEST_F(AdBonusStackTest, OneVideoRevealsItsStepAndThenBothExtraRewardsInTurn) {
 }
 
 TEST_F(AdBonusStackTest, AStepWithoutABonusStacksNothing) {
+  ExpectWarning("Unable to apply ad bonus modifer for offline");
   Configure(2, "Nothing");
   Game.Log.Allow("unknown bonus Nothing");
   Game.Log.Allow("Fail trying to get the duration");

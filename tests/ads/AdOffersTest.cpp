@@ -3,6 +3,7 @@
 #include "ads/adhoc/AdHocPointerIndicator.h"
 #include "ads/adhoc/AdhocAdManager.h"
 #include "core/format/FormatHelper.h"
+#include "core/widgets/ShownAmount.h"
 #include "workers/WorkersFixture.h"
 
 namespace moonmill {
@@ -49,7 +50,7 @@ TEST_F(PedlarTest, TheRewardTextKeepsItsColouredSuffix) {
   Offer(R"({"Id": "PointsFlat", "Prob": 1, "Data": {"Amount": 32600000}})");
   Enter();
   AdhocAdManager::Instance->SetSpecificAd("PointsFlat");
-  EXPECT_EQ(AdhocAdManager::Instance->TryGetCurrentAdBonusRewardText(), FormatHelper::MarkSuffixes("32M"));
+  EXPECT_EQ(AdhocAdManager::Instance->TryGetCurrentAdBonusRewardText(), MarkSuffixes("32M"));
 }
 
 TEST_F(PedlarTest, ABrokenConfigurationLoadsAndShowsNothing) {

@@ -1,5 +1,6 @@
 #include "core/CoreTest.h"
 #include "core/format/FormatHelper.h"
+#include "core/widgets/ShownAmount.h"
 #include "data/costs/CurrencyCost.h"
 #include "factory/idle/ResourceCost.h"
 
@@ -16,18 +17,20 @@ TEST_F(FormatTest, NumbersShowThreeDigitsAndASuffix) {
       {0, "0"},         {999, "999"},     {999.4, "999"},    {1000, "1k"}, {1050, "1.05k"},
       {12345, "12.3k"}, {123456, "123k"}, {999999, "1000k"}, {1e6, "1M"},  {2.5e24, "2.5S"},
       {1e26, "100S"},   {1e27, "1e27"},   {-1234, "-1,234"}};
-  for (const auto& [number, text] : cases) EXPECT_EQ(Helper->PlainNumber(number, "unregistered"), text);
+  for (const auto& [number, text] : cases) EXPECT_EQ(Helper->FormatNumber(number, "unregistered"), text);
 }
 
-// In our font "227Q" reads as "2270" and "21s" as seconds, so a label draws the suffix in a colour of its
-// own.
+// The formatters' texts are plain; in our font "227Q" reads as "2270" and "21s" as seconds, so a label draws
+// the suffix in a colour of its own.
 TEST_F(FormatTest, LabelsGetTheSuffixInAColourOfItsOwn) {
   const std::string gold = "<color=#FFC83D>";
-  EXPECT_EQ(Helper->FormatNumber(2.27e20), "227" + gold + "Q</color>");
-  EXPECT_EQ(Helper->FormatNumber(999), "999");
-  EXPECT_EQ(Helper->FormatNumber(1e27), "1e27");
-  EXPECT_EQ(Helper->FormatCost(std::make_shared<ResourceCost>("points", 2.1e22)),
-            "<sprite name=\"points\">21" + gold + "s</color>");
+  const auto cost = std::make_shared<ResourceCost>("points", 2.1e22);
+  EXPECT_EQ(Helper->FormatNumber(2.27e20), "227Q");
+  EXPECT_EQ(Helper->FormatCost(cost), "<sprite name=\"points\">21s");
+  EXPECT_EQ(ShownNumber(2.27e20), "227" + gold + "Q</color>");
+  EXPECT_EQ(ShownNumber(999), "999");
+  EXPECT_EQ(ShownNumber(1e27), "1e27");
+  EXPECT_EQ(ShownCost(cost), "<sprite name=\"points\">21" + gold + "s</color>");
   EXPECT_EQ(Helper->FormatTimer(21), "21s");
 
   const std::vector<std::pair<std::string, std::string>> texts{
@@ -36,8 +39,8 @@ TEST_F(FormatTest, LabelsGetTheSuffixInAColourOfItsOwn) {
       {"<sprite name=ring2s>3 kegs", "<sprite name=ring2s>3 kegs"},
       {"4Ms and 2kB", "4Ms and 2kB"}};
   for (const auto& [text, marked] : texts) {
-    EXPECT_EQ(FormatHelper::MarkSuffixes(text), marked);
-    EXPECT_EQ(FormatHelper::MarkSuffixes(marked), marked);
+    EXPECT_EQ(MarkSuffixes(text), marked);
+    EXPECT_EQ(MarkSuffixes(marked), marked);
   }
 }
 

@@ -26,6 +26,7 @@ struct Tuning {
 };
 
 TEST_F(HelpersTest, LinesNameTheCallingClassAndDebugLinesNeedTheirFlag) {
+  ExpectWarning("Tuning :: loud");
   Tuning::Speak();
   EXPECT_EQ(Log.Count("Tuning :: loud"), 1);
   EXPECT_EQ(Log.Count("quiet"), 0);

@@ -21,6 +21,7 @@ class ModifiersTest : public CoreTest {
 };
 
 TEST_F(ModifiersTest, GroupsAddWithinAndMultiplyBetween) {
+  ExpectWarning("Null list of modifiers");
   GameplayModifiersManager::OnGameplayModifiersApplied.Add(&Listener, [this] { Heard.push_back("applied"); });
   GameplayModifiersManager::OnGameplayModifiersRemoved.Add(&Listener, [this] { Heard.push_back("removed"); });
   const auto modifiers = Read(R"([null,
@@ -45,6 +46,7 @@ TEST_F(ModifiersTest, GroupsAddWithinAndMultiplyBetween) {
 }
 
 TEST_F(ModifiersTest, EachKindChangesItsOwnTables) {
+  ExpectWarning("Empty list of generators names");
   Manager->ApplyGameplayModifiers(Read(R"([
       {"$type": "AllGeneratorTimeMultiplier", "Multiplier": 2},
       {"$type": "AllGeneratorCostMultiplier", "Multiplier": 3},
@@ -64,6 +66,7 @@ TEST_F(ModifiersTest, EachKindChangesItsOwnTables) {
 }
 
 TEST_F(ModifiersTest, OwnedUpgradesApplyAtLoadAndARefusedPurchaseIsPaidBack) {
+  ExpectWarning("Fail trying to get upgrade by name: retired");
   TitleManager::Instance->SetValue("upgrades", R"({"Upgrades": [{"UpgradeName": "oil",
       "Cost": {"$type": "CurrencyCost", "CurrencyKey": "hard", "Amount": 4},
       "GameplayModifiers": [{"$type": "AllGeneratorTimeMultiplier", "Multiplier": 2}]}]})");

@@ -24,6 +24,7 @@ class PoolTest : public CoreTest {
 };
 
 TEST_F(PoolTest, HandsOutSparesOldestFirstAndThenMakesMore) {
+  ExpectWarning("Calling pool before it is inited");
   EXPECT_FALSE(Pool->GetObjectForType("Spark"));
   RunFrames();
   ASSERT_TRUE(Pool->IsLoaded);
@@ -42,6 +43,7 @@ TEST_F(PoolTest, HandsOutSparesOldestFirstAndThenMakesMore) {
 }
 
 TEST_F(PoolTest, StillReportsToALoaderThatComesAfterAnEarlyRequest) {
+  ExpectWarning("Calling pool before it is inited");
   Pool->GetObjectForType("Spark");
   RunFrames();
   Pool->OnFinishedLoading.Add(&Listener, [this] { Heard.emplace_back("loaded"); });

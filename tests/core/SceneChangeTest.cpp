@@ -44,6 +44,7 @@ TEST_F(SceneChangeTest, AnAssetAskedForDuringAChangeNeitherRepeatsNorBlocksOne) 
 }
 
 TEST_F(SceneChangeTest, AQueuedKeyIsReleasedOnceAndMissedAfterwards) {
+  ExpectWarning("Addressable key Spark doesn't exist");
   DunmoreSceneManager::LoadAddressable<engine::Prefab>("Spark", 0);
   DunmoreSceneManager::AddAddressableToRelease("Spark");
   for (const int warnings : {0, 1}) {
@@ -54,6 +55,7 @@ TEST_F(SceneChangeTest, AQueuedKeyIsReleasedOnceAndMissedAfterwards) {
 }
 
 TEST_F(SceneChangeTest, TheSpriteLoaderRequestsItsListAndSucceedsWithoutOne) {
+  ExpectWarning("Failed to load SpriteLoader for scene");
   const auto loader = Make<sdk::SpriteLoader>();
   loader->StartLoading();
   RunFrames();

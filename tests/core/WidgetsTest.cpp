@@ -140,6 +140,8 @@ TEST_F(WidgetsTest, AButtonPushesItsLabelDownAndAsksForItsPanel) {
 }
 
 TEST_F(WidgetsTest, AMissingSpriteChangesNothing) {
+  ExpectWarning("Null sprite on false condition instance");
+  ExpectWarning("Null image instance");
   const auto image = Make<engine::Image>();
   const engine::Sprite card("ui_card"), pill("ui_pill");
   EXPECT_TRUE(ImageExtension::SetSprite(image, card, pill, false));
@@ -149,6 +151,8 @@ TEST_F(WidgetsTest, AMissingSpriteChangesNothing) {
 }
 
 TEST_F(WidgetsTest, AStripScrollsToOnePageAtATimeAndSurvivesBeingHidden) {
+  ExpectWarning("Fail trying to get ending position value");
+  ExpectWarning("Invalid area index");
   const auto strip = Spawn(R"({"Components": [
       {"$type": "ScrollableAreaHandler", "PositionCurve": [[0, 0], [1, 1]], "AnimationSpeed": 1}]})");
   for (const float width : {300.0f, 400.0f, 500.0f}) {

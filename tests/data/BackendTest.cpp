@@ -68,6 +68,7 @@ TEST_F(BackendTest, AnUnusableCloudClientStopsTheLoadAndTheScreenNamesTheStep) {
 }
 
 TEST_F(BackendTest, AnErrorIsReportedWithTheFirstPlayerIdAndTheLinesBeforeIt) {
+  ExpectWarning("the sails creak");
   Boot();
   const std::string playerId = Store().GetPlayerId();
   Store().SetPlayerId("someone else");

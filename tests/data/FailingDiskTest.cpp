@@ -40,6 +40,8 @@ class FailingDiskTest : public support::GameTest {
 };
 
 TEST_F(FailingDiskTest, EachStepOfASaveFailsInTurnOnceAndForGood) {
+  ExpectWarning("Cannot store the notifications");
+  ExpectWarning("Cannot write a crash report");
   for (const bool forGood : {false, true}) {
     int failing = 0;
     for (;; ++failing) {

@@ -82,6 +82,7 @@ TEST_F(PlayerStoreTest, AnEventHasItsOwnEntryButSharesTheGems) {
 }
 
 TEST_F(PlayerStoreTest, ItemsStackOrQueueAndUnknownOnesAreOnlyAnnounced) {
+  ExpectWarning("Item with name ghost was not found");
   UseItems();
   size_t announced = 0;
   PlayerManager::OnItemsAdded.Add(&Listener, [&](const PlayerItemList& items) { announced += items.size(); });
@@ -147,6 +148,7 @@ TEST_F(PlayerStoreTest, ADamagedLifetimeTableStartsAgain) {
 }
 
 TEST_F(PlayerStoreTest, ABoxIsEmptyOnlyWhenAllItsListedItemsAreOwned) {
+  ExpectWarning("Error trying to deserialize object");
   UseItems();
   Grant("hat");
   const std::pair<const char*, bool> cases[] = {

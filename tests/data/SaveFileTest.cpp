@@ -63,6 +63,7 @@ TEST_F(SaveFileTest, QuittingBeforeTheLoadWritesNothing) {
 }
 
 TEST_F(SaveFileTest, AFailedSaveKeepsTheOldFileAndTheNextOneWorks) {
+  ExpectWarning("Cannot write a crash report: No space left on device");
   Boot();
   int failures = 0;
   PlayerManager::OnSavePlayerDataFailed.Add(&Listener, [&] { ++failures; });
@@ -129,6 +130,7 @@ TEST_F(SaveFileTest, ADeletedPlayerStaysDeletedAfterAKill) {
 }
 
 TEST_F(SaveFileTest, AProgressFileIsLoadedOnceAndBeatsANewerCloudDocument) {
+  ExpectWarning("Server player data wasn't set");
   Boot();
   EarnGems(5);
   Store().GenerateProgressFile("early");

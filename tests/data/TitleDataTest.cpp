@@ -55,6 +55,7 @@ TEST_F(TitleDataTest, ANewerDocumentIsUsedAndKeptButItsOverridesAreNot) {
 }
 
 TEST_F(TitleDataTest, ASavedCopyThatIsNoNewerOrDamagedLosesToTheBuiltInDocument) {
+  ExpectWarning("The saved title data is unreadable");
   const std::string version = BuiltIn().Get("title_data_version").ToText();
   for (const std::string& saved : {R"({"Data": {"news": "old", "title_data_version": ")" + version + "\"}}",
                                    std::string(R"({"Data": 3})"), std::string("{")}) {

@@ -28,6 +28,7 @@ TEST_F(TransactionsTest, ACompositeCostTakesFromSeveralRecordsAndCanBeUndone) {
 }
 
 TEST_F(TransactionsTest, APricedBundleIsChargedOnceAndReportedInOneEvent) {
+  ExpectWarning("Item with name ghost was not found");
   UseItems(R"({"$type": "BundleItemModel", "ItemName": "pack",
       "Cost": {"$type": "CurrencyCost", "CurrencyKey": "hard", "Amount": 10}, "Items": [
       {"$type": "DropableItemModel", "ItemName": "card", "Amount": 5},

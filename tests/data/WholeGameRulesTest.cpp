@@ -32,6 +32,7 @@ TEST_F(WholeGameRulesTest, ACardUnlocksItsPockleAndStopsDroppingAtTheLimit) {
 }
 
 TEST_F(WholeGameRulesTest, OnlyAPlayerFromAnOlderVersionIsSparedTheTutorials) {
+  ExpectWarning("SKIPPING TUTORIAL");
   const std::string finished = R"({"$type": "TutorialFinishedPrereq", "TutorialId": "10_Offline"})";
   Game.SetSkipTutorials(false);
   Boot();

@@ -45,8 +45,8 @@ int main(int argc, char** argv) try {
   std::ifstream file(script);
   if (script != "-" && !file) throw drive::Failure("cannot read " + script);
 
-  engine::SetTerminalLogLevel(verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
   drive::Session session(options);
+  if (verbose) session.Log.Shown = engine::LogLevel::Info;
   if (!scene.empty()) session.AtEveryStart([scene] { BootWith(scene); });
   drive::Script(session, std::cout).Run(script == "-" ? std::cin : file, script);
   session.Quit();

@@ -59,7 +59,7 @@ void Script::RunLine(const std::string& line) {
       {"service", {&Script::Service, 2, 2}}, {"play", {&Script::Play, 1, Any}},
       {"habit", {&Script::Habit, 2, 2}},     {"diary", {&Script::PrintDiary, 0, 0}},
       {"monkey", {&Script::Monkey, 1, 1}},   {"tappable", {&Script::Tappable, 0, 0}},
-      {"state", {&Script::State, 0, 0}},     {"expect", {&Script::Expect, 3, Any}},
+      {"state", {&Script::State, 0, 0}},     {"expect", {&Script::Expect, 2, Any}},
       {"allow", {&Script::Allow, 1, Any}},   {"shot", {&Script::Shot, 1, Any}},
       {"quit", {&Script::Quit, 0, 0}},       {"kill", {&Script::Kill, 0, 0}},
       {"config", {&Script::Config, 2, Any}}, {"restart", {&Script::Restart, 0, 1}},
@@ -185,9 +185,20 @@ void Script::Tappable(const Words&) {
 void Script::State(const Words&) { _output << engine::WriteJson(CurrentState()) << std::endl; }
 
 void Script::Expect(const Words& words) {
+  const bool negated = words[0] == "not";
+  if (words[negated ? 1 : 0] == "reachable")
+    return ExpectReachable(Joined(words, negated ? 2 : 1, words.size()), !negated);
+  if (words.size() < 3) throw Failure("expected TEST, or [not] reachable NAME");
   const Condition test(words[0], words[1], Joined(words, 2, words.size()));
   const engine::Value state = CurrentState();
   if (!test.HoldsIn(state)) throw Failure(test.Complaint(state));
+}
+
+void Script::ExpectReachable(const std::string& name, bool reachable) {
+  if (name.empty()) throw Failure("expected [not] reachable NAME");
+  const std::optional<Target> found = Finger::Find(name);
+  if (found && !reachable) throw Failure("a finger can reach " + found->Path);
+  if (!found && reachable) throw Failure("no finger can reach '" + name + "'");
 }
 
 void Script::Allow(const Words& words) { _session.Log.Allow(engine::Join(words, " ")); }

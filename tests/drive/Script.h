@@ -54,6 +54,8 @@ class Script {
   void Tappable(const Words& words);
   void State(const Words& words);
   void Expect(const Words& words);
+  // Whether a finger could reach NAME, as `tap NAME` requires.
+  void ExpectReachable(const std::string& name, bool reachable);
   void Allow(const Words& words);
   void Shot(const Words& words);
   void Audit(const Words& words);

@@ -6,6 +6,7 @@
 #include "core/widgets/InGameNotificationDot.h"
 #include "data/player/PlayerManager.h"
 #include "drive/WorkersState.h"
+#include "engine/base/Names.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
@@ -15,6 +16,8 @@
 #include "factory/idle/ResourceManager.h"
 #include "progression/ProgressionManager.h"
 #include "progression/map/MapPanAndZoom.h"
+#include "progression/taskbar/TaskBarDialog.h"
+#include "progression/taskbar/TaskGridItem.h"
 #include "shell/navigation/GameStateManager.h"
 #include "tutorials/TutorialsManager.h"
 
@@ -89,6 +92,30 @@ Value PedlarShown() {
          pedlar->SpiderPointsAnimationContainer->ActiveInHierarchy();
 }
 
+// Each task on the bar, in its order there: its id, its type as levels.md names it, its progress, and the
+// name of its cell.
+Value BarTasks() {
+  Value tasks = Value::Array();
+  const auto bar = TaskBarDialog::Instance;
+  if (!bar) return tasks;
+  for (const auto& cell : bar->TasksGridItems) {
+    const TaskPtr& task = cell->TaskModel();
+    if (!task || !cell->Object().ActiveSelf()) continue;
+    const moonmill::ITaskModel& model = *task;
+    std::string type = engine::TypeName(typeid(model));
+    if (type.ends_with("TaskModel")) type.resize(type.size() - std::string_view("TaskModel").size());
+    Value entry;
+    entry["id"] = task->TaskId;
+    entry["type"] = type;
+    entry["amount"] = task->Amount;
+    entry["objective"] = task->Objective;
+    entry["complete"] = task->IsComplete();
+    entry["cell"] = cell->Object().Name;
+    tasks.Items().push_back(entry);
+  }
+  return tasks;
+}
+
 // Each of these needs the factory scene, and is null until that has loaded.
 const engine::OrderedMap<std::string, Value (*)()> GameFields{
     {"level",
@@ -103,6 +130,7 @@ const engine::OrderedMap<std::string, Value (*)()> GameFields{
                   ? Value(ProgressionManager::Instance->GetTasksCompletedInThisLevel())
                   : Value();
      }},
+    {"tasks", BarTasks},
     {"screen", [] { return Value(engine::EnumName(GameStateManager::Instance->CurrentGameState())); }},
     {"tutorial", [] { return Value(TutorialsManager::Instance->TutorialRunning()); }},
     {"stage", [] { return Value(TutorialsManager::Instance->StageRunning()); }},

@@ -36,6 +36,7 @@ TEST_F(PreferencesTest, ADamagedFileIsKeptAsideAndAFailedFlushIsTriedAgain) {
 }
 
 TEST_F(PreferencesTest, TheDesktopOpensOnlyWebAndMailAddresses) {
+  ExpectWarning("is no web or mail address");
   for (const char* url :
        {"https://moonmill.example", "mailto:help@moonmill.example", "/bin/sh", "file:///etc", ""}) {
     Desktop::OpenUrl(url);

@@ -137,6 +137,7 @@ TEST_F(SkeletonTest, OnlyACanvasMakesAPixelAUnit) {
 }
 
 TEST_F(SkeletonTest, AnUnknownSkinChangesNothingAndAKnownOneSurvivesASwap) {
+  ExpectWarning("has no skin \"booted\"");
   const auto puppet = SpawnPuppet();
   EXPECT_EQ(puppet->Skin(), "bare");
   EXPECT_TRUE(puppet->SetSkin("gloved"));

@@ -46,6 +46,7 @@ class BottleTest : public FloorFixture {
 };
 
 TEST_F(BottleTest, PouringStopsAtTheCapacity) {
+  ExpectWarning("the 'other' bottle has room. Bottle not found");
   Bottle()->SetBottleCapacity(3);
   EXPECT_EQ(Pour(4), 1);
   EXPECT_EQ(Pour(5), 5);
@@ -174,11 +175,16 @@ TEST_F(BottleTest, AnUnattendedFloorKeepsEarningForHours) {
   Own(static_cast<int>(generators.size()));
   int eaten = 0;
   GlimmetGenerator::OnGlimmetEaten.Add(&Listener, [&] { ++eaten; });
-  Game.RunSeconds(3600);
-  const int firstHour = std::exchange(eaten, 0);
-  Game.RunSeconds(3600);
-  EXPECT_GT(firstHour, 1000);
-  EXPECT_GE(eaten, firstHour * 0.95) << "the first hour ate " << firstHour;
+  // A floor that jams does so within minutes: the pieces pile up until the bottle is full. One that eats as
+  // much in a second span as in the first, and holds no more at its end, goes on so for hours.
+  constexpr double Span = 300;
+  Game.RunSeconds(Span);
+  const int first = std::exchange(eaten, 0);
+  const int held = InBottle();
+  Game.RunSeconds(Span);
+  EXPECT_GT(first, 1000 * Span / 3600);
+  EXPECT_GE(eaten, first * 0.95) << "the first span ate " << first;
+  EXPECT_LE(InBottle(), std::max(held, 10) * 1.2) << "held " << held;
   EXPECT_LT(InBottle(), Bottle()->CurrentBottleSize());
 }
 

@@ -174,6 +174,8 @@ TEST_F(FloorViewTest, FloatingValuesKeepToTheirLimit) {
 }
 
 TEST_F(FloorViewTest, ASwarmReachesItsBalanceAndGoesBackToThePool) {
+  ExpectWarning("Rect transform for 'sand' resource key not found");
+  ExpectWarning("Fail trying to get target transform");
   const auto handler = FlyingResourceHandler::Instance;
   EXPECT_FALSE(handler->Run("sand", handler->Object()));
   EXPECT_EQ(Game.Log.Count("Rect transform for 'sand' resource key not found"), 1);

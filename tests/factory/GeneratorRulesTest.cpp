@@ -93,6 +93,7 @@ TEST_F(GeneratorRulesTest, UnlockBuysOneUnitAtThePriceTimesTheCostTables) {
 }
 
 TEST_F(GeneratorRulesTest, CostMultiplierThatIsNoNumberCountsAsOne) {
+  ExpectWarning("is no number, so");
   Boot();
   for (const auto& [text, price] : {std::pair{"0.5", 5}, {"", 10}, {"half", 10}, {"0", 0}}) {
     SetConfig("upgrade_cost_multiplier", text);

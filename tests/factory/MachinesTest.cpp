@@ -91,6 +91,7 @@ TEST_F(MachinesTest, TheQueueWaitsForRoomAndHoldsAMachineOnce) {
 }
 
 TEST_F(MachinesTest, AMissingDropFallsBackAndWithoutTheDefaultNothingIsMade) {
+  ExpectWarning("Cant find drop with name");
   EXPECT_EQ(Bottle()->AddGlimmetToBottle("Nonesuch", 1, 5, "Test"), 0);
   EXPECT_EQ(Game.Log.Count("Cant find drop with name Nonesuch"), 1);
   Game.RunSeconds(4);

@@ -24,7 +24,7 @@ class OfflineTest : public EconomyTest {
     State("generator_1").WaitForCollection = false;
     State("generator_1").ProductionTime = 4;
   }
-  static double Waiting() { return OfflineManager::Instance->AmountGenerated(); }
+  static double Waiting() { return OfflineManager::Instance->EarningsWaiting(); }
   // What the save keeps for the dialog.
   static double Kept() {
     return JsonHelper::DesarializeObject<PendingEarnings>(
@@ -67,6 +67,8 @@ TEST_F(OfflineTest, LongAbsencesAddUpUntilTheDialogTakesThem) {
   GameStateManager::Instance->ChangeGameState(GameState::WORKSHOP);
   Drive("wait until /panel == \"WelcomeBackDialog\" within 5");
   EXPECT_EQ(Waiting(), 0);
+  // The last settlement's total stays, paid or not.
+  EXPECT_EQ(OfflineManager::Instance->AmountGenerated(), 40);
 }
 
 // With "offline_min_time" 60 and "rage_offline_cap" 0.75.

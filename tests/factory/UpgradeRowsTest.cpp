@@ -5,6 +5,7 @@
 #include "core/format/FormatHelper.h"
 #include "core/modifiers/GameplayModifiersManager.h"
 #include "core/modifiers/GeneratorMultipliers.h"
+#include "core/widgets/ShownAmount.h"
 #include "factory/controls/GlimmetGameplayGridItem.h"
 #include "factory/generators/GeneratorManager.h"
 #include "factory/generators/GeneratorPurchaseAmountHandler.h"
@@ -41,7 +42,7 @@ class UpgradeRowsTest : public EconomyTest {
 TEST_F(UpgradeRowsTest, ProductionIsCutToFiveCharactersUnlessScientific) {
   for (const auto& [value, text] : {std::pair{999.0, "999"}, {1234.0, "1.23k"}, {1.5e27, "1.5e27"}}) {
     Config("generator_1").BaseBonus = value;
-    EXPECT_EQ(ProductionText(Config("generator_1")), FormatHelper::MarkSuffixes(text));
+    EXPECT_EQ(ProductionText(Config("generator_1")), MarkSuffixes(text));
   }
 }
 
@@ -91,7 +92,7 @@ TEST_F(UpgradeRowsTest, FloorRowShowsThePriceOfTheMomentAfterEveryChange) {
     const auto cost = GeneratorManager::Instance->GetGeneratorUpgradeCost(
         "generator_1",
         GeneratorPurchaseAmountHandler::Instance->GetPurchaseAmountForGenerator("generator_1"));
-    EXPECT_EQ(row->PurchaseLabel->Text(), FormatHelper::Instance->FormatCost(cost)) << after;
+    EXPECT_EQ(row->PurchaseLabel->Text(), ShownCost(cost)) << after;
     EXPECT_EQ(row->PurchaseButton->Interactable, cost->HasEnough()) << after;
   };
   SetPoints(15);

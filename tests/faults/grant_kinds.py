@@ -46,10 +46,10 @@ ONE_TASK = (
 
 TASK_DONE = ["wait 4", "tap Vessel/Tap", "wait 1"]
 # After the task's reveal, the milestone's, which claims itself when the task's is closed.
-CLAIM_TASK_AND_MILESTONE = ["?tap Task1/Collect", "wait 2", "?tap Continue", "wait 2", "?tap CurrentMilestone", "wait 1",
+CLAIM_TASK_AND_MILESTONE = ["?tap Task_3/Collect", "wait 2", "?tap Continue", "wait 2", "?tap CurrentMilestone", "wait 1",
                             "?tap Row1/Claim", "wait 2", PUT_AWAY]
 
-LEVEL_DONE = [*TASK_DONE, "tap Task1/Collect", 'wait until /panel == "RevealPanel" within 2',
+LEVEL_DONE = [*TASK_DONE, "tap Task_3/Collect", 'wait until /panel == "RevealPanel" within 2',
               "tap Continue until /hard == 10 within 15", "wait 2", PUT_AWAY]
 OPEN_ADVANCE = ["wait 3", 'tap AdvanceLevel until /panel == "PrestigeDialog" within 10', "wait 1"]
 
@@ -134,9 +134,9 @@ def cheat(button, measure):
 
 KINDS = [
     Kind("task collect", ["/upgrade", "/collected"], config=ONE_TASK, setup=TASK_DONE,
-         action=["tap Task1/Collect"], settle=(), retry=["?tap Task1/Collect", "wait 2"]),
+         action=["tap Task_3/Collect"], settle=(), retry=["?tap Task_3/Collect", "wait 2"]),
     Kind("milestone", ["/hard"], config=ONE_TASK, setup=TASK_DONE,
-         ready=["wait 3", "tap Task1/Collect", 'wait until /panel == "RevealPanel" within 2', "wait 1"],
+         ready=["wait 3", "tap Task_3/Collect", 'wait until /panel == "RevealPanel" within 2', "wait 1"],
          action=["tap Continue"], again=CLAIM_TASK_AND_MILESTONE,
          retry=["?tap CurrentMilestone", "wait 1", "?tap Row1/Claim", "wait 2", "?tap Continue", "wait 1",
                 "?tap Close", "wait 1"]),

@@ -156,6 +156,8 @@ TEST_F(TaskTypesTest, SeededTasksStartFromWhatThePlayerHas) {
 using ShippedLevelsTest = support::GameTest;
 
 TEST_F(ShippedLevelsTest, CanEachBeShownAndFinished) {
+  // A task of a later level names a machine that this floor does not have.
+  ExpectWarning("Unable to get generator current index");
   Boot();
   const TaskList& templates = TasksManager::Instance->TasksModel().Tasks;
   const auto levels = ConfigHelper::LoadConfig<std::vector<ProgressionModel>>("progression").value();

@@ -9,6 +9,7 @@ using namespace services;
 using AnalyticsStorage = support::EngineTest;
 
 TEST_F(AnalyticsStorage, EventsComeBackAsGivenAndATableOfAnotherShapeIsReplaced) {
+  ExpectWarning("Unable to store an event, so its table is made again");
   Database(DataFolder.Path() / "dunmore.db", "CREATE TABLE Events (Other TEXT)").Run("SELECT 1");
   const StoredEvent awkward{.EventId = "x' OR '1'='1",
                             .EventDateTime = engine::DateTime::FromParts(2027, 1, 2, 3, 4, 5),

@@ -70,6 +70,7 @@ TEST_F(ConsolesTest, AskingAgainWhileTheTemplateLoadsMakesNoSecondConsole) {
 }
 
 TEST_F(ConsolesTest, GrantsOutlastTheReloadAfterASkipAndAWarpWithoutItsManagerOnlyWarns) {
+  ExpectWarning("No time warp");
   Drive("key backquote\nwait 0.5");
   const auto console = Only<sdk::CheatsDialog>();
   for (const char* amount : {"abc", "-5", "70"}) {
@@ -102,6 +103,7 @@ TEST_F(ConsolesTest, AProgressFileKeepsTheGameUnderItsTypedNameAndTheNextStartPl
 }
 
 TEST_F(ConsolesTest, TheLogKeepsItsNewestLinesWhole) {
+  ExpectWarning("newest");
   for (int line = 0; line < 2000; ++line)
     CheatsManager::Instance->HandleLog(std::string(80, 'x'), "", engine::LogLevel::Info);
   engine::LogWarning("newest");

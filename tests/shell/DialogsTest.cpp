@@ -82,6 +82,7 @@ struct RowPool : ObjectPool {
 };
 
 TEST_F(DialogsTest, ASecondFillReplacesTheFirstAndNothingIsReturnedTwice) {
+  ExpectWarning("Unable to add the Unknown prefab button");
   const auto pool = engine::SceneObject::Create("Pool")->Add<RowPool>();
   const auto model = std::make_shared<ConfirmationDialogModel>();
   model->PrefabName = "Row";

@@ -62,6 +62,7 @@ TEST_F(HudTest, ANewCountUpReplacesASlowerOne) {
 }
 
 TEST_F(HudTest, FormatsTimesAndRewards) {
+  ExpectWarning("Unable to format time as digital clock");
   const auto format = GlimmetFormatHelper::Instance;
   struct Case {
     int Milliseconds, Decimals;

@@ -12,6 +12,7 @@ namespace {
 using NavigationTest = ShellTest;
 
 TEST_F(NavigationTest, OnlyAButtonOfTheExactClassAndAnotherScreenChangesTheScreen) {
+  ExpectWarning("Button of type 'NavigationButton' not found");
   Boot();
   Game.RunSeconds(1);
   const auto hud = NavigationHud::Instance;

@@ -130,6 +130,7 @@ TEST_F(NotificationsTest, TheLanternRemindsEitherThatItIsOutOrWhenItGoesOut) {
 }
 
 TEST_F(NotificationsTest, TheInstallationGateWaitsForItsButton) {
+  ExpectWarning("The installation token was obtained");
   Boot();
   const auto gate = engine::SceneObject::Create("Gate")->Add<InstallationManager>();
   gate->WaitForId = true;

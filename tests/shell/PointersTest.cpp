@@ -10,6 +10,7 @@ namespace {
 using PointersTest = ShellTest;
 
 TEST_F(PointersTest, PointsFromTheEdgeAtATargetOutOfSightAndOnlyOnTheFloor) {
+  ExpectWarning("'PointerIndicator' Pointer type not found");
   Boot();
   GameStateManager::Instance->ChangeGameState(GameState::WORKSHOP);
   const auto manager = PointerIndicatorsManager::Instance;

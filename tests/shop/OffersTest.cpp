@@ -32,6 +32,8 @@ TEST_F(OffersTest, EachCheckOfAnAreaShowsItsFirstOffer) {
 }
 
 TEST_F(OffersTest, BadgesAndTheFeaturedOfferGoByArea) {
+  // Raising the loaded event again finds each map decoration with its button.
+  ExpectWarning("An instance of this object already exist");
   SetConfig("offers", R"({"Offers": [
     {"Id": "late", "PrefabName": "Badge", "ShowMode": {"ShowBadge": ["stall"], "ShowFeatured": ["cellar"]},
      "Prereqs": [{"$type": "CounterPrereq", "Key": "Visits", "Comparison": "gt", "Amount": 3}]},

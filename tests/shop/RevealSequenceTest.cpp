@@ -76,6 +76,8 @@ TEST_F(RevealSequenceTest, SumsNestedResultsAndRunsItsStepsInTurn) {
 }
 
 TEST_F(RevealSequenceTest, NoStepRunsWhenOneCannot) {
+  ExpectWarning("Null rect transform reference");
+  ExpectWarning("Unable to queue the modules");
   Game.Log.Allow("Fail module behavior initialization");
   Panel->Get<ScaleRectTransformWithTween>()->TargetRectTransform = nullptr;
   Panel->Get<RevealPanel>()->Populate(&Result);

@@ -228,6 +228,8 @@ TEST_F(ShopTest, AGiftClaimedUnderAClockSinceSetBackComesBackTheNextDayButNotTwi
 }
 
 TEST_F(ShopTest, ATimeWarpPaysWhatItsConfirmationShowsAndItsTimerOutlastsARestart) {
+  // This catalogue has no free daily card.
+  ExpectWarning("Unable to check if the free item status");
   SetShop(R"({"Id": "time_warp_1", "ItemName": "time_warp_1", "SectionId": "daily", "PrefabName": "ShopCard",
               "Data": {"Tags": ["IsTimeWarp"], "TimerType": "OnAction", "Duration": 600}})");
   Enter();
@@ -273,6 +275,8 @@ TEST_F(ShopTest, ThePlainDialogBuildsTheShopOfARunningEventOnce) {
 }
 
 TEST_F(ShopTest, APeriodRefreshesAtFirstSightAndWhenItIsOver) {
+  // This catalogue has no free daily card.
+  ExpectWarning("Unable to check if the free item status");
   EnterWithTimer(R"({"TimerType": "OnTriggered", "Duration": "10"})");
   EXPECT_EQ(Refreshes, 1);
   Game.RunSeconds(11);
@@ -280,6 +284,8 @@ TEST_F(ShopTest, APeriodRefreshesAtFirstSightAndWhenItIsOver) {
 }
 
 TEST_F(ShopTest, APeriodOfNoLengthStartsNoCountdown) {
+  // This catalogue has no free daily card.
+  ExpectWarning("Unable to check if the free item status");
   EnterWithTimer(R"({"TimerType": "OnTriggered", "Duration": "soon"})");
   Game.RunSeconds(3);
   EXPECT_EQ(Refreshes, 1);
@@ -287,6 +293,8 @@ TEST_F(ShopTest, APeriodOfNoLengthStartsNoCountdown) {
 }
 
 TEST_F(ShopTest, DayTimesCountDownToTheNextOneRoundMidnight) {
+  // This catalogue has no free daily card.
+  ExpectWarning("Unable to check if the free item status");
   // They are times of the server's day, wherever the device is: here it is still the evening before.
   ::setenv("TZ", "XYZ+11", 1);
   ::tzset();
@@ -303,6 +311,10 @@ TEST_F(ShopTest, DayTimesCountDownToTheNextOneRoundMidnight) {
 }
 
 TEST_F(ShopTest, ACarouselTurnsItsPagesAndPausesAfterAnArrow) {
+  // This catalogue has no free daily card.
+  ExpectWarning("Unable to check if the free item status");
+  ExpectWarning("Unable to scroll to area");
+  ExpectWarning("Empty position animation curve keys");
   const auto carousel = MakeCarousel(R"({"$type": "ScrollableAreaHandler"})");
   std::string pages;
   const auto look = [&](double after) {
@@ -316,6 +328,8 @@ TEST_F(ShopTest, ACarouselTurnsItsPagesAndPausesAfterAnArrow) {
 }
 
 TEST_F(ShopTest, ADotShowsItsPageAndTheDotsFollowTheStrip) {
+  // This catalogue has no free daily card.
+  ExpectWarning("Unable to check if the free item status");
   // The strip is page 0 of its own handler, so that card N is page N + 1.
   const auto carousel = MakeCarousel(R"({"$type": "ScrollableAreaHandler", "StartingIndexPosition": 1,
     "PositionCurve": [[0, 0], [1, 1]], "AnimationSpeed": 1},

@@ -1,5 +1,7 @@
 #include "support/EngineTest.h"
 
+#include <iostream>
+
 #include "engine/Register.h"
 #include "engine/assets/Assets.h"
 #include "support/Folders.h"
@@ -10,7 +12,6 @@ constexpr double FramesPerSecond = 60;
 }
 
 EngineTest::EngineTest() {
-  engine::SetTerminalLogLevel(engine::LogLevel::Warning);
   engine::RegisterEngineTypes(engine::Types::All());
   Restart();
 }
@@ -18,7 +19,8 @@ EngineTest::EngineTest() {
 EngineTest::~EngineTest() {
   Engine.reset();
   for (const std::string& error : Log.TakeUnexpected()) ADD_FAILURE() << "Unexpected error: " << error;
-  for (const std::string& text : _expectedErrors) EXPECT_GT(Log.Count(text), 0) << "Missing error: " << text;
+  for (const std::string& text : _expectedErrors) EXPECT_GT(Log.Count(text), 0) << "Missing line: " << text;
+  if (HasFailure()) ShowQuietedLines(Log);
 }
 
 void EngineTest::Restart() {
@@ -49,6 +51,12 @@ engine::Ref<engine::SceneObject> EngineTest::Spawn(std::string json,
                                                    engine::Ref<engine::SceneObject> parent) {
   engine::Assets::Override("prefabs/Spawned.json", std::move(json));
   return engine::Instantiate(engine::Prefab("Spawned"), parent);
+}
+
+void ShowQuietedLines(const ErrorWatch& log) {
+  if (log.Quieted().empty()) return;
+  std::cerr << "The expected lines, kept out of the output while the test passed:\n";
+  for (const std::string& line : log.Quieted()) std::cerr << "  " << line << '\n';
 }
 
 void EngineTest::ExpectError(const std::string& text) {

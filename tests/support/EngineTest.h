@@ -35,8 +35,10 @@ class EngineTest : public testing::Test {
     return engine::SceneObject::Create(std::move(name))->Add<T>();
   }
 
-  // Allows errors that hold the text, and fails the test if none comes.
+  // Allows errors or warnings that hold the text, keeps them out of the output, and fails the test if none
+  // comes.
   void ExpectError(const std::string& text);
+  void ExpectWarning(const std::string& text) { ExpectError(text); }
 
   ErrorWatch Log;
   TemporaryFolder DataFolder;
@@ -48,5 +50,8 @@ class EngineTest : public testing::Test {
  private:
   std::vector<std::string> _expectedErrors;
 };
+
+// Prints what the log kept quiet, for a test that failed.
+void ShowQuietedLines(const ErrorWatch& log);
 
 }  // namespace support

@@ -4,16 +4,22 @@
 #include <sstream>
 
 #include "drive/Script.h"
+#include "support/EngineTest.h"
 
 namespace support {
 
 GameTest::GameTest(moonmill::Environment environment)
-    : Game({.DataFolder = DataFolder.Path(), .Environment = environment, .SkipTutorials = true}) {
-  engine::SetTerminalLogLevel(engine::LogLevel::Warning);
-}
+    : Game({.DataFolder = DataFolder.Path(), .Environment = environment, .SkipTutorials = true}) {}
 
 GameTest::~GameTest() {
   for (const std::string& error : Game.Log.TakeUnexpected()) ADD_FAILURE() << "Unexpected error: " << error;
+  for (const std::string& text : _expected) EXPECT_GT(Game.Log.Count(text), 0) << "Missing line: " << text;
+  if (HasFailure()) ShowQuietedLines(Game.Log);
+}
+
+void GameTest::ExpectError(const std::string& text) {
+  Game.Log.Allow(text);
+  _expected.push_back(text);
 }
 
 void GameTest::SetConfig(const std::string& key, const std::string& text) { Game.SetConfig(key, text); }

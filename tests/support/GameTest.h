@@ -25,11 +25,18 @@ class GameTest : public testing::Test {
   void KillAndRestart();
   // Runs lines of a driver script.
   void Drive(const std::string& lines);
+  // Allows errors or warnings that hold the text, keeps them out of the output, and fails the test if none
+  // comes.
+  void ExpectError(const std::string& text);
+  void ExpectWarning(const std::string& text) { ExpectError(text); }
 
   TemporaryFolder DataFolder;
   drive::Session Game;
   // For subscriptions and callbacks that a test makes.
   engine::Owner Listener;
+
+ private:
+  std::vector<std::string> _expected;
 };
 
 }  // namespace support

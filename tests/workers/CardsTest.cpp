@@ -168,6 +168,9 @@ TEST_F(Cards, OneVideoPaysOneLevelAndAdRemovalNeedsNone) {
 }
 
 TEST_F(Cards, SettingAnIconUpAgainAddsNoSubscriptions) {
+  // A Pockle of no machine on this floor.
+  ExpectWarning("Unable to get generator current index");
+  ExpectWarning("Unable to get pockle selected");
   const auto dialog = OpenDialog(First);
   const int subscriptions = engine::Subscribers::Total();
   dialog->InitializePocklesDialog(First);

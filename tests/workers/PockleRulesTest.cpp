@@ -86,6 +86,8 @@ TEST_F(PockleRules, AMachineNotYetOwnedGetsItsBonusAtThePurchase) {
 }
 
 TEST_F(PockleRules, APockleOfNoMachineIsOnlyUnlocked) {
+  ExpectWarning("Unable to get generator current index");
+  ExpectWarning("Unable to persist pockle selected");
   Lines& events = Record();
   Grant("pockle_16");
   EXPECT_EQ(events, (Lines{"bonus", "unlocked", "POCKLE_POCKLE_UNLOCKED pockle_16", "bonus", "earned"}));

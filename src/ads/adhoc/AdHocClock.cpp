@@ -1,8 +1,8 @@
 #include "ads/adhoc/AdHocClock.h"
 
 #include "ads/ColorRamp.h"
-#include "core/format/FormatHelper.h"
 #include "core/helpers/LogHelper.h"
+#include "core/widgets/ShownAmount.h"
 #include "engine/tween/Tweens.h"
 #include "progression/TutorialGate.h"
 
@@ -43,7 +43,7 @@ void AdHocClock::FadeBackground(int32_t seconds) {
 }
 
 void AdHocClock::Tick() {
-  Label->SetText(FormatHelper::Instance->FormatNumber(_secondsLeft));
+  Label->SetText(ShownNumber(_secondsLeft));
   if (_secondsLeft-- > 0) CallAfter(1, &AdHocClock::Tick);
 }
 

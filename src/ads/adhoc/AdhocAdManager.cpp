@@ -2,9 +2,9 @@
 
 #include "ads/GlimmetAdsManager.h"
 #include "core/analytics/AnalyticsManager.h"
-#include "core/format/FormatHelper.h"
 #include "core/helpers/ConfigHelper.h"
 #include "core/helpers/LogHelper.h"
+#include "core/widgets/ShownAmount.h"
 #include "engine/math/Random.h"
 #include "engine/serial/NumberText.h"
 #include "engine/text/Strings.h"
@@ -115,7 +115,7 @@ void AdhocAdManager::TrackPressed(bool result) const {
 
 std::string AdhocAdManager::TryGetCurrentAdBonusRewardText() const {
   // Cut the bare text; only then may its suffix be coloured.
-  return _currentAdBonus ? FormatHelper::MarkSuffixes(Shorten(_currentAdBonus->GetBonusText())) : "";
+  return _currentAdBonus ? MarkSuffixes(Shorten(_currentAdBonus->GetBonusText())) : "";
 }
 
 std::string AdhocAdManager::Shorten(const std::string& bonusText) {

@@ -15,7 +15,7 @@ std::optional<TransactionResultModel> PointsFlatBonus::ApplyBonus(bool showRewar
 }
 
 std::string PointsFlatBonus::GetBonusText() const {
-  return FormatHelper::Instance->PlainNumber(_pointsAmount);
+  return FormatHelper::Instance->FormatNumber(_pointsAmount);
 }
 
 void PointsFlatBonus::Credit() {

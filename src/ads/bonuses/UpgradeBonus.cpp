@@ -14,6 +14,8 @@ std::optional<TransactionResultModel> UpgradeBonus::ApplyBonus(bool showReward) 
   return result;
 }
 
-std::string UpgradeBonus::GetBonusText() const { return FormatHelper::Instance->PlainNumber(_potionsAmount); }
+std::string UpgradeBonus::GetBonusText() const {
+  return FormatHelper::Instance->FormatNumber(_potionsAmount);
+}
 
 }  // namespace moonmill

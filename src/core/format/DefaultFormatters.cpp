@@ -13,7 +13,7 @@ namespace moonmill {
 namespace {
 
 std::string BehindSprite(const std::string& key, double amount) {
-  return engine::Format("<sprite name=\"{0}\">{1}", key, FormatHelper::Instance->PlainNumber(amount));
+  return engine::Format("<sprite name=\"{0}\">{1}", key, FormatHelper::Instance->FormatNumber(amount));
 }
 
 }  // namespace

@@ -8,10 +8,8 @@ namespace moonmill {
 // Turns numbers, durations and prices into text. An unknown formatter name means the default one.
 class FormatHelper : public Singleton<FormatHelper> {
  public:
-  // The formatter's text with its suffix marked up (see `MarkSuffixes`), for a label.
+  // Plain text; a label marks the suffix (core/widgets/ShownAmount.h).
   std::string FormatNumber(double number, std::string_view formatterName = DEFAULT_FORMATTER) const;
-  // The formatter's text as it stands, for a log line or for text that is cut before it is drawn.
-  std::string PlainNumber(double number, std::string_view formatterName = DEFAULT_FORMATTER) const;
   std::string FormatCost(const ICost* cost, std::string_view formatterName = DEFAULT_FORMATTER) const;
   std::string FormatCost(const std::shared_ptr<const ICost>& cost,
                          std::string_view formatterName = DEFAULT_FORMATTER) const {
@@ -22,10 +20,6 @@ class FormatHelper : public Singleton<FormatHelper> {
   std::string FormatTimer(int64_t totalSeconds, std::string_view formatterName = DEFAULT_FORMATTER) const;
   // Drops the fraction.
   std::string FormatTimer(double totalSeconds, std::string_view formatterName = DEFAULT_FORMATTER) const;
-
-  // Draws the suffix of each abbreviated amount ("227Q", "21s") in a colour of its own: in our font a Q reads
-  // as a 0, and an s as seconds. Marking twice changes nothing.
-  static std::string MarkSuffixes(std::string_view text);
 
  protected:
   void OnEnable() override { InitializeFormatters(); }

@@ -1,6 +1,6 @@
 #include "core/widgets/CurrencyLabel.h"
 
-#include "core/format/FormatHelper.h"
+#include "core/widgets/ShownAmount.h"
 #include "data/player/PlayerEvents.h"
 #include "data/player/PlayerManager.h"
 #include "engine/ui/Label.h"
@@ -33,7 +33,7 @@ void CurrencyLabel::ShowBalance() {
   const auto label = Object().Get<engine::Label>();
   if (!label) return;
   const int32_t balance = PlayerManager::Instance->GetCurrencyBalance(CurrencyKey);
-  label->SetText(FormatHelper::Instance->FormatNumber(balance, NumberFormatterName));
+  label->SetText(ShownNumber(balance, NumberFormatterName));
 }
 
 }  // namespace moonmill

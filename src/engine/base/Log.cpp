@@ -16,7 +16,7 @@ namespace {
 constexpr size_t LogFileBytes = 1 << 20;
 constexpr size_t OlderLogFiles = 1;
 
-LogLevel terminalLevel = LogLevel::Info;
+std::optional<LogLevel> terminalLevel = LogLevel::Info;
 std::unique_ptr<spdlog::logger> fileLog;
 bool raisingLine = false;
 
@@ -49,17 +49,19 @@ spdlog::level::level_enum FileLevel(LogLevel level) {
 }  // namespace
 
 void Log(LogLevel level, std::string_view line) {
-  if (level >= terminalLevel) {
-    const std::string shown = ReplaceColorMarkup(line, isatty(STDERR_FILENO) != 0);
-    std::fprintf(stderr, "[%s] %s\n", EnumName(level).c_str(), shown.c_str());
-  }
+  if (terminalLevel && level >= *terminalLevel) WriteToTerminal(level, line);
   if (fileLog) fileLog->log(FileLevel(level), WithoutColorMarkup(line));
   if (std::exchange(raisingLine, true)) return;
   OnLog.Raise(level, std::string(line));
   raisingLine = false;
 }
 
-void SetTerminalLogLevel(LogLevel lowest) { terminalLevel = lowest; }
+void SetTerminalLogLevel(std::optional<LogLevel> lowest) { terminalLevel = lowest; }
+
+void WriteToTerminal(LogLevel level, std::string_view line) {
+  const std::string shown = ReplaceColorMarkup(line, isatty(STDERR_FILENO) != 0);
+  std::fprintf(stderr, "[%s] %s\n", EnumName(level).c_str(), shown.c_str());
+}
 
 void OpenLogFile(const std::string& path) {
   try {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,7 +19,9 @@ inline void LogError(std::string_view line) { Log(LogLevel::Error, line); }
 // Hears every line, markup and all. What a listener itself logs is written but not raised.
 inline Event<LogLevel, std::string> OnLog;
 
-void SetTerminalLogLevel(LogLevel lowest);
+// None shows no line, for a listener that shows the lines itself (`WriteToTerminal`).
+void SetTerminalLogLevel(std::optional<LogLevel> lowest);
+void WriteToTerminal(LogLevel level, std::string_view line);
 // Also writes to a file from now on, which is rotated so that it stays small.
 void OpenLogFile(const std::string& path);
 std::string WithoutColorMarkup(std::string_view line);

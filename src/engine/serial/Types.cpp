@@ -40,6 +40,12 @@ void* Types::Make(const std::type_info& base, std::string_view name) const {
   return nullptr;
 }
 
+std::vector<std::string> Types::KindNames(const std::type_info& base) const {
+  std::vector<std::string> names;
+  for (const auto& [kind, factory] : KindsByBase()[base]) names.push_back(kind);
+  return names;
+}
+
 bool Types::Names(std::string_view name, const std::type_info& type) {
   return LastWord(WithoutAssembly(name)) == LastWord(TypeName(type));
 }

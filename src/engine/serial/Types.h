@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Names.h"
 
@@ -32,6 +34,12 @@ class Types {
     return std::unique_ptr<Base>(static_cast<Base*>(Make(typeid(Base), name)));
   }
 
+  // The names of the registered kinds of `Base`, in alphabetical order.
+  template <class Base>
+  std::vector<std::string> KindNames() const {
+    return KindNames(typeid(Base));
+  }
+
   // Whether a name from data, in any of its forms, is that of the class.
   static bool Names(std::string_view name, const std::type_info& type);
 
@@ -40,6 +48,7 @@ class Types {
 
   void Add(const std::type_info& base, const std::type_info& kind, Factory factory);
   void* Make(const std::type_info& base, std::string_view name) const;
+  std::vector<std::string> KindNames(const std::type_info& base) const;
 };
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #include "factory/effects/FloatingGlimmetManager.h"
 
-#include "core/format/FormatHelper.h"
+#include "core/widgets/ShownAmount.h"
 #include "factory/effects/GlimmetFloatingText.h"
 #include "factory/machines/GlimmetGenerator.h"
 
@@ -27,7 +27,7 @@ void FloatingGlimmetManager::GlimmetEaten(const std::string&, double price, bool
 
 const std::string& FloatingGlimmetManager::PriceText(double price) {
   if (_pricedAt != price) {
-    _priceText = "<sprite name=points>" + FormatHelper::Instance->FormatNumber(price);
+    _priceText = "<sprite name=points>" + ShownNumber(price);
     _pricedAt = price;
   }
   return _priceText;

@@ -1,7 +1,7 @@
 #include "factory/generators/GeneratorPurchaseAmountHandler.h"
 
-#include "core/format/FormatHelper.h"
 #include "core/helpers/GameModeManager.h"
+#include "core/widgets/ShownAmount.h"
 #include "data/player/PlayerManager.h"
 #include "engine/ui/Label.h"
 #include "progression/TutorialGate.h"
@@ -68,7 +68,7 @@ void GeneratorPurchaseAmountHandler::ShowAmountBadge(const engine::Ref<engine::L
   if (!label) return;
   const bool shown = GetPurchaseAmount() == MAX_RANK;
   label->Object().Parent()->SetActive(shown);
-  if (shown) label->SetText("+" + FormatHelper::Instance->FormatNumber(units));
+  if (shown) label->SetText("+" + ShownNumber(units));
 }
 
 void GeneratorPurchaseAmountHandler::RefreshLabels() {

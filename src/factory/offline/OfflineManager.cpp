@@ -105,10 +105,11 @@ double OfflineManager::CalculateOfflineGeneration(int64_t offlineTime, bool show
     if (offlineTime > OfflineRageSeconds) Rage::Instance->SetOfflineRage(OfflineRageShare);
   }
 
+  _amountGenerated = total;
   if (showPanel) {
-    _offlineTime = _amountGenerated > 0 ? engine::AddClamped(_offlineTime, offlineTime) : offlineTime;
-    _amountGenerated += total;
     _isFromPause = isFromPause;
+    _waiting.Seconds = _waiting.Amount > 0 ? engine::AddClamped(_waiting.Seconds, offlineTime) : offlineTime;
+    _waiting.Amount += total;
     _showPanel = true;
     KeepPendingEarnings();
   } else if (total > 0) {
@@ -154,7 +155,7 @@ void OfflineManager::CalculateProductionForGenerator(const GeneratorItemModel& g
 }
 
 void OfflineManager::TryShowWelcomeBack() {
-  if (!_showPanel || _amountGenerated <= 0) return;
+  if (!_showPanel || _waiting.Amount <= 0) return;
   if (GameStateManager::Instance->CurrentGameState() != GameState::WORKSHOP) return;
   // A panel that has shown before jumps the queue. Beneath a tutorial's stage or a milestone's reward this
   // one could not be tapped, and each would wait for the other.
@@ -165,16 +166,15 @@ void OfflineManager::TryShowWelcomeBack() {
 
 void OfflineManager::HandOverEarnings(engine::SceneObject& panel) {
   _showPanel = false;
-  const double amount = std::exchange(_amountGenerated, 0);
-  const int64_t seconds = std::exchange(_offlineTime, 0);
-  _handedAmount += amount;
-  _handedTime = engine::AddClamped(_handedTime, seconds);
-  panel.Get<WelcomeBackDialog>()->InitializeWelcomeBack(amount, static_cast<double>(seconds), _isFromPause);
+  const PendingEarnings earnings = std::exchange(_waiting, {});
+  _handed.Amount += earnings.Amount;
+  _handed.Seconds = engine::AddClamped(_handed.Seconds, earnings.Seconds);
+  panel.Get<WelcomeBackDialog>()->InitializeWelcomeBack(earnings.Amount,
+                                                        static_cast<double>(earnings.Seconds), _isFromPause);
 }
 
 void OfflineManager::WelcomeBackCollected() {
-  _handedAmount = 0;
-  _handedTime = 0;
+  _handed = {};
   KeepPendingEarnings();
 }
 
@@ -183,16 +183,15 @@ void OfflineManager::ReadPendingEarnings() {
   const auto pending = JsonHelper::DesarializeObject<PendingEarnings>(
       PlayerManager::Instance->GetFromPlayerData(PendingEarningsKey));
   if (!pending || !std::isfinite(pending->Amount) || pending->Amount <= 0) return;
-  _amountGenerated = pending->Amount;
-  _offlineTime = std::max<int64_t>(pending->Seconds, 0);
+  _waiting = {pending->Amount, std::max<int64_t>(pending->Seconds, 0)};
   _isFromPause = false;
   _showPanel = true;
 }
 
 void OfflineManager::KeepPendingEarnings() {
   PlayerManager& player = *PlayerManager::Instance;
-  const PendingEarnings pending{_handedAmount + _amountGenerated,
-                                engine::AddClamped(_handedTime, _offlineTime)};
+  const PendingEarnings pending{_handed.Amount + _waiting.Amount,
+                                engine::AddClamped(_handed.Seconds, _waiting.Seconds)};
   if (pending.Amount > 0) {
     player.SetPlayerData(PendingEarningsKey, DataUpdateModel(JsonHelper::SerializeObject(pending), false));
   } else if (!player.GetFromPlayerData(PendingEarningsKey).empty()) {

@@ -43,6 +43,8 @@ class OfflineManager : public LoadableSingleton<OfflineManager> {
 
   // Whether earnings wait for the welcome-back dialog, and how much.
   bool ShowWelcomeBackPanel() const { return _showPanel; }
+  double EarningsWaiting() const { return _waiting.Amount; }
+  // The total of the last settlement, paid or not.
   double AmountGenerated() const { return _amountGenerated; }
   // The dialog has paid all that it was handed. Called in the same step as the payment.
   void WelcomeBackCollected();
@@ -75,14 +77,13 @@ class OfflineManager : public LoadableSingleton<OfflineManager> {
   // Where the pay stood at a counted pause that no return has settled yet.
   std::optional<int64_t> _lastProcessedTime;
 
-  // The earnings that wait for the dialog.
-  bool _showPanel = false;
+  // The total of the last settlement.
   double _amountGenerated = 0;
-  int64_t _offlineTime = 0;
+  // The earnings that wait for the dialog, and those handed to it and not paid yet.
+  bool _showPanel = false;
   bool _isFromPause = false;
-  // Handed to the dialog, and not paid yet.
-  double _handedAmount = 0;
-  int64_t _handedTime = 0;
+  PendingEarnings _waiting;
+  PendingEarnings _handed;
 };
 
 }  // namespace moonmill

@@ -1,7 +1,7 @@
 #include "factory/reset/LevelGoalDialog.h"
 
-#include "core/format/FormatHelper.h"
 #include "core/startup/DependencyManager.h"
+#include "core/widgets/ShownAmount.h"
 #include "engine/text/Strings.h"
 #include "factory/idle/IdleUserManager.h"
 
@@ -41,10 +41,9 @@ void LevelGoalDialog::OnUpdate() {
 
 void LevelGoalDialog::SetLabelValue() {
   const double goal = _levelGoal.value_or(0);
-  const FormatHelper& format = *FormatHelper::Instance;
-  LevelProgress->SetLabelValue(
-      engine::Format("{0}/{1}", format.FormatNumber(std::min(goal, Score()), NumberFormatterName),
-                     format.FormatNumber(goal, NumberFormatterName)));
+  LevelProgress->SetLabelValue(engine::Format("{0}/{1}",
+                                              ShownNumber(std::min(goal, Score()), NumberFormatterName),
+                                              ShownNumber(goal, NumberFormatterName)));
 }
 
 void LevelGoalDialog::ClaimLevel(const engine::Callback<TransactionResultModel>& grantedReward,

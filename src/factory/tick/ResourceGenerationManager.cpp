@@ -79,7 +79,7 @@ void ResourceGenerationManager::ApplyTimewarp(int duration, bool displayPopup) {
   if (!displayPopup) return;
   for (const auto& [resource, amount] : generated) {
     LogHelper::LogSdk(engine::Format("Generated {0} of {1} with a timewarp",
-                                     FormatHelper::Instance->PlainNumber(amount), resource));
+                                     FormatHelper::Instance->FormatNumber(amount), resource));
   }
 }
 

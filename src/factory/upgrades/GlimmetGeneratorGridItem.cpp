@@ -3,6 +3,7 @@
 #include "ads/stack/GlimmetAdBonusManager.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/helpers/LogHelper.h"
+#include "core/widgets/ShownAmount.h"
 #include "data/sprites/SpriteManagerExtension.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Localization.h"
@@ -209,7 +210,7 @@ void GlimmetGeneratorGridItem::RefreshBuyButton() {
   if (AmountOwned() == 0 && price) {
     BuyButtonLabel->SetText(UnlockPriceText(price->Amount));
   } else {
-    BuyButtonLabel->SetText(cost ? FormatHelper::Instance->FormatCost(cost) : "");
+    BuyButtonLabel->SetText(cost ? ShownCost(cost) : "");
   }
   GeneratorPurchaseAmountHandler::Instance->ShowAmountBadge(BuyAmountLabel, AmountToPurchase());
   if (BuyAmountLabel && AmountOwned() == 0) BuyAmountLabel->Object().Parent()->SetActive(false);

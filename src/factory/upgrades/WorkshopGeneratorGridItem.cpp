@@ -2,8 +2,8 @@
 
 #include "ads/bonuses/SpeedupBonus.h"
 #include "core/analytics/AnalyticsManager.h"
-#include "core/format/FormatHelper.h"
 #include "core/modifiers/GameplayModifiersManager.h"
+#include "core/widgets/ShownAmount.h"
 #include "engine/text/Strings.h"
 #include "factory/camera/FollowGameplayCamera.h"
 #include "factory/generators/GeneratorPurchaseAmountHandler.h"
@@ -133,7 +133,7 @@ const std::string& WorkshopGeneratorGridItem::PriceText(const ResourceCost* cost
   static const std::string None;
   if (!cost) return None;
   if (_priceText.empty() || cost->ResourceKey != _pricedResource || cost->Amount != _pricedAmount) {
-    _priceText = FormatHelper::Instance->FormatCost(cost);
+    _priceText = ShownCost(cost);
     _pricedResource = cost->ResourceKey;
     _pricedAmount = cost->Amount;
   }

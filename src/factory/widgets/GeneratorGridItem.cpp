@@ -4,6 +4,7 @@
 #include "core/format/FormatHelper.h"
 #include "core/helpers/LogHelper.h"
 #include "core/modifiers/GameplayModifiersManager.h"
+#include "core/widgets/ShownAmount.h"
 #include "data/costs/CurrencyCost.h"
 #include "engine/ui/Localization.h"
 #include "factory/idle/ResourceManager.h"
@@ -152,9 +153,8 @@ void GeneratorGridItem::Refresh() {
 }
 
 std::string GeneratorGridItem::FormatGeneratedAmount(double interval, double value) const {
-  const FormatHelper& format = *FormatHelper::Instance;
-  return engine::Localization::Format("GeneratorsDialog_ProductionRate", format.FormatNumber(value),
-                                      format.FormatNumber(value / interval));
+  return engine::Localization::Format("GeneratorsDialog_ProductionRate", ShownNumber(value),
+                                      ShownNumber(value / interval));
 }
 
 void GeneratorGridItem::UpdateProductionProgressBar() {
@@ -196,12 +196,12 @@ void GeneratorGridItem::ShowPrice(const std::string& quantityText, const ICost& 
   std::string amount;
   if (const auto* resource = dynamic_cast<const ResourceCost*>(&cost)) {
     key = resource->ResourceKey;
-    amount = FormatHelper::Instance->FormatNumber(resource->Amount, CostFormatterName);
+    amount = ShownNumber(resource->Amount, CostFormatterName);
   } else if (const auto* currency = dynamic_cast<const CurrencyCost*>(&cost)) {
     key = currency->CurrencyKey;
-    amount = FormatHelper::Instance->FormatNumber(currency->Amount, CostFormatterName);
+    amount = ShownNumber(currency->Amount, CostFormatterName);
   } else {
-    amount = FormatHelper::Instance->FormatCost(&cost, CostFormatterName);
+    amount = ShownCost(&cost, CostFormatterName);
   }
   SetOptionalText(BuyQuantityLabel, quantityText);
   SetOptionalText(CostAmountLabel, amount);

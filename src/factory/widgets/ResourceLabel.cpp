@@ -1,7 +1,7 @@
 #include "factory/widgets/ResourceLabel.h"
 
-#include "core/format/FormatHelper.h"
 #include "core/startup/DependencyManager.h"
+#include "core/widgets/ShownAmount.h"
 #include "engine/text/Strings.h"
 #include "engine/ui/Label.h"
 #include "factory/idle/ResourceManager.h"
@@ -33,8 +33,8 @@ void ResourceLabel::InitializeLabel() {
 
 void ResourceLabel::UpdateLabel(const std::string& resourceName, double /*amount*/) {
   if (resourceName != ResourceKey) return;
-  const std::string balance = FormatHelper::Instance->FormatNumber(
-      ResourceManager::Instance->GetResourceAmount(ResourceKey), NumberFormatterName);
+  const std::string balance =
+      ShownNumber(ResourceManager::Instance->GetResourceAmount(ResourceKey), NumberFormatterName);
   Object().Get<engine::Label>()->SetText(
       ShowCurrencyIcon ? engine::Format("<sprite name=\"{0}\">{1}", ResourceKey, balance) : balance);
 }

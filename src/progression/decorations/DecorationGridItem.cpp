@@ -1,6 +1,6 @@
 #include "progression/decorations/DecorationGridItem.h"
 
-#include "core/format/FormatHelper.h"
+#include "core/widgets/ShownAmount.h"
 #include "data/items/ItemsManager.h"
 #include "data/player/GlimmetPlayerManager.h"
 #include "data/sprites/SpriteManager.h"
@@ -103,8 +103,7 @@ void DecorationGridItem::RefreshEquippedState() {
   ChangeObject->SetActive(available);
   LockedObject->SetActive(locked);
   BuyObject->SetActive(forSale);
-  if (forSale)
-    BuyCost->SetText(FormatHelper::Instance->FormatCost(ItemsManager::Instance->GetItem(id)->Cost));
+  if (forSale) BuyCost->SetText(ShownCost(ItemsManager::Instance->GetItem(id)->Cost));
 }
 
 void DecorationGridItem::RefreshStatusIcon() {
@@ -122,7 +121,7 @@ void DecorationGridItem::RefreshStatusIcon() {
 
 void DecorationGridItem::RefreshBonus() {
   BonusContainer->SetActive(GetDecorationId() != DecorationsManager::EMPTY_SLOT);
-  BonusLabel->SetText(DecorationsManager::Instance->GetDecorationBonusText(_decorationModel));
+  BonusLabel->SetText(MarkSuffixes(DecorationsManager::Instance->GetDecorationBonusText(_decorationModel)));
 }
 
 }  // namespace moonmill

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/format/FormatHelper.h"
 #include "core/panels/PanelsEvents.h"
 #include "core/panels/PanelsManager.h"
+#include "core/widgets/ShownAmount.h"
 #include "data/player/PlayerManager.h"
 #include "data/sprites/SpriteManagerExtension.h"
 #include "data/transactions/ItemTransaction.h"
@@ -78,6 +78,8 @@ void TaskGridItem::OnDisable() {
 void TaskGridItem::PopulateTaskGridItem(const TaskPtr& task, engine::Ref<TaskBarDialog> bar) {
   _task = task;
   _bar = bar;
+  // Named by its task, which keeps its name when the bar packs its cells again after a restart.
+  Object().Name = "Task_" + std::to_string(task->TaskId);
   GreenArrow->SetActive(false);
   for (const auto& highlight : Tutorials)
     highlight->InitializeTutorialHighlight(std::to_string(task->TaskId));
@@ -114,11 +116,9 @@ void TaskGridItem::UpdateDescription() {
 }
 
 void TaskGridItem::UpdateProgress() {
-  const auto format = FormatHelper::Instance;
   Bar->UpdateValues(_task->Amount, _task->Objective);
-  Bar->SetLabelValue(engine::Format("{0}/{1}",
-                                    format->FormatNumber(std::min(_task->Amount, _task->Objective)),
-                                    format->FormatNumber(_task->Objective)));
+  Bar->SetLabelValue(engine::Format("{0}/{1}", ShownNumber(std::min(_task->Amount, _task->Objective)),
+                                    ShownNumber(_task->Objective)));
 
   const bool changesAllTheTime = dynamic_cast<GlimmetEatenTaskModel*>(_task.get()) ||
                                  dynamic_cast<GlimmetGeneratedTaskModel*>(_task.get());

@@ -82,7 +82,7 @@ void GlimmetInGameNotifications::SetDot(const std::string& id, bool shown) {
 engine::Routine GlimmetInGameNotifications::CheckWelcomeBack() {
   co_await engine::EndOfFrame();
   const auto offline = OfflineManager::Instance;
-  if (offline && offline->ShowWelcomeBackPanel() && offline->AmountGenerated() > 0)
+  if (offline && offline->ShowWelcomeBackPanel() && offline->EarningsWaiting() > 0)
     SetDot(MAIN_SCREEN_NOTIFICATION, true);
 }
 

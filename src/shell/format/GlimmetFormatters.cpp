@@ -17,7 +17,7 @@ int RoundToFive(int value) {
 }  // namespace
 
 std::string NumberFormatterWithResource::FormatNumber(double number) const {
-  return "<sprite name=" + _resourceIconKey + ">" + FormatHelper::Instance->PlainNumber(number);
+  return "<sprite name=" + _resourceIconKey + ">" + FormatHelper::Instance->FormatNumber(number);
 }
 
 std::string TimeSecondsWithDecimalsFormatter::FormatTimer(engine::TimeSpan span) const {

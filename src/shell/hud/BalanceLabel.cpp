@@ -1,6 +1,6 @@
 #include "shell/hud/BalanceLabel.h"
 
-#include "core/format/FormatHelper.h"
+#include "core/widgets/ShownAmount.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
 
@@ -28,7 +28,7 @@ void BalanceLabel::UpdateLabelAnimated(float duration, float delay) {
 
 void BalanceLabel::Show(double value) {
   _currentValue = value;
-  Object().Get<engine::Label>()->SetText(FormatHelper::Instance->FormatNumber(value, NumberFormatterName));
+  Object().Get<engine::Label>()->SetText(ShownNumber(value, NumberFormatterName));
 }
 
 void BalanceLabel::BalanceChanged(double amount) {

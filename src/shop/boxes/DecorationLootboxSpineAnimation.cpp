@@ -1,5 +1,6 @@
 #include "shop/boxes/DecorationLootboxSpineAnimation.h"
 
+#include "core/widgets/ShownAmount.h"
 #include "engine/base/Names.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Localization.h"
@@ -41,7 +42,7 @@ void DecorationLootboxSpineAnimation::ShowDetails() {
   RarityLabel->SetText(engine::Localization::Get("DecorationRarity_" + rarity));
   if (const auto index = static_cast<size_t>(model->Rarity); index < RarityColors.size())
     RarityLabel->Color = RarityColors[index];
-  BonusLabel->SetText(DecorationsManager::Instance->GetDecorationBonusText(*model));
+  BonusLabel->SetText(MarkSuffixes(DecorationsManager::Instance->GetDecorationBonusText(*model)));
   Details->SetScale({});
   Details->SetActive(true);
   engine::ScaleTo(*Details, 1, 0.35f).With(engine::Ease::OutBack).After(DetailsDelay);

@@ -1,9 +1,9 @@
 #include "shop/cards/GlimmetShopGridItem.h"
 
 #include "core/analytics/AnalyticsManager.h"
-#include "core/format/FormatHelper.h"
 #include "core/helpers/LogHelper.h"
 #include "core/widgets/InfoBubbleManager.h"
+#include "core/widgets/ShownAmount.h"
 #include "data/costs/CurrencyCost.h"
 #include "data/items/ItemExtensions.h"
 #include "data/items/ItemModels.h"
@@ -96,7 +96,7 @@ void GlimmetShopGridItem::ShowConfirmationPopup() {
                       {this, [] { PanelsEvents::Back(0); }});
     const UiButtonModel buy{.ButtonPrefabId = "GreenButton",
                             .Callback = {this, &GlimmetShopGridItem::Confirm},
-                            .LabelText = FormatHelper::Instance->FormatCost(_baseItemModel->Cost)};
+                            .LabelText = ShownCost(_baseItemModel->Cost)};
     dialog->PopulateDialog(DescribePurchase(), UIPoolInstance::Instance->UIPool, std::vector{buy});
   };
   PanelsEvents::ShowPanel("ConfirmationDialog", PanelBehavior::KeepActive, {this, fill});
@@ -113,8 +113,7 @@ std::shared_ptr<ShopConfirmationDialogModel> GlimmetShopGridItem::DescribePurcha
     warp->PrefabName = "ShopTimeWarpConfirmationDialogGridItem";
     warp->DescriptionText = Localization::Get("ShopTimeWarpConfirmationDialog_TextDescription");
     warp->IconResourceText = Localization::Get("ShopTimeWarpConfirmationDialog_TextIconResource");
-    warp->AmountText = Localization::Format("ShopTimeWarpConfirmationDialog_TextAmount",
-                                            FormatHelper::Instance->FormatNumber(points));
+    warp->AmountText = Localization::Format("ShopTimeWarpConfirmationDialog_TextAmount", ShownNumber(points));
     model = warp;
   }
   const std::string name = Localization::Get(engine::Format("ShopItemName_{0}", _shopItemModel.Id));

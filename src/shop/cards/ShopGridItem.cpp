@@ -1,8 +1,8 @@
 #include "shop/cards/ShopGridItem.h"
 
-#include "core/format/FormatHelper.h"
 #include "core/helpers/LogHelper.h"
 #include "core/helpers/TimeHelper.h"
+#include "core/widgets/ShownAmount.h"
 #include "data/costs/ICost.h"
 #include "data/items/ItemModels.h"
 #include "data/items/ItemsManager.h"
@@ -39,15 +39,14 @@ void ShopGridItem::InitializeShopGridItem(const ShopItemModel& itemModel) {
   _shopItemModel = itemModel;
   _baseItemModel = ItemsManager::Instance->GetItem(itemModel.ItemName);
 
-  const FormatHelper& format = *FormatHelper::Instance;
   if (TitleLabel)
     TitleLabel->SetText(engine::Localization::Get(engine::Format("ShopItemTitle_{0}", itemModel.Id)));
   const auto bundle = std::dynamic_pointer_cast<BundleItemModel>(_baseItemModel);
   if (AmountLabel && bundle && !bundle->Items.empty() && bundle->Items.front()) {
-    const std::string amount = format.FormatNumber(bundle->Items.front()->Amount, NumberFormatterName);
+    const std::string amount = ShownNumber(bundle->Items.front()->Amount, NumberFormatterName);
     AmountLabel->SetText(engine::Localization::Format("ShopItemAmount", amount));
   }
-  if (CostLabel && _baseItemModel) CostLabel->SetText(format.FormatCost(_baseItemModel->Cost));
+  if (CostLabel && _baseItemModel) CostLabel->SetText(ShownCost(_baseItemModel->Cost));
   LoadIcon(ItemImage, engine::Format("ShopIcon_{0}", itemModel.Id));
   InitializeTimer();
   PlayerEvents::OnCurrencyBalanceChanged.RemoveAll(this);

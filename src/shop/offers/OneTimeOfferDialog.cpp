@@ -1,7 +1,7 @@
 #include "shop/offers/OneTimeOfferDialog.h"
 
 #include "core/analytics/AnalyticsManager.h"
-#include "core/format/FormatHelper.h"
+#include "core/widgets/ShownAmount.h"
 #include "data/items/ItemsManager.h"
 #include "engine/ui/Localization.h"
 #include "shop/catalogue/ShopManager.h"
@@ -39,7 +39,7 @@ void OneTimeOfferDialog::RefreshBuyButton() {
     ShopItem->CostLabel = nullptr;
     BuyLabel->SetText(engine::Localization::Get("StarterPackDialog_Bought"));
   } else if (_item) {
-    BuyLabel->SetText(FormatHelper::Instance->FormatCost(_item->Cost));
+    BuyLabel->SetText(ShownCost(_item->Cost));
   }
 }
 

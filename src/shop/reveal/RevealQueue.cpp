@@ -1,7 +1,7 @@
 #include "shop/reveal/RevealQueue.h"
 
-#include "core/format/FormatHelper.h"
 #include "core/helpers/LogHelper.h"
+#include "core/widgets/ShownAmount.h"
 #include "data/items/BaseItemModel.h"
 #include "data/player/GlimmetPlayerManager.h"
 #include "data/sprites/SpriteManagerExtension.h"
@@ -62,7 +62,7 @@ class RevealQueueBuilder {
   }
 
  private:
-  static std::string Times(double amount) { return "x" + FormatHelper::Instance->FormatNumber(amount); }
+  static std::string Times(double amount) { return "x" + ShownNumber(amount); }
 
   static std::string ItemText(const PlayerItemModel& item) {
     if (item.AmountRemaining < 1) return "";

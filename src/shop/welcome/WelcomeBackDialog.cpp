@@ -4,6 +4,7 @@
 #include "ads/confirm/AdDialogButtons.h"
 #include "core/format/FormatHelper.h"
 #include "core/panels/PanelGameObject.h"
+#include "core/widgets/ShownAmount.h"
 #include "data/player/GlimmetPlayerManager.h"
 #include "engine/ui/Localization.h"
 #include "factory/idle/ResourceManager.h"
@@ -45,8 +46,7 @@ void WelcomeBackDialog::InitializeWelcomeBack(double amountGenerated, double awa
   _isFromPause = isFromPause;
 
   const FormatHelper& format = *FormatHelper::Instance;
-  GeneratedAmountLabel->SetText("<size=140%><sprite name=points></size>" +
-                                format.FormatNumber(_amountGenerated));
+  GeneratedAmountLabel->SetText("<size=140%><sprite name=points></size>" + ShownNumber(_amountGenerated));
   AwayTimeLabel->SetText(engine::Localization::Format("WelcomeBackDialog_Description",
                                                       format.FormatTimer(engine::ToInt32(_awayTime))));
   AdButton->Object().Parent()->SetActive(true);

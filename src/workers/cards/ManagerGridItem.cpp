@@ -1,8 +1,8 @@
 #include "workers/cards/ManagerGridItem.h"
 
 #include "core/analytics/AnalyticsManager.h"
-#include "core/format/FormatHelper.h"
 #include "core/widgets/InfoBubbleManager.h"
+#include "core/widgets/ShownAmount.h"
 #include "data/player/CurrencyKeys.h"
 #include "data/player/PlayerEvents.h"
 #include "data/player/PlayerManager.h"
@@ -142,7 +142,7 @@ void ManagerGridItem::SetBonus() {
 void ManagerGridItem::SetUpgradeButton() {
   const auto pockles = PocklesManager::Instance;
   _cost = pockles->GetPockleUpgradeCost(_pockle);
-  const std::string price = FormatHelper::Instance->FormatCost(_cost.get());
+  const std::string price = ShownCost(_cost.get());
   const bool isPromotion = pockles->IsNextLevelTierUp(_pockle->Id);
   const bool isMaxed = pockles->IsPockleAtMaxLevel(_pockle);
   PockleDisplay::Show(ButtonPromoteIcon, isPromotion && !isMaxed);

@@ -1,9 +1,9 @@
 #include "workers/cards/PockleGridItem.h"
 
 #include "ads/GlimmetAdsManager.h"
-#include "core/format/FormatHelper.h"
 #include "core/helpers/LogHelper.h"
 #include "core/panels/PanelsEvents.h"
+#include "core/widgets/ShownAmount.h"
 #include "data/player/CurrencyKeys.h"
 #include "data/player/GlimmetPlayerManager.h"
 #include "data/player/PlayerEvents.h"
@@ -126,14 +126,14 @@ void PockleGridItem::SetUpgradeButton() {
   if (!UpgradePockleButton) return;
   _cost = PocklesManager::Instance->GetPockleUpgradeCost(_pockle);
   UpgradePockleButton->Interactable = PocklesManager::Instance->CanUpgradePockle(_pockle);
-  UpgradeCost->SetText(FormatHelper::Instance->FormatCost(_cost.get()));
+  UpgradeCost->SetText(ShownCost(_cost.get()));
 }
 
 void PockleGridItem::ShowBonus(engine::Ref<engine::Label> label, int32_t levelsAhead) {
   const auto pockles = PocklesManager::Instance;
   const double bonus =
       pockles->GetPockleBonusForLevel(_pockle, pockles->GetPockleLevel(_pockle->Id) + levelsAhead);
-  label->SetText("x" + FormatHelper::Instance->FormatNumber(bonus));
+  label->SetText("x" + ShownNumber(bonus));
 }
 
 }  // namespace moonmill

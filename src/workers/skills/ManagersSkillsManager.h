@@ -8,11 +8,13 @@
 
 namespace moonmill {
 
-// Starts, times and ends the Pockles' skills, one for each generator. Only the start time is saved, so a
-// restart ends a running skill while its cooldown goes on.
+// Starts, times and ends the Pockles' skills, one for each generator. Only the start time is saved: after a
+// restart a skill still within its duration resumes from it (`ISkill::InitializeTimers`), and one that is
+// over stays ended while its cooldown goes on.
 class ManagersSkillsManager : public Singleton<ManagersSkillsManager> {
  public:
-  // All give the generator.
+  // All give the generator. `OnSkillApplied` comes when a skill starts, and again when one resumes after a
+  // restart.
   static inline engine::Event<std::string> OnSkillApplied;
   static inline engine::Event<std::string> OnSkillRemoved;
   // Raised by the generator's skill button.
