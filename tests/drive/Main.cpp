@@ -46,7 +46,10 @@ int main(int argc, char** argv) try {
   if (script != "-" && !file) throw drive::Failure("cannot read " + script);
 
   drive::Session session(options);
-  if (verbose) session.Log.Shown = engine::LogLevel::Info;
+  if (verbose) {
+    session.Log.Shown = engine::LogLevel::Info;
+    session.Log.ShowExpected = true;
+  }
   if (!scene.empty()) session.AtEveryStart([scene] { BootWith(scene); });
   drive::Script(session, std::cout).Run(script == "-" ? std::cin : file, script);
   session.Quit();

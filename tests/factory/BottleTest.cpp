@@ -184,7 +184,8 @@ TEST_F(BottleTest, AnUnattendedFloorKeepsEarningForHours) {
   Game.RunSeconds(Span);
   EXPECT_GT(first, 1000 * Span / 3600);
   EXPECT_GE(eaten, first * 0.95) << "the first span ate " << first;
-  EXPECT_LE(InBottle(), std::max(held, 10) * 1.2) << "held " << held;
+  // The pile's count wanders by a few pieces from moment to moment; a jam grows it towards the bottle's size.
+  EXPECT_LE(InBottle(), std::max(held, 10) * 1.5) << "held " << held;
   EXPECT_LT(InBottle(), Bottle()->CurrentBottleSize());
 }
 

@@ -25,9 +25,11 @@ class Run:
     """One start of the game on a folder, to the end of its script."""
 
     def __init__(self, program, folder, *lines, flags=()):
+        # Verbose, because the driver keeps the lines that `allow` expects out of its output otherwise.
         script = "\n".join(["allow unreadable", "allow damaged", *lines, "state", "quit"]) + "\n"
         try:
-            done = subprocess.run([*EMULATOR, program, "--data-dir", folder, "--skip-tutorials", *map(str, flags), "-"],
+            command = [*EMULATOR, program, "--data-dir", folder, "--skip-tutorials", "--verbose", *map(str, flags), "-"]
+            done = subprocess.run(command,
                                   input=script, capture_output=True, text=True, timeout=START_LIMIT)
         except subprocess.TimeoutExpired:
             raise Failure(f"the game did not end within {START_LIMIT} s")

@@ -29,7 +29,7 @@ void ErrorWatch::OnLine(engine::LogLevel level, const std::string& marked) {
   const bool expected = std::any_of(_allowed.begin(), _allowed.end(), allows);
   if (level >= engine::LogLevel::Error && !expected) _unexpected.push_back(line);
   if (!Shown || level < *Shown) return;
-  if (!expected) return engine::WriteToTerminal(level, marked);
+  if (!expected || ShowExpected) return engine::WriteToTerminal(level, marked);
   if (_quieted.size() == KeptLines) _quieted.erase(_quieted.begin(), _quieted.begin() + KeptLines / 2);
   _quieted.push_back("[" + engine::EnumName(level) + "] " + line);
 }

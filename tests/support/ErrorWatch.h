@@ -28,6 +28,8 @@ class ErrorWatch : public engine::Owner {
   const std::vector<std::string>& Quieted() const { return _quieted; }
 
   std::optional<engine::LogLevel> Shown = engine::LogLevel::Warning;
+  // Shows the expected lines too, for a reader who wants every line.
+  bool ShowExpected = false;
 
  private:
   void OnLine(engine::LogLevel level, const std::string& marked);
