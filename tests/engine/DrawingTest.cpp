@@ -190,11 +190,13 @@ TEST_F(DrawingTest, OnlyAnOpaqueAxisAlignedQuadOverTheWholeScreenHides) {
     bool PictureOpaque;
     bool Hides;
   };
-  for (const Case& test :
-       std::initializer_list<Case>{{"of a colour", R"("Color": "#0000FF")", false, true},
-                                   {"nearly opaque", R"("Color": "#0000FFFE")", false, false},
-                                   {"of an opaque picture", R"("Sprite": "ui_white")", true, true},
-                                   {"of a picture with holes", R"("Sprite": "ui_white")", false, false}}) {
+  for (const Case& test : std::initializer_list<Case>{
+           {"of a colour", R"("Color": "#0000FF")", false, true},
+           {"nearly opaque", R"("Color": "#0000FFFE")", false, false},
+           {"of an opaque picture", R"("Sprite": "ui_white")", true, true},
+           {"of a picture with holes", R"("Sprite": "ui_white")", false, false},
+           {"hue-shifted", R"("Sprite": "ui_white", "Material": "backdrop_level_3")", true, true},
+           {"outlined", R"("Sprite": "ui_white", "Material": "Sprite_Stroke")", true, false}}) {
     for (const auto& [place, hides] : {std::pair{R"("Anchor": "fill")", test.Hides},
                                        {R"("Anchor": "fill", "Size": [-2, 0])", false},
                                        {R"("Anchor": "fill", "Scale": 2, "Rotation": 45)", false}}) {

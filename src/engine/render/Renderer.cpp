@@ -131,6 +131,12 @@ size_t Renderer::TextureBytes() const {
                          [](size_t sum, const auto& entry) { return sum + entry.second.Bytes(); });
 }
 
+void Renderer::SetBarColor(Color color) {
+  // A picture kept from before may show it through.
+  if (color != _barColor) _still.Forget();
+  _barColor = color;
+}
+
 void Renderer::DrawFrame(const PixelRect& viewport) {
   _frameTime = Time::RealSeconds();
   UploadOnePreloaded();
@@ -152,6 +158,22 @@ void Renderer::Draw(const DrawList& list, const PixelRect& viewport) {
     for (const Texture* texture : std::span(command.Textures).first(command.TextureCount))
       _textures[texture->Key].Prefetch(*texture);
   }
+  UploadBuffer(GL_ARRAY_BUFFER, list.Vertices());
+  UploadBuffer(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
+  const size_t still = shown.empty() ? 0 : _still.Prepare(list, start, viewport, [&](size_t count) {
+    Clear({0, 0, viewport.Width, viewport.Height});
+    Paint(list, start, 0, count);
+  });
+  Clear(viewport);
+  if (shown.empty()) return;
+  if (still == 0) return Paint(list, start, 0, shown.size());
+  for (const DrawCommand& command : commands.first(start.Command + still))
+    MarkStencil(command, list.ScreenSize());
+  _still.Copy(viewport);
+  Paint(list, start, still, shown.size());
+}
+
+void Renderer::Clear(const PixelRect& viewport) {
   _viewport = viewport;
   glViewport(viewport.X, viewport.Y, viewport.Width, viewport.Height);
   glDisable(GL_SCISSOR_TEST);
@@ -159,18 +181,28 @@ void Renderer::Draw(const DrawList& list, const PixelRect& viewport) {
   glClearColor(_barColor.R, _barColor.G, _barColor.B, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   glEnable(GL_SCISSOR_TEST);
-  UploadBuffer(GL_ARRAY_BUFFER, list.Vertices());
-  UploadBuffer(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
-  if (shown.empty()) return;
-  // Hidden, but it may mark the stencil for what comes after.
-  for (const DrawCommand& hidden : commands.first(start.Command)) {
-    if (!KeepsStencil(hidden)) Execute(hidden, list.ScreenSize());
+}
+
+void Renderer::Paint(const DrawList& list, const DrawStart& start, size_t from, size_t to) {
+  const std::span commands(list.Commands());
+  const std::span shown = commands.subspan(start.Command);
+  if (from == 0) {
+    // Hidden, but it may mark the stencil for what comes after.
+    for (const DrawCommand& hidden : commands.first(start.Command)) MarkStencil(hidden, list.ScreenSize());
+    DrawCommand first = shown.front();
+    first.IndexCount -= start.Index - first.FirstIndex;
+    first.FirstIndex = start.Index;
+    Execute(first, list.ScreenSize());
+    from = 1;
   }
-  DrawCommand first = shown.front();
-  first.IndexCount -= start.Index - first.FirstIndex;
-  first.FirstIndex = start.Index;
-  Execute(first, list.ScreenSize());
-  for (const DrawCommand& command : shown.subspan(1)) Execute(command, list.ScreenSize());
+  for (const DrawCommand& command : shown.subspan(from, to - from)) Execute(command, list.ScreenSize());
+}
+
+void Renderer::MarkStencil(const DrawCommand& command, Vec2 screenSize) {
+  if (KeepsStencil(command)) return;
+  if (command.Stencil.Change != StencilState::Write::None) return Execute(command, screenSize);
+  glScissor(_viewport.X, _viewport.Y, _viewport.Width, _viewport.Height);
+  glClear(GL_STENCIL_BUFFER_BIT);
 }
 
 void Renderer::Execute(const DrawCommand& command, Vec2 screenSize) {

@@ -14,6 +14,7 @@
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/GpuTexture.h"
 #include "engine/render/ShaderProgram.h"
+#include "engine/render/StillLayer.h"
 
 namespace engine {
 
@@ -38,7 +39,7 @@ class Renderer {
 
   // Blackens the framebuffer and draws the running scenes, stretching the screen over `viewport`.
   // What fills the window beside a viewport narrower than it.
-  void SetBarColor(Color color) { _barColor = color; }
+  void SetBarColor(Color color);
   void DrawFrame(const PixelRect& viewport);
   void Draw(const DrawList& list, const PixelRect& viewport);
   // What the uploaded textures take, in bytes.
@@ -54,6 +55,12 @@ class Renderer {
   void UploadOnePreloaded();
   void ReleaseUnseen();
   void MakeRoomFor(std::span<const DrawCommand> commands);
+  // Makes the viewport current and fills it with the bar colour.
+  void Clear(const PixelRect& viewport);
+  // Draws the shown commands from `from` up to `to`, and those hidden beneath them that mark the stencil.
+  void Paint(const DrawList& list, const DrawStart& start, size_t from, size_t to);
+  // Changes the stencil as the command would, painting nothing.
+  void MarkStencil(const DrawCommand& command, Vec2 screenSize);
   void Execute(const DrawCommand& command, Vec2 screenSize);
   void ApplyClip(const PixelRect& clip, Vec2 screenSize) const;
 
@@ -68,6 +75,7 @@ class Renderer {
   std::vector<std::shared_ptr<const Texture>> _atlases;
   Color _barColor = {0, 0, 0, 1};
   PixelRect _viewport;
+  StillLayer _still;
   FrameBuilder _builder;
   DrawList _frame;
 };

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Occlusion.h"
+
+namespace engine {
+
+// The beginning of a frame that stood still since the frame before, drawn once into a picture of the
+// viewport's size and put back with one copy for as long as it stays the same: a backdrop and its layers cost
+// one screen of pixels, not one for each layer. The commands it stands for are compared with the vertices
+// that they draw, so a change anywhere in them, or a camera that moves, has them drawn as they are again.
+class StillLayer {
+ public:
+  // Draws the commands from the start into the bound framebuffer, as the screen would have them.
+  using DrawInto = std::function<void(size_t commandCount)>;
+
+  // The most corners of triangles that are compared each frame; what begins beyond them is drawn as it is.
+  static constexpr size_t CornersCompared = 4096;
+
+  StillLayer() = default;
+  ~StillLayer();
+  StillLayer(const StillLayer&) = delete;
+  StillLayer& operator=(const StillLayer&) = delete;
+
+  // How many commands from `start` the kept picture stands for this frame, 0 if it stands for none. When they
+  // stood still since the last frame and the picture does not hold them yet, `draw` puts them into it first.
+  size_t Prepare(const DrawList& list, const DrawStart& start, const PixelRect& viewport,
+                 const DrawInto& draw);
+  // Copies the kept picture over the viewport of the framebuffer that is bound for drawing.
+  void Copy(const PixelRect& viewport) const;
+  // Forgets the picture, as when the textures that it was drawn from have changed.
+  void Forget();
+
+ private:
+  // What one command drew, with the version of each of its textures.
+  struct Step {
+    DrawCommand Command;
+    std::array<int, DrawCommand::MaxTextures> Versions{};
+    size_t FirstCorner = 0;
+  };
+  struct Record {
+    DrawStart Start;
+    PixelRect Viewport;
+    std::vector<Step> Steps;
+    std::vector<Vertex> Corners;
+  };
+
+  static void Note(const DrawList& list, const DrawStart& start, const PixelRect& viewport, Record& record);
+  // How many of the commands from `start` draw what `record` holds, in order.
+  static size_t Agreeing(const DrawList& list, const DrawStart& start, const PixelRect& viewport,
+                         const Record& record);
+  void MakeTarget(int width, int height);
+  void ReleaseTarget();
+
+  Record _last;
+  Record _kept;
+  size_t _keptCount = 0;
+  unsigned _framebuffer = 0;
+  unsigned _buffers[2] = {};
+  int _width = 0;
+  int _height = 0;
+};
+
+}  // namespace engine
