@@ -183,6 +183,43 @@ TEST_F(DrawingTest, AnOpaqueQuadOverTheScreenHidesWhatLiesBeneath) {
   EXPECT_LT(hidden, _renderer.TextureBytes());
 }
 
+// Layers that stood still since the last frame are drawn once and put back with a copy, to the same pixels,
+// until one of them changes; what is drawn above them, a mask included, goes on as before.
+TEST_F(DrawingTest, WhatStandsStillIsPutBackAsItWasDrawn) {
+  Square({}, 10, 0x204060);
+  Square({-1, 0}, 4, 0xFFFFFF)->Color.A = 0.5f;
+  const auto middle = Square({1, 1}, 3, 0xFF8000);
+  middle->Sprite = Sprite("ui_circle");
+  middle->Color.A = 0.7f;
+  const auto moving = Square({0, 0}, 2, 0x00FF00);
+  moving->Sprite = Sprite("Donut_1");
+  moving->Masking = MaskInteraction::Inside;
+  Spawn(R"({"Scale": 2, "Components": [{"$type": "SpriteMask", "Sprite": "ui_circle"}]})");
+
+  const auto picture = [&](Renderer& renderer) {
+    Draw(renderer);
+    return renderer.ReadPixels();
+  };
+  Renderer fresh;
+  const std::vector<uint8_t> drawn = picture(fresh);
+  // The second frame finds what stood still and draws it into the kept picture; the third copies it.
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(picture(_renderer), drawn) << frame;
+
+  moving->Object().SetPosition({1.5f, 0, 0});
+  const std::vector<uint8_t> moved = picture(_renderer);
+  EXPECT_NE(moved, drawn);
+  EXPECT_EQ(picture(_renderer), moved);
+  Renderer another;
+  EXPECT_EQ(picture(another), moved);
+
+  // A change beneath is drawn at once.
+  middle->Object().SetPosition({-1, -1, 0});
+  const std::vector<uint8_t> changed = picture(_renderer);
+  Renderer third;
+  EXPECT_EQ(picture(third), changed);
+  EXPECT_EQ(picture(_renderer), changed);
+}
+
 TEST_F(DrawingTest, OnlyAnOpaqueAxisAlignedQuadOverTheWholeScreenHides) {
   struct Case {
     const char* Name;

@@ -160,10 +160,13 @@ void Renderer::Draw(const DrawList& list, const PixelRect& viewport) {
   }
   UploadBuffer(GL_ARRAY_BUFFER, list.Vertices());
   UploadBuffer(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
-  const size_t still = shown.empty() ? 0 : _still.Prepare(list, start, viewport, [&](size_t count) {
-    Clear({0, 0, viewport.Width, viewport.Height});
-    Paint(list, start, 0, count);
-  });
+  const size_t still =
+      shown.empty() ? 0 : _still.Prepare(list, start, viewport, [&](size_t count, bool flipped) {
+        _upsideDown = flipped;
+        Clear({0, 0, viewport.Width, viewport.Height});
+        Paint(list, start, 0, count);
+        _upsideDown = false;
+      });
   Clear(viewport);
   if (shown.empty()) return;
   if (still == 0) return Paint(list, start, 0, shown.size());
@@ -237,10 +240,11 @@ void Renderer::ApplyClip(const PixelRect& clip, Vec2 screenSize) const {
   const auto stretch = [](int pixels, int to, float from) {
     return static_cast<int>(std::lround(static_cast<float>(pixels * to) / from));
   };
+  const int bottom = stretch(clip.Y, _viewport.Height, screenSize.Y);
+  const int height = stretch(clip.Height, _viewport.Height, screenSize.Y);
   glScissor(_viewport.X + stretch(clip.X, _viewport.Width, screenSize.X),
-            _viewport.Y + stretch(clip.Y, _viewport.Height, screenSize.Y),
-            stretch(clip.Width, _viewport.Width, screenSize.X),
-            stretch(clip.Height, _viewport.Height, screenSize.Y));
+            _viewport.Y + (_upsideDown ? _viewport.Height - bottom - height : bottom),
+            stretch(clip.Width, _viewport.Width, screenSize.X), height);
 }
 
 std::vector<uint8_t> Renderer::ReadPixels() const {

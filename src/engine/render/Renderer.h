@@ -42,6 +42,8 @@ class Renderer {
   void SetBarColor(Color color);
   void DrawFrame(const PixelRect& viewport);
   void Draw(const DrawList& list, const PixelRect& viewport);
+  // What `DrawFrame` last drew.
+  const DrawList& LastFrame() const { return _frame; }
   // What the uploaded textures take, in bytes.
   size_t TextureBytes() const;
 
@@ -75,6 +77,8 @@ class Renderer {
   std::vector<std::shared_ptr<const Texture>> _atlases;
   Color _barColor = {0, 0, 0, 1};
   PixelRect _viewport;
+  // While drawing into the kept picture for a window, which a copy turns the right way up.
+  bool _upsideDown = false;
   StillLayer _still;
   FrameBuilder _builder;
   DrawList _frame;

@@ -1,6 +1,8 @@
 #include "engine/render/StillLayer.h"
 
+#include <GLES2/gl2ext.h>
 #include <GLES3/gl3.h>
+#include <SDL.h>
 
 #include <algorithm>
 #include <cstring>
@@ -15,6 +17,16 @@ uint32_t FirstIndexOf(const DrawCommand& command, size_t at, const DrawStart& st
 bool SameState(const DrawCommand& a, const DrawCommand& b) {
   return a.TextureCount == b.TextureCount && a.Textures == b.Textures && a.Effect == b.Effect &&
          a.Stencil == b.Stencil && a.Clip == b.Clip && a.ClearsStencil == b.ClearsStencil;
+}
+
+// Turns what is drawn upside down, and with it the rule for pixels that lie on an edge, as the driver does
+// for a window's own framebuffer; null where the driver cannot.
+PFNGLCLIPCONTROLEXTPROC ClipControl() {
+  static const auto control =
+      SDL_GL_ExtensionSupported("GL_EXT_clip_control")
+          ? reinterpret_cast<PFNGLCLIPCONTROLEXTPROC>(SDL_GL_GetProcAddress("glClipControlEXT"))
+          : nullptr;
+  return control;
 }
 
 bool PaintsColour(const DrawCommand& command) { return command.Stencil.Change == StencilState::Write::None; }
@@ -91,7 +103,11 @@ size_t StillLayer::Agreeing(const DrawList& list, const DrawStart& start, const 
 size_t StillLayer::Prepare(const DrawList& list, const DrawStart& start, const PixelRect& viewport,
                            const DrawInto& draw) {
   const size_t still = Agreeing(list, start, viewport, _last);
-  const bool keptHolds = _keptCount > 0 && Agreeing(list, start, viewport, _kept) == _keptCount;
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  const bool upsideDown = target == 0 && ClipControl();
+  const bool keptHolds =
+      _keptCount > 0 && upsideDown == _upsideDown && Agreeing(list, start, viewport, _kept) == _keptCount;
   size_t shown = 0;
   if (keptHolds && still <= _keptCount) {
     shown = _keptCount;
@@ -105,11 +121,12 @@ size_t StillLayer::Prepare(const DrawList& list, const DrawStart& start, const P
       _kept = _last;
       _kept.Steps.resize(still);
       _keptCount = still;
+      _upsideDown = upsideDown;
       MakeTarget(viewport.Width, viewport.Height);
-      GLint target = 0;
-      glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
       glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-      draw(still);
+      if (upsideDown) ClipControl()(GL_UPPER_LEFT_EXT, GL_NEGATIVE_ONE_TO_ONE_EXT);
+      draw(still, upsideDown);
+      if (upsideDown) ClipControl()(GL_LOWER_LEFT_EXT, GL_NEGATIVE_ONE_TO_ONE_EXT);
       glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
       shown = still;
     } else {
@@ -145,8 +162,8 @@ void StillLayer::Copy(const PixelRect& viewport) const {
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
   glDisable(GL_SCISSOR_TEST);
-  glBlitFramebuffer(0, 0, _width, _height, viewport.X, viewport.Y, viewport.X + _width, viewport.Y + _height,
-                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(0, _upsideDown ? _height : 0, _width, _upsideDown ? 0 : _height, viewport.X, viewport.Y,
+                    viewport.X + _width, viewport.Y + _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glEnable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target));
 }

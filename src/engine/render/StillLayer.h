@@ -18,8 +18,9 @@ namespace engine {
 // that they draw, so a change anywhere in them, or a camera that moves, has them drawn as they are again.
 class StillLayer {
  public:
-  // Draws the commands from the start into the bound framebuffer, as the screen would have them.
-  using DrawInto = std::function<void(size_t commandCount)>;
+  // Draws the commands from the start into the bound framebuffer, as the screen would have them, or upside
+  // down.
+  using DrawInto = std::function<void(size_t commandCount, bool upsideDown)>;
 
   // The most corners of triangles that are compared each frame; what begins beyond them is drawn as it is.
   static constexpr size_t CornersCompared = 4096;
@@ -62,6 +63,10 @@ class StillLayer {
   Record _last;
   Record _kept;
   size_t _keptCount = 0;
+  // A window's own framebuffer is kept upside down, as an offscreen one is not, and a triangle's edges fall
+  // on pixels by that order. So its picture is drawn upside down and turned back by the copy, to the same
+  // pixels.
+  bool _upsideDown = false;
   unsigned _framebuffer = 0;
   unsigned _buffers[2] = {};
   int _width = 0;
