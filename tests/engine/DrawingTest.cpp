@@ -8,6 +8,7 @@
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/StreamBuffer.h"
 #include "engine/scene/Engine.h"
 #include "engine/text/WorldText.h"
 #include "engine/ui/Image.h"
@@ -181,6 +182,28 @@ TEST_F(DrawingTest, AnOpaqueQuadOverTheScreenHidesWhatLiesBeneath) {
   Draw();
   EXPECT_EQ(PixelAt({4, 4}), 0x000080u);
   EXPECT_LT(hidden, _renderer.TextureBytes());
+}
+
+// A frame sends the driver only the blocks of vertices and indices that changed.
+TEST(StreamBufferTest, OnlyChangedBlocksAreSent) {
+  struct Case {
+    const char* Name;
+    std::string Before;
+    std::string Now;
+    ByteRanges Sent;
+  };
+  for (const Case& test :
+       std::initializer_list<Case>{{"nothing changed", "aaaabbbbcccc", "aaaabbbbcccc", {}},
+                                   {"one byte", "aaaabbbbcccc", "aaaabXbbcccc", {{4, 4}}},
+                                   {"across one unchanged block", "aaaabbbbcccc", "Xaaabbbbccc.", {{0, 12}}},
+                                   {"apart", "aaaabbbbccccdddd", "Xaaabbbbccccddd.", {{0, 4}, {12, 4}}},
+                                   {"grown, into a short last block", "aaaabbbb", "aaaabbbbccc", {{8, 3}}},
+                                   {"shrunk", "aaaabbbbcccc", "aaaab", {}},
+                                   {"from nothing", "", "aaaab", {{0, 5}}}}) {
+    SCOPED_TRACE(test.Name);
+    EXPECT_EQ(ChangedRanges(std::as_bytes(std::span(test.Before)), std::as_bytes(std::span(test.Now)), 4),
+              test.Sent);
+  }
 }
 
 // Layers that stood still since the last frame are drawn once and put back with a copy, to the same pixels,

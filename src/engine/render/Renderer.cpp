@@ -31,11 +31,6 @@ void DescribeAttribute(GLuint index, GLint count, GLenum type, bool normalized, 
   glVertexAttribPointer(index, count, type, normalized, sizeof(Vertex), BufferOffset(offset));
 }
 
-template <typename T>
-void UploadBuffer(GLenum target, const std::vector<T>& data) {
-  glBufferData(target, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), GL_STREAM_DRAW);
-}
-
 bool IsSoftwareDriver() {
   const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   return name && std::string_view(name).starts_with("llvmpipe");
@@ -62,15 +57,17 @@ void Renderer::RequestContextAttributes() {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
-Renderer::Renderer(size_t textureBudget) : _software(IsSoftwareDriver()), _textureBudget(textureBudget) {
+Renderer::Renderer(size_t textureBudget)
+    : _software(IsSoftwareDriver()),
+      _textureBudget(textureBudget),
+      _vertices(GL_ARRAY_BUFFER),
+      _indices(GL_ELEMENT_ARRAY_BUFFER) {
   // Not left to the first load, which happens on several threads at once.
   IMG_Init(IMG_INIT_PNG);
   glGenVertexArrays(1, &_vertexArray);
-  glGenBuffers(1, &_vertexBuffer);
-  glGenBuffers(1, &_indexBuffer);
   glBindVertexArray(_vertexArray);
-  glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+  _vertices.Bind();
+  _indices.Bind();
   DescribeAttribute(0, 2, GL_FLOAT, false, offsetof(Vertex, X));
   DescribeAttribute(1, 2, GL_FLOAT, false, offsetof(Vertex, U));
   DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, Tint));
@@ -81,11 +78,7 @@ Renderer::Renderer(size_t textureBudget) : _software(IsSoftwareDriver()), _textu
   if (_software) _frame.TextureSlots = 1;
 }
 
-Renderer::~Renderer() {
-  glDeleteVertexArrays(1, &_vertexArray);
-  glDeleteBuffers(1, &_vertexBuffer);
-  glDeleteBuffers(1, &_indexBuffer);
-}
+Renderer::~Renderer() { glDeleteVertexArrays(1, &_vertexArray); }
 
 void Renderer::PreloadAtlases() {
   // A software driver keeps textures in the game's own memory, so there only those that are seen are held.
@@ -158,8 +151,10 @@ void Renderer::Draw(const DrawList& list, const PixelRect& viewport) {
     for (const Texture* texture : std::span(command.Textures).first(command.TextureCount))
       _textures[texture->Key].Prefetch(*texture);
   }
-  UploadBuffer(GL_ARRAY_BUFFER, list.Vertices());
-  UploadBuffer(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
+  // Another renderer on the same context may have bound its own.
+  glBindVertexArray(_vertexArray);
+  _vertices.Fill(std::as_bytes(std::span(list.Vertices())));
+  _indices.Fill(std::as_bytes(std::span(list.Indices())));
   const size_t still =
       shown.empty() ? 0 : _still.Prepare(list, start, viewport, [&](size_t count, bool flipped) {
         _upsideDown = flipped;

@@ -15,6 +15,7 @@
 #include "engine/render/GpuTexture.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/StillLayer.h"
+#include "engine/render/StreamBuffer.h"
 
 namespace engine {
 
@@ -70,8 +71,8 @@ class Renderer {
   size_t _textureBudget;
   double _frameTime = 0;
   unsigned _vertexArray = 0;
-  unsigned _vertexBuffer = 0;
-  unsigned _indexBuffer = 0;
+  StreamBuffer _vertices;
+  StreamBuffer _indices;
   std::map<std::tuple<DrawEffect::Kind, int, bool>, ShaderProgram> _programs;
   std::map<std::string, GpuTexture> _textures;
   std::vector<std::shared_ptr<const Texture>> _atlases;
