@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Occlusion.h"
 #include "engine/render/OffscreenContext.h"
+#include "engine/render/Regrouping.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/StreamBuffer.h"
@@ -182,6 +183,40 @@ TEST_F(DrawingTest, AnOpaqueQuadOverTheScreenHidesWhatLiesBeneath) {
   Draw();
   EXPECT_EQ(PixelAt({4, 4}), 0x000080u);
   EXPECT_LT(hidden, _renderer.TextureBytes());
+}
+
+// Shapes of one picture join an earlier call when nothing drawn in between touches them, and keep their place
+// when something does.
+TEST_F(DrawingTest, CallsOfOnePictureJoinAcrossWhatTheyDoNotTouch) {
+  int order = 0;
+  const auto shape = [&](Vec2 place, const char* sprite, uint32_t rgb) {
+    const auto square = Square({place.X, place.Y, 0}, 2, rgb);
+    square->Sprite = Sprite(sprite);
+    square->SortingOrder = order++;
+  };
+  // Two rows, each a panel with a word on it: panel, word, panel, word.
+  shape({-3, 3}, "ui_white", 0xFF0000);
+  shape({-3, 3}, "Donut_1", 0xFFFFFF);
+  shape({3, 3}, "ui_white", 0xFF0000);
+  shape({3, 3}, "Donut_1", 0xFFFFFF);
+  const auto calls = [&] {
+    DrawList list;
+    list.TextureSlots = 1;
+    FrameBuilder().Build(list);
+    std::vector<uint32_t> indices = list.Indices();
+    return Regroup(list, list.Commands(), indices).size();
+  };
+  EXPECT_EQ(calls(), 2u);
+  // A panel over the first word may not go beneath it.
+  shape({-3, 2.5f}, "ui_white", 0x00FF00);
+  EXPECT_EQ(calls(), 3u);
+
+  Draw();
+  EXPECT_EQ(PixelAt({-3, 2.5f}), 0x00FF00u);
+  EXPECT_EQ(PixelAt({3.9f, 3.9f}), 0xFF0000u);
+  Renderer fresh;
+  Draw(fresh);
+  EXPECT_EQ(fresh.ReadPixels(), _renderer.ReadPixels());
 }
 
 // A frame sends the driver only the blocks of vertices and indices that changed.

@@ -13,6 +13,7 @@
 
 #include "engine/platform/Files.h"
 #include "engine/render/Occlusion.h"
+#include "engine/render/Regrouping.h"
 #include "engine/render/Surface.h"
 #include "engine/time/Time.h"
 
@@ -154,21 +155,27 @@ void Renderer::Draw(const DrawList& list, const PixelRect& viewport) {
   // Another renderer on the same context may have bound its own.
   glBindVertexArray(_vertexArray);
   _vertices.Fill(std::as_bytes(std::span(list.Vertices())));
-  _indices.Fill(std::as_bytes(std::span(list.Indices())));
-  const size_t still =
-      shown.empty() ? 0 : _still.Prepare(list, start, viewport, [&](size_t count, bool flipped) {
-        _upsideDown = flipped;
-        Clear({0, 0, viewport.Width, viewport.Height});
-        Paint(list, start, 0, count);
-        _upsideDown = false;
-      });
+  const size_t still = shown.empty() ? 0 : _still.Prepare(list, start, viewport);
+  std::vector<DrawCommand> rest(shown.begin() + static_cast<ptrdiff_t>(still), shown.end());
+  if (still == 0 && !rest.empty()) {
+    rest.front().IndexCount -= start.Index - rest.front().FirstIndex;
+    rest.front().FirstIndex = start.Index;
+  }
+  _regroupedIndices.assign(list.Indices().begin(), list.Indices().end());
+  const std::vector<DrawCommand> calls = Regroup(list, rest, _regroupedIndices);
+  _indices.Fill(std::as_bytes(std::span(_regroupedIndices)));
+  _still.Draw([&](size_t count, bool upsideDown) {
+    _upsideDown = upsideDown;
+    Clear({0, 0, viewport.Width, viewport.Height});
+    PaintBeginning(list, start, count);
+    _upsideDown = false;
+  });
   Clear(viewport);
   if (shown.empty()) return;
-  if (still == 0) return Paint(list, start, 0, shown.size());
   for (const DrawCommand& command : commands.first(start.Command + still))
     MarkStencil(command, list.ScreenSize());
-  _still.Copy(viewport);
-  Paint(list, start, still, shown.size());
+  if (still > 0) _still.Copy(viewport);
+  for (const DrawCommand& command : calls) Execute(command, list.ScreenSize());
 }
 
 void Renderer::Clear(const PixelRect& viewport) {
@@ -181,19 +188,16 @@ void Renderer::Clear(const PixelRect& viewport) {
   glEnable(GL_SCISSOR_TEST);
 }
 
-void Renderer::Paint(const DrawList& list, const DrawStart& start, size_t from, size_t to) {
+void Renderer::PaintBeginning(const DrawList& list, const DrawStart& start, size_t count) {
   const std::span commands(list.Commands());
-  const std::span shown = commands.subspan(start.Command);
-  if (from == 0) {
-    // Hidden, but it may mark the stencil for what comes after.
-    for (const DrawCommand& hidden : commands.first(start.Command)) MarkStencil(hidden, list.ScreenSize());
-    DrawCommand first = shown.front();
-    first.IndexCount -= start.Index - first.FirstIndex;
-    first.FirstIndex = start.Index;
-    Execute(first, list.ScreenSize());
-    from = 1;
-  }
-  for (const DrawCommand& command : shown.subspan(from, to - from)) Execute(command, list.ScreenSize());
+  // Hidden, but it may mark the stencil for what comes after.
+  for (const DrawCommand& hidden : commands.first(start.Command)) MarkStencil(hidden, list.ScreenSize());
+  DrawCommand first = commands[start.Command];
+  first.IndexCount -= start.Index - first.FirstIndex;
+  first.FirstIndex = start.Index;
+  Execute(first, list.ScreenSize());
+  for (const DrawCommand& command : commands.subspan(start.Command + 1, count - 1))
+    Execute(command, list.ScreenSize());
 }
 
 void Renderer::MarkStencil(const DrawCommand& command, Vec2 screenSize) {

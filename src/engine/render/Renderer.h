@@ -60,8 +60,8 @@ class Renderer {
   void MakeRoomFor(std::span<const DrawCommand> commands);
   // Makes the viewport current and fills it with the bar colour.
   void Clear(const PixelRect& viewport);
-  // Draws the shown commands from `from` up to `to`, and those hidden beneath them that mark the stencil.
-  void Paint(const DrawList& list, const DrawStart& start, size_t from, size_t to);
+  // Draws the first `count` shown commands, and those hidden beneath them that mark the stencil.
+  void PaintBeginning(const DrawList& list, const DrawStart& start, size_t count);
   // Changes the stencil as the command would, painting nothing.
   void MarkStencil(const DrawCommand& command, Vec2 screenSize);
   void Execute(const DrawCommand& command, Vec2 screenSize);
@@ -73,6 +73,8 @@ class Renderer {
   unsigned _vertexArray = 0;
   StreamBuffer _vertices;
   StreamBuffer _indices;
+  // The list's indices, and after them those of the calls that the rest of the frame is drawn in.
+  std::vector<uint32_t> _regroupedIndices;
   std::map<std::tuple<DrawEffect::Kind, int, bool>, ShaderProgram> _programs;
   std::map<std::string, GpuTexture> _textures;
   std::vector<std::shared_ptr<const Texture>> _atlases;

@@ -100,8 +100,7 @@ size_t StillLayer::Agreeing(const DrawList& list, const DrawStart& start, const 
   return agreeing;
 }
 
-size_t StillLayer::Prepare(const DrawList& list, const DrawStart& start, const PixelRect& viewport,
-                           const DrawInto& draw) {
+size_t StillLayer::Prepare(const DrawList& list, const DrawStart& start, const PixelRect& viewport) {
   const size_t still = Agreeing(list, start, viewport, _last);
   GLint target = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
@@ -122,12 +121,8 @@ size_t StillLayer::Prepare(const DrawList& list, const DrawStart& start, const P
       _kept.Steps.resize(still);
       _keptCount = still;
       _upsideDown = upsideDown;
+      _drawn = false;
       MakeTarget(viewport.Width, viewport.Height);
-      glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-      if (upsideDown) ClipControl()(GL_UPPER_LEFT_EXT, GL_NEGATIVE_ONE_TO_ONE_EXT);
-      draw(still, upsideDown);
-      if (upsideDown) ClipControl()(GL_LOWER_LEFT_EXT, GL_NEGATIVE_ONE_TO_ONE_EXT);
-      glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
       shown = still;
     } else {
       _keptCount = 0;
@@ -135,6 +130,18 @@ size_t StillLayer::Prepare(const DrawList& list, const DrawStart& start, const P
   }
   Note(list, start, viewport, _last);
   return shown;
+}
+
+void StillLayer::Draw(const DrawInto& draw) {
+  if (_drawn || _keptCount == 0) return;
+  _drawn = true;
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+  if (_upsideDown) ClipControl()(GL_UPPER_LEFT_EXT, GL_NEGATIVE_ONE_TO_ONE_EXT);
+  draw(_keptCount, _upsideDown);
+  if (_upsideDown) ClipControl()(GL_LOWER_LEFT_EXT, GL_NEGATIVE_ONE_TO_ONE_EXT);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
 }
 
 void StillLayer::MakeTarget(int width, int height) {

@@ -30,10 +30,11 @@ class StillLayer {
   StillLayer(const StillLayer&) = delete;
   StillLayer& operator=(const StillLayer&) = delete;
 
-  // How many commands from `start` the kept picture stands for this frame, 0 if it stands for none. When they
-  // stood still since the last frame and the picture does not hold them yet, `draw` puts them into it first.
-  size_t Prepare(const DrawList& list, const DrawStart& start, const PixelRect& viewport,
-                 const DrawInto& draw);
+  // How many commands from `start` the kept picture stands for this frame, 0 if it stands for none.
+  size_t Prepare(const DrawList& list, const DrawStart& start, const PixelRect& viewport);
+  // Puts into the kept picture, with `draw`, the commands that it stands for if it does not hold them yet.
+  // Call after `Prepare`, with the list's vertices and indices where `draw` finds them.
+  void Draw(const DrawInto& draw);
   // Copies the kept picture over the viewport of the framebuffer that is bound for drawing.
   void Copy(const PixelRect& viewport) const;
   // Forgets the picture, as when the textures that it was drawn from have changed.
@@ -67,6 +68,7 @@ class StillLayer {
   // on pixels by that order. So its picture is drawn upside down and turned back by the copy, to the same
   // pixels.
   bool _upsideDown = false;
+  bool _drawn = false;
   unsigned _framebuffer = 0;
   unsigned _buffers[2] = {};
   int _width = 0;
