@@ -160,7 +160,7 @@ void StillLayer::MakeTarget(int width, int height) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
   };
   attach(_buffers[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
-  attach(_buffers[1], GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+  attach(_buffers[1], GL_STENCIL_INDEX8, GL_STENCIL_ATTACHMENT);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
 }
 
