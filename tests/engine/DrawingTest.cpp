@@ -260,13 +260,14 @@ TEST_F(DrawingTest, WhatStandsStillIsPutBackAsItWasDrawn) {
   };
   Renderer fresh;
   const std::vector<uint8_t> drawn = picture(fresh);
-  // The second frame finds what stood still and draws it into the kept picture; the third copies it.
-  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(picture(_renderer), drawn) << frame;
+  // Once what stands still has kept its length for a frame, it is drawn into the kept picture; then it is
+  // copied.
+  for (int frame = 0; frame < 5; ++frame) EXPECT_EQ(picture(_renderer), drawn) << frame;
 
   moving->Object().SetPosition({1.5f, 0, 0});
   const std::vector<uint8_t> moved = picture(_renderer);
   EXPECT_NE(moved, drawn);
-  EXPECT_EQ(picture(_renderer), moved);
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(picture(_renderer), moved) << frame;
   Renderer another;
   EXPECT_EQ(picture(another), moved);
 

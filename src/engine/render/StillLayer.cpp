@@ -102,6 +102,8 @@ size_t StillLayer::Agreeing(const DrawList& list, const DrawStart& start, const 
 
 size_t StillLayer::Prepare(const DrawList& list, const DrawStart& start, const PixelRect& viewport) {
   const size_t still = Agreeing(list, start, viewport, _last);
+  _steadyFrames = still == _lastStill ? _steadyFrames + 1 : 0;
+  _lastStill = still;
   GLint target = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
   const bool upsideDown = target == 0 && ClipControl();
@@ -116,7 +118,9 @@ size_t StillLayer::Prepare(const DrawList& list, const DrawStart& start, const P
     for (const Step& step : std::span(_last.Steps).first(still)) {
       if (PaintsColour(step.Command)) triangles += step.Command.IndexCount / 3;
     }
-    if (triangles > 2) {
+    // Nor while the part that stands still keeps changing its length: what changes every few frames is
+    // cheaper drawn as it is.
+    if (triangles > 2 && _steadyFrames >= SteadyFramesNeeded) {
       _kept = _last;
       _kept.Steps.resize(still);
       _keptCount = still;

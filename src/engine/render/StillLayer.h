@@ -24,6 +24,8 @@ class StillLayer {
 
   // The most corners of triangles that are compared each frame; what begins beyond them is drawn as it is.
   static constexpr size_t CornersCompared = 4096;
+  // How many frames the part that stands still keeps its length before a picture is drawn of it.
+  static constexpr int SteadyFramesNeeded = 1;
 
   StillLayer() = default;
   ~StillLayer();
@@ -69,6 +71,8 @@ class StillLayer {
   // pixels.
   bool _upsideDown = false;
   bool _drawn = false;
+  size_t _lastStill = 0;
+  int _steadyFrames = 0;
   unsigned _framebuffer = 0;
   unsigned _buffers[2] = {};
   int _width = 0;
