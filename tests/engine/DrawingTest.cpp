@@ -160,7 +160,7 @@ TEST_F(DrawingTest, AKeptTextFollowsItsObjectItsWordsAndItsMarkup) {
 
   object->SetPosition({1, 0, 0});
   builder.Build(list);
-  EXPECT_NEAR(list.Vertices()[0].X, left + Side / 10, 1e-3);
+  EXPECT_NEAR(list.Vertices()[0].X, left + Side / 10.0f, 1e-3);
 
   object->Get<WorldText>()->SetText("y<color=#00FF00>xz</color>");
   builder.Build(list);
