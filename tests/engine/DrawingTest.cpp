@@ -309,6 +309,24 @@ TEST_F(DrawingTest, OnlyAnOpaqueAxisAlignedQuadOverTheWholeScreenHides) {
   }
 }
 
+// The textures of what the still picture stands for are seen, and so kept for when it is drawn again.
+TEST_F(DrawingTest, TexturesOfWhatStandsStillAreKept) {
+  const auto* driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (!std::string_view(driver).starts_with("llvmpipe"))
+    GTEST_SKIP() << "Only a software driver releases textures";
+  Square({}, 8, 0xFFFFFF)->Sprite = Sprite("Donut_1");
+  Square({}, 6, 0xFFFFFF)->Sprite = Sprite("ui_circle");
+  for (int frame = 0; frame < 5; ++frame) {
+    Clock->Advance(1.0 / 60);
+    Draw();
+  }
+  const size_t bytes = _renderer.TextureBytes();
+  ASSERT_GT(bytes, 0u);
+  Clock->Advance(6);
+  Draw();
+  EXPECT_EQ(_renderer.TextureBytes(), bytes);
+}
+
 TEST_F(DrawingTest, TexturesOutOfSightAreKeptAWhileTheyFitTheBudget) {
   const auto* driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   if (!std::string_view(driver).starts_with("llvmpipe"))

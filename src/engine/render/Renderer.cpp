@@ -175,6 +175,11 @@ void Renderer::Draw(const DrawList& list, const PixelRect& viewport) {
   for (const DrawCommand& command : commands.first(start.Command + still))
     MarkStencil(command, list.ScreenSize());
   if (still > 0) _still.Copy(viewport);
+  // What the copy stands for is seen, so its textures are kept for the next time that it is drawn.
+  for (const DrawCommand& command : shown.first(still)) {
+    for (const Texture* texture : std::span(command.Textures).first(command.TextureCount))
+      _textures[texture->Key].LastDrawn = _frameTime;
+  }
   for (const DrawCommand& command : calls) Execute(command, list.ScreenSize());
 }
 
