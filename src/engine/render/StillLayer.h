@@ -39,7 +39,7 @@ class StillLayer {
   void Draw(const DrawInto& draw);
   // Copies the kept picture over the viewport of the framebuffer that is bound for drawing.
   void Copy(const PixelRect& viewport) const;
-  // Forgets the picture, as when the textures that it was drawn from have changed.
+  // Forgets the picture, as when the colour that it was drawn over has changed.
   void Forget();
 
  private:
