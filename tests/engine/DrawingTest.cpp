@@ -6,8 +6,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Occlusion.h"
 #include "engine/render/OffscreenContext.h"
+#include "engine/render/Regrouping.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/StreamBuffer.h"
 #include "engine/scene/Engine.h"
 #include "engine/text/WorldText.h"
 #include "engine/ui/Image.h"
@@ -158,7 +160,7 @@ TEST_F(DrawingTest, AKeptTextFollowsItsObjectItsWordsAndItsMarkup) {
 
   object->SetPosition({1, 0, 0});
   builder.Build(list);
-  EXPECT_NEAR(list.Vertices()[0].X, left + Side / 10, 1e-3);
+  EXPECT_NEAR(list.Vertices()[0].X, left + Side / 10.0f, 1e-3);
 
   object->Get<WorldText>()->SetText("y<color=#00FF00>xz</color>");
   builder.Build(list);
@@ -183,6 +185,100 @@ TEST_F(DrawingTest, AnOpaqueQuadOverTheScreenHidesWhatLiesBeneath) {
   EXPECT_LT(hidden, _renderer.TextureBytes());
 }
 
+// Shapes of one picture join an earlier call when nothing drawn in between touches them, and keep their place
+// when something does.
+TEST_F(DrawingTest, CallsOfOnePictureJoinAcrossWhatTheyDoNotTouch) {
+  int order = 0;
+  const auto shape = [&](Vec2 place, const char* sprite, uint32_t rgb) {
+    const auto square = Square({place.X, place.Y, 0}, 2, rgb);
+    square->Sprite = Sprite(sprite);
+    square->SortingOrder = order++;
+  };
+  // Two rows, each a panel with a word on it: panel, word, panel, word.
+  shape({-3, 3}, "ui_white", 0xFF0000);
+  shape({-3, 3}, "Donut_1", 0xFFFFFF);
+  shape({3, 3}, "ui_white", 0xFF0000);
+  shape({3, 3}, "Donut_1", 0xFFFFFF);
+  const auto calls = [&] {
+    DrawList list;
+    list.TextureSlots = 1;
+    FrameBuilder().Build(list);
+    std::vector<uint32_t> indices = list.Indices();
+    return Regroup(list, list.Commands(), indices).size();
+  };
+  EXPECT_EQ(calls(), 2u);
+  // A panel over the first word may not go beneath it.
+  shape({-3, 2.5f}, "ui_white", 0x00FF00);
+  EXPECT_EQ(calls(), 3u);
+
+  Draw();
+  EXPECT_EQ(PixelAt({-3, 2.5f}), 0x00FF00u);
+  EXPECT_EQ(PixelAt({3.9f, 3.9f}), 0xFF0000u);
+  Renderer fresh;
+  Draw(fresh);
+  EXPECT_EQ(fresh.ReadPixels(), _renderer.ReadPixels());
+}
+
+// A frame sends the driver only the blocks of vertices and indices that changed.
+TEST(StreamBufferTest, OnlyChangedBlocksAreSent) {
+  struct Case {
+    const char* Name;
+    std::string Before;
+    std::string Now;
+    ByteRanges Sent;
+  };
+  for (const Case& test :
+       std::initializer_list<Case>{{"nothing changed", "aaaabbbbcccc", "aaaabbbbcccc", {}},
+                                   {"one byte", "aaaabbbbcccc", "aaaabXbbcccc", {{4, 4}}},
+                                   {"across one unchanged block", "aaaabbbbcccc", "Xaaabbbbccc.", {{0, 12}}},
+                                   {"apart", "aaaabbbbccccdddd", "Xaaabbbbccccddd.", {{0, 4}, {12, 4}}},
+                                   {"grown, into a short last block", "aaaabbbb", "aaaabbbbccc", {{8, 3}}},
+                                   {"shrunk", "aaaabbbbcccc", "aaaab", {}},
+                                   {"from nothing", "", "aaaab", {{0, 5}}}}) {
+    SCOPED_TRACE(test.Name);
+    EXPECT_EQ(ChangedRanges(std::as_bytes(std::span(test.Before)), std::as_bytes(std::span(test.Now)), 4),
+              test.Sent);
+  }
+}
+
+// Layers that stood still since the last frame are drawn once and put back with a copy, to the same pixels,
+// until one of them changes; what is drawn above them, a mask included, goes on as before.
+TEST_F(DrawingTest, WhatStandsStillIsPutBackAsItWasDrawn) {
+  Square({}, 10, 0x204060);
+  Square({-1, 0}, 4, 0xFFFFFF)->Color.A = 0.5f;
+  const auto middle = Square({1, 1}, 3, 0xFF8000);
+  middle->Sprite = Sprite("ui_circle");
+  middle->Color.A = 0.7f;
+  const auto moving = Square({0, 0}, 2, 0x00FF00);
+  moving->Sprite = Sprite("Donut_1");
+  moving->Masking = MaskInteraction::Inside;
+  Spawn(R"({"Scale": 2, "Components": [{"$type": "SpriteMask", "Sprite": "ui_circle"}]})");
+
+  const auto picture = [&](Renderer& renderer) {
+    Draw(renderer);
+    return renderer.ReadPixels();
+  };
+  Renderer fresh;
+  const std::vector<uint8_t> drawn = picture(fresh);
+  // Once what stands still has kept its length for a frame, it is drawn into the kept picture; then it is
+  // copied.
+  for (int frame = 0; frame < 5; ++frame) EXPECT_EQ(picture(_renderer), drawn) << frame;
+
+  moving->Object().SetPosition({1.5f, 0, 0});
+  const std::vector<uint8_t> moved = picture(_renderer);
+  EXPECT_NE(moved, drawn);
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(picture(_renderer), moved) << frame;
+  Renderer another;
+  EXPECT_EQ(picture(another), moved);
+
+  // A change beneath is drawn at once.
+  middle->Object().SetPosition({-1, -1, 0});
+  const std::vector<uint8_t> changed = picture(_renderer);
+  Renderer third;
+  EXPECT_EQ(picture(third), changed);
+  EXPECT_EQ(picture(_renderer), changed);
+}
+
 TEST_F(DrawingTest, OnlyAnOpaqueAxisAlignedQuadOverTheWholeScreenHides) {
   struct Case {
     const char* Name;
@@ -190,11 +286,13 @@ TEST_F(DrawingTest, OnlyAnOpaqueAxisAlignedQuadOverTheWholeScreenHides) {
     bool PictureOpaque;
     bool Hides;
   };
-  for (const Case& test :
-       std::initializer_list<Case>{{"of a colour", R"("Color": "#0000FF")", false, true},
-                                   {"nearly opaque", R"("Color": "#0000FFFE")", false, false},
-                                   {"of an opaque picture", R"("Sprite": "ui_white")", true, true},
-                                   {"of a picture with holes", R"("Sprite": "ui_white")", false, false}}) {
+  for (const Case& test : std::initializer_list<Case>{
+           {"of a colour", R"("Color": "#0000FF")", false, true},
+           {"nearly opaque", R"("Color": "#0000FFFE")", false, false},
+           {"of an opaque picture", R"("Sprite": "ui_white")", true, true},
+           {"of a picture with holes", R"("Sprite": "ui_white")", false, false},
+           {"hue-shifted", R"("Sprite": "ui_white", "Material": "backdrop_level_3")", true, true},
+           {"outlined", R"("Sprite": "ui_white", "Material": "Sprite_Stroke")", true, false}}) {
     for (const auto& [place, hides] : {std::pair{R"("Anchor": "fill")", test.Hides},
                                        {R"("Anchor": "fill", "Size": [-2, 0])", false},
                                        {R"("Anchor": "fill", "Scale": 2, "Rotation": 45)", false}}) {
@@ -209,6 +307,24 @@ TEST_F(DrawingTest, OnlyAnOpaqueAxisAlignedQuadOverTheWholeScreenHides) {
       canvas->SetActive(false);
     }
   }
+}
+
+// The textures of what the still picture stands for are seen, and so kept for when it is drawn again.
+TEST_F(DrawingTest, TexturesOfWhatStandsStillAreKept) {
+  const auto* driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (!std::string_view(driver).starts_with("llvmpipe"))
+    GTEST_SKIP() << "Only a software driver releases textures";
+  Square({}, 8, 0xFFFFFF)->Sprite = Sprite("Donut_1");
+  Square({}, 6, 0xFFFFFF)->Sprite = Sprite("ui_circle");
+  for (int frame = 0; frame < 5; ++frame) {
+    Clock->Advance(1.0 / 60);
+    Draw();
+  }
+  const size_t bytes = _renderer.TextureBytes();
+  ASSERT_GT(bytes, 0u);
+  Clock->Advance(6);
+  Draw();
+  EXPECT_EQ(_renderer.TextureBytes(), bytes);
 }
 
 TEST_F(DrawingTest, TexturesOutOfSightAreKeptAWhileTheyFitTheBudget) {

@@ -18,6 +18,12 @@ bool PaintsOpaque(const Vertex& vertex, const DrawCommand& command, const Opaque
          opaque(*command.Textures[vertex.Slot]);
 }
 
+// A hue shift turns colours and a scroll moves the picture; neither changes how opaque it is.
+bool KeepsAlpha(DrawEffect::Kind effect) {
+  return effect == DrawEffect::Kind::None || effect == DrawEffect::Kind::HueShift ||
+         effect == DrawEffect::Kind::Scroll;
+}
+
 bool CoversScreen(const PixelRect& clip, Vec2 screen) {
   return clip.X <= 0 && clip.Y <= 0 && static_cast<float>(clip.X + clip.Width) >= screen.X &&
          static_cast<float>(clip.Y + clip.Height) >= screen.Y;
@@ -56,7 +62,7 @@ DrawStart FirstShown(const DrawList& list, const OpaqueTest& opaque) {
   const std::vector<DrawCommand>& commands = list.Commands();
   for (size_t command = commands.size(); command-- > 0;) {
     const DrawCommand& candidate = commands[command];
-    if (candidate.Effect.Type != DrawEffect::Kind::None || candidate.Stencil != StencilState{} ||
+    if (!KeepsAlpha(candidate.Effect.Type) || candidate.Stencil != StencilState{} ||
         !CoversScreen(candidate.Clip, list.ScreenSize()))
       continue;
     for (uint32_t at = candidate.FirstIndex + candidate.IndexCount; at >= candidate.FirstIndex + 6;) {

@@ -13,6 +13,7 @@
 
 #include "engine/platform/Files.h"
 #include "engine/render/Occlusion.h"
+#include "engine/render/Regrouping.h"
 #include "engine/render/Surface.h"
 #include "engine/time/Time.h"
 
@@ -29,11 +30,6 @@ const void* BufferOffset(size_t bytes) {
 void DescribeAttribute(GLuint index, GLint count, GLenum type, bool normalized, size_t offset) {
   glEnableVertexAttribArray(index);
   glVertexAttribPointer(index, count, type, normalized, sizeof(Vertex), BufferOffset(offset));
-}
-
-template <typename T>
-void UploadBuffer(GLenum target, const std::vector<T>& data) {
-  glBufferData(target, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), GL_STREAM_DRAW);
 }
 
 bool IsSoftwareDriver() {
@@ -62,15 +58,17 @@ void Renderer::RequestContextAttributes() {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
-Renderer::Renderer(size_t textureBudget) : _software(IsSoftwareDriver()), _textureBudget(textureBudget) {
+Renderer::Renderer(size_t textureBudget)
+    : _software(IsSoftwareDriver()),
+      _textureBudget(textureBudget),
+      _vertices(GL_ARRAY_BUFFER),
+      _indices(GL_ELEMENT_ARRAY_BUFFER) {
   // Not left to the first load, which happens on several threads at once.
   IMG_Init(IMG_INIT_PNG);
   glGenVertexArrays(1, &_vertexArray);
-  glGenBuffers(1, &_vertexBuffer);
-  glGenBuffers(1, &_indexBuffer);
   glBindVertexArray(_vertexArray);
-  glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+  _vertices.Bind();
+  _indices.Bind();
   DescribeAttribute(0, 2, GL_FLOAT, false, offsetof(Vertex, X));
   DescribeAttribute(1, 2, GL_FLOAT, false, offsetof(Vertex, U));
   DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, Tint));
@@ -81,11 +79,7 @@ Renderer::Renderer(size_t textureBudget) : _software(IsSoftwareDriver()), _textu
   if (_software) _frame.TextureSlots = 1;
 }
 
-Renderer::~Renderer() {
-  glDeleteVertexArrays(1, &_vertexArray);
-  glDeleteBuffers(1, &_vertexBuffer);
-  glDeleteBuffers(1, &_indexBuffer);
-}
+Renderer::~Renderer() { glDeleteVertexArrays(1, &_vertexArray); }
 
 void Renderer::PreloadAtlases() {
   // A software driver keeps textures in the game's own memory, so there only those that are seen are held.
@@ -131,6 +125,12 @@ size_t Renderer::TextureBytes() const {
                          [](size_t sum, const auto& entry) { return sum + entry.second.Bytes(); });
 }
 
+void Renderer::SetBarColor(Color color) {
+  // A picture kept from before may show it through.
+  if (color != _barColor) _still.Forget();
+  _barColor = color;
+}
+
 void Renderer::DrawFrame(const PixelRect& viewport) {
   _frameTime = Time::RealSeconds();
   UploadOnePreloaded();
@@ -152,6 +152,38 @@ void Renderer::Draw(const DrawList& list, const PixelRect& viewport) {
     for (const Texture* texture : std::span(command.Textures).first(command.TextureCount))
       _textures[texture->Key].Prefetch(*texture);
   }
+  // Another renderer on the same context may have bound its own.
+  glBindVertexArray(_vertexArray);
+  _vertices.Fill(std::as_bytes(std::span(list.Vertices())));
+  const size_t still = shown.empty() ? 0 : _still.Prepare(list, start, viewport);
+  std::vector<DrawCommand> rest(shown.begin() + static_cast<ptrdiff_t>(still), shown.end());
+  if (still == 0 && !rest.empty()) {
+    rest.front().IndexCount -= start.Index - rest.front().FirstIndex;
+    rest.front().FirstIndex = start.Index;
+  }
+  _regroupedIndices.assign(list.Indices().begin(), list.Indices().end());
+  const std::vector<DrawCommand> calls = Regroup(list, rest, _regroupedIndices);
+  _indices.Fill(std::as_bytes(std::span(_regroupedIndices)));
+  _still.Draw([&](size_t count, bool upsideDown) {
+    _upsideDown = upsideDown;
+    Clear({0, 0, viewport.Width, viewport.Height});
+    PaintBeginning(list, start, count);
+    _upsideDown = false;
+  });
+  Clear(viewport);
+  if (shown.empty()) return;
+  for (const DrawCommand& command : commands.first(start.Command + still))
+    MarkStencil(command, list.ScreenSize());
+  if (still > 0) _still.Copy(viewport);
+  // What the copy stands for is seen, so its textures are kept for the next time that it is drawn.
+  for (const DrawCommand& command : shown.first(still)) {
+    for (const Texture* texture : std::span(command.Textures).first(command.TextureCount))
+      _textures[texture->Key].LastDrawn = _frameTime;
+  }
+  for (const DrawCommand& command : calls) Execute(command, list.ScreenSize());
+}
+
+void Renderer::Clear(const PixelRect& viewport) {
   _viewport = viewport;
   glViewport(viewport.X, viewport.Y, viewport.Width, viewport.Height);
   glDisable(GL_SCISSOR_TEST);
@@ -159,18 +191,25 @@ void Renderer::Draw(const DrawList& list, const PixelRect& viewport) {
   glClearColor(_barColor.R, _barColor.G, _barColor.B, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   glEnable(GL_SCISSOR_TEST);
-  UploadBuffer(GL_ARRAY_BUFFER, list.Vertices());
-  UploadBuffer(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
-  if (shown.empty()) return;
+}
+
+void Renderer::PaintBeginning(const DrawList& list, const DrawStart& start, size_t count) {
+  const std::span commands(list.Commands());
   // Hidden, but it may mark the stencil for what comes after.
-  for (const DrawCommand& hidden : commands.first(start.Command)) {
-    if (!KeepsStencil(hidden)) Execute(hidden, list.ScreenSize());
-  }
-  DrawCommand first = shown.front();
+  for (const DrawCommand& hidden : commands.first(start.Command)) MarkStencil(hidden, list.ScreenSize());
+  DrawCommand first = commands[start.Command];
   first.IndexCount -= start.Index - first.FirstIndex;
   first.FirstIndex = start.Index;
   Execute(first, list.ScreenSize());
-  for (const DrawCommand& command : shown.subspan(1)) Execute(command, list.ScreenSize());
+  for (const DrawCommand& command : commands.subspan(start.Command + 1, count - 1))
+    Execute(command, list.ScreenSize());
+}
+
+void Renderer::MarkStencil(const DrawCommand& command, Vec2 screenSize) {
+  if (KeepsStencil(command)) return;
+  if (command.Stencil.Change != StencilState::Write::None) return Execute(command, screenSize);
+  glScissor(_viewport.X, _viewport.Y, _viewport.Width, _viewport.Height);
+  glClear(GL_STENCIL_BUFFER_BIT);
 }
 
 void Renderer::Execute(const DrawCommand& command, Vec2 screenSize) {
@@ -205,10 +244,11 @@ void Renderer::ApplyClip(const PixelRect& clip, Vec2 screenSize) const {
   const auto stretch = [](int pixels, int to, float from) {
     return static_cast<int>(std::lround(static_cast<float>(pixels * to) / from));
   };
+  const int bottom = stretch(clip.Y, _viewport.Height, screenSize.Y);
+  const int height = stretch(clip.Height, _viewport.Height, screenSize.Y);
   glScissor(_viewport.X + stretch(clip.X, _viewport.Width, screenSize.X),
-            _viewport.Y + stretch(clip.Y, _viewport.Height, screenSize.Y),
-            stretch(clip.Width, _viewport.Width, screenSize.X),
-            stretch(clip.Height, _viewport.Height, screenSize.Y));
+            _viewport.Y + (_upsideDown ? _viewport.Height - bottom - height : bottom),
+            stretch(clip.Width, _viewport.Width, screenSize.X), height);
 }
 
 std::vector<uint8_t> Renderer::ReadPixels() const {

@@ -14,6 +14,8 @@
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/GpuTexture.h"
 #include "engine/render/ShaderProgram.h"
+#include "engine/render/StillLayer.h"
+#include "engine/render/StreamBuffer.h"
 
 namespace engine {
 
@@ -38,9 +40,11 @@ class Renderer {
 
   // Blackens the framebuffer and draws the running scenes, stretching the screen over `viewport`.
   // What fills the window beside a viewport narrower than it.
-  void SetBarColor(Color color) { _barColor = color; }
+  void SetBarColor(Color color);
   void DrawFrame(const PixelRect& viewport);
   void Draw(const DrawList& list, const PixelRect& viewport);
+  // What `DrawFrame` last drew.
+  const DrawList& LastFrame() const { return _frame; }
   // What the uploaded textures take, in bytes.
   size_t TextureBytes() const;
 
@@ -54,6 +58,12 @@ class Renderer {
   void UploadOnePreloaded();
   void ReleaseUnseen();
   void MakeRoomFor(std::span<const DrawCommand> commands);
+  // Makes the viewport current and fills it with the bar colour.
+  void Clear(const PixelRect& viewport);
+  // Draws the first `count` shown commands, and those hidden beneath them that mark the stencil.
+  void PaintBeginning(const DrawList& list, const DrawStart& start, size_t count);
+  // Changes the stencil as the command would, painting nothing.
+  void MarkStencil(const DrawCommand& command, Vec2 screenSize);
   void Execute(const DrawCommand& command, Vec2 screenSize);
   void ApplyClip(const PixelRect& clip, Vec2 screenSize) const;
 
@@ -61,13 +71,18 @@ class Renderer {
   size_t _textureBudget;
   double _frameTime = 0;
   unsigned _vertexArray = 0;
-  unsigned _vertexBuffer = 0;
-  unsigned _indexBuffer = 0;
+  StreamBuffer _vertices;
+  StreamBuffer _indices;
+  // The list's indices, and after them those of the calls that the rest of the frame is drawn in.
+  std::vector<uint32_t> _regroupedIndices;
   std::map<std::tuple<DrawEffect::Kind, int, bool>, ShaderProgram> _programs;
   std::map<std::string, GpuTexture> _textures;
   std::vector<std::shared_ptr<const Texture>> _atlases;
   Color _barColor = {0, 0, 0, 1};
   PixelRect _viewport;
+  // While drawing into the kept picture for a window, which a copy turns the right way up.
+  bool _upsideDown = false;
+  StillLayer _still;
   FrameBuilder _builder;
   DrawList _frame;
 };
