@@ -7,9 +7,11 @@
 #include <chrono>
 #include <csignal>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
 #include "engine/input/InputFeed.h"
 #include "engine/platform/Desktop.h"
 #include "engine/render/Renderer.h"
@@ -139,11 +141,22 @@ void Window::Run(Engine& engine) {
     engine.Frame([this] {
       _renderer->DrawFrame(_viewport);
       SDL_GL_SwapWindow(_window);
+      ++_framesShown;
     });
+    if (_logFrames) CountFrame();
     const std::chrono::nanoseconds period{1'000'000'000 / Desktop::TargetFrameRate()};
     nextFrame = NextFrameDue(nextFrame, std::chrono::steady_clock::now(), period);
     std::this_thread::sleep_until(nextFrame);
   }
+}
+
+void Window::CountFrame() {
+  const auto now = std::chrono::steady_clock::now();
+  if (now - _countedSince < std::chrono::seconds(1)) return;
+  LogInfo("Frames shown in a second: " + std::to_string(_framesShown) + ", the last in " +
+          std::to_string(_renderer->DrawCalls()) + " draw calls");
+  _framesShown = 0;
+  _countedSince = now;
 }
 
 void Window::Fit() {

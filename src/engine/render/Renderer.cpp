@@ -161,6 +161,7 @@ void Renderer::Draw(const DrawList& list, const PixelRect& viewport) {
   glEnable(GL_SCISSOR_TEST);
   UploadBuffer(GL_ARRAY_BUFFER, list.Vertices());
   UploadBuffer(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
+  _drawCalls = 0;
   if (shown.empty()) return;
   // Hidden, but it may mark the stencil for what comes after.
   for (const DrawCommand& hidden : commands.first(start.Command)) {
@@ -197,6 +198,7 @@ void Renderer::Execute(const DrawCommand& command, Vec2 screenSize) {
   const ShaderProgram& program =
       _programs.try_emplace({effect, textures, writesStencil}, effect, textures, writesStencil).first->second;
   program.Use(command, texelSizes[0], screenSize.X, screenSize.Y);
+  ++_drawCalls;
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.IndexCount), GL_UNSIGNED_INT,
                  BufferOffset(command.FirstIndex * sizeof(uint32_t)));
 }

@@ -43,6 +43,8 @@ class Renderer {
   void Draw(const DrawList& list, const PixelRect& viewport);
   // What the uploaded textures take, in bytes.
   size_t TextureBytes() const;
+  // The draw calls of the last frame drawn.
+  int DrawCalls() const { return _drawCalls; }
 
   // What was last drawn, as RGBA rows from the top. Call before swapping buffers.
   std::vector<uint8_t> ReadPixels() const;
@@ -60,6 +62,7 @@ class Renderer {
   bool _software;
   size_t _textureBudget;
   double _frameTime = 0;
+  int _drawCalls = 0;
   unsigned _vertexArray = 0;
   unsigned _vertexBuffer = 0;
   unsigned _indexBuffer = 0;
