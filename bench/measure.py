@@ -29,8 +29,8 @@ SCROLL_THE_SHOP = " ".join(
 OPEN_THE_SETTINGS = "mousemove 500 30 mousedown 1 sleep 0.2 mouseup 1"
 # A new game's comic, its three pages, the words on the map, and the mill: the floor's first lesson.
 GO_TO_THE_FIRST_LESSON = " ".join(
-    [*["mousemove 270 900 mousedown 1 sleep 0.2 mouseup 1 sleep 4"] * 3,
-     *["mousemove 420 510 mousedown 1 sleep 0.2 mouseup 1 sleep 2.5"] * 4, "mousemove 270 910 mousedown 1 sleep 0.2 mouseup 1"])
+    [*["mousemove 270 900 mousedown 1 sleep 0.2 mouseup 1 sleep 5"] * 3,
+     *["mousemove 420 510 mousedown 1 sleep 0.2 mouseup 1 sleep 3"] * 4, "mousemove 270 910 mousedown 1 sleep 0.2 mouseup 1"])
 # What the battery measures, each screen from a fresh start: on a new game or the fullest floor, and how to get there.
 BATTERY = (("fullest floor", True, GO_TO_THE_FLOOR),
            ("new game's floor, first lesson", False, GO_TO_THE_FIRST_LESSON),
@@ -223,16 +223,19 @@ class Measurements:
                   f"main thread {(cpu_seconds(game, True) - used) * 100 / seconds:.0f} % of a core, "
                   f"all threads {(cpu_seconds(game) - all_used) * 100 / seconds:.0f} %")
 
-    def battery(self):
-        """What each screen costs while it is left alone, beside a window that clears and swaps 60 times a second."""
+    def battery(self, builds):
+        """What each screen costs while it is left alone, beside a window that clears and swaps 60 times a second.
+        Each build given plays each screen in turn."""
         with self.display():
             bare = self.at_rest("a window that only clears and swaps", [self.build / "bare-window", "--loop"], "ready", "")
-            print(f"{'':32} {'fill':>6} {'frames/s':>9} {'CPU':>6} {'x bare':>7} {'calls':>6}")
+            print(f"{'':40} {'fill':>6} {'frames/s':>9} {'CPU':>6} {'x bare':>7} {'calls':>6}")
             print(self.battery_row(bare, bare))
             for name, full_floor, action in BATTERY:
-                command = [self.build / "moonmill", "--data-dir", self.data_folder(full_floor), "--size", "540x960",
-                           "--log-frames"]
-                print(self.battery_row(self.at_rest(name, command, "Ready to play", action), bare), flush=True)
+                for build in builds:
+                    command = [build / "moonmill", "--data-dir", self.data_folder(full_floor), "--size", "540x960",
+                               "--log-frames"]
+                    label = f"{name}{f' ({build.name})' if len(builds) > 1 else ''}"
+                    print(self.battery_row(self.at_rest(label, command, "Ready to play", action), bare), flush=True)
 
     def at_rest(self, name, command, ready, action):
         """Starts the program, takes it to its screen, lets that settle and then measures it for a while."""
@@ -263,7 +266,7 @@ class Measurements:
 
     @staticmethod
     def battery_row(row, bare):
-        return (f"{row['name']:32} {row['fill']:6.2f} {row['frames']:9.1f} {row['cpu']:5.0f}% "
+        return (f"{row['name']:40} {row['fill']:6.2f} {row['frames']:9.1f} {row['cpu']:5.0f}% "
                 f"{row['cpu'] / bare['cpu']:6.1f}x {row['calls']:6.0f}")
 
     def frames_drawn(self):
@@ -344,13 +347,19 @@ class Measurements:
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("what", nargs="+", choices=["window", "frames", "shop", "battery", "levels", "hours", "worth"])
-    parser.add_argument("--build", type=Path, default=Path(__file__).parent.parent / "build/release")
+    parser.add_argument("--build", type=Path, action="append",
+                        help="the build folder (build/release); battery takes several, to compare them in one run")
     options = parser.parse_args()
+    builds = options.build or [Path(__file__).parent.parent / "build/release"]
     # A sound device that plays to nowhere, so that the music counts on any machine.
     os.environ["ALSOFT_DRIVERS"] = "null"
     with tempfile.TemporaryDirectory() as scratch:
         for what in options.what:
-            getattr(Measurements(options.build, Path(scratch)), what)()
+            measurements = Measurements(builds[0], Path(scratch))
+            if what == "battery":
+                measurements.battery(builds)
+            else:
+                getattr(measurements, what)()
 
 
 if __name__ == "__main__":

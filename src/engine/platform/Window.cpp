@@ -1,6 +1,8 @@
 #include "engine/platform/Window.h"
 #include "engine/render/ScreenCapture.h"
 
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -49,6 +51,30 @@ bool StartVideo() {
   return false;
 }
 
+// Asks that a swap leave the back buffer's picture as it was, so that the next frame need paint only what
+// changed in it. Only EGL can be asked; SDL chooses it when told to.
+bool KeepBackBuffer() {
+  const EGLDisplay display = eglGetCurrentDisplay();
+  const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+  if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+  EGLint behaviour = 0;
+  return eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE &&
+         eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
+         behaviour == EGL_BUFFER_PRESERVED;
+}
+
+// How many frames ago the back buffer was drawn, where the driver says; 0 if not.
+int BackBufferAgeFromDriver() {
+  const EGLDisplay display = eglGetCurrentDisplay();
+  const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+  if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return 0;
+  const char* extensions = eglQueryString(display, EGL_EXTENSIONS);
+  if (!extensions || std::string_view(extensions).find("EGL_EXT_buffer_age") == std::string_view::npos)
+    return 0;
+  EGLint age = 0;
+  return eglQuerySurface(display, surface, EGL_BUFFER_AGE_EXT, &age) == EGL_TRUE ? age : 0;
+}
+
 }  // namespace
 
 PixelRect PortraitViewport(int width, int height) {
@@ -78,6 +104,7 @@ Window::Window(const std::string& title, Vec2 size) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   if (StartVideo()) {
     Renderer::RequestContextAttributes();
     _window = SDL_CreateWindow(
@@ -93,6 +120,7 @@ Window::Window(const std::string& title, Vec2 size) {
   }
   SDL_SetWindowMinimumSize(_window, SmallestSide, SmallestSide * 16 / 9);
   SDL_GL_SetSwapInterval(1);
+  _backBufferKept = KeepBackBuffer();
 }
 
 Window::~Window() { Close(); }
@@ -139,7 +167,8 @@ void Window::Run(Engine& engine) {
     if (engine.Paused()) SDL_WaitEventTimeout(nullptr, PausedWakeMilliseconds);
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, engine);
     engine.Frame([this] {
-      _renderer->DrawFrame(_viewport);
+      // A frame that looks like the last one is not shown again.
+      if (!_renderer->DrawFrame(_viewport, _backBufferKept ? 1 : BackBufferAgeFromDriver())) return;
       SDL_GL_SwapWindow(_window);
       ++_framesShown;
     });
@@ -208,6 +237,7 @@ void Window::Handle(const SDL_Event& event, Engine& engine) {
 
 void Window::HandleWindowEvent(int kind, Engine& engine) {
   if (kind == SDL_WINDOWEVENT_SIZE_CHANGED) Fit();
+  if (kind == SDL_WINDOWEVENT_EXPOSED || kind == SDL_WINDOWEVENT_RESTORED) _renderer->RepaintAll();
   if (kind == SDL_WINDOWEVENT_FOCUS_LOST || kind == SDL_WINDOWEVENT_MINIMIZED) engine.SetFocused(false);
   if (kind == SDL_WINDOWEVENT_MINIMIZED) engine.SetPaused(true);
   const bool back = kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED;

@@ -62,6 +62,7 @@ class Window {
   Color _barColor = {0, 0, 0, 1};
   Vec2 _sizeInPoints;
   Vec2 _sizeInPixels;
+  bool _backBufferKept = false;
   bool _logFrames = false;
   int _framesShown = 0;
   std::chrono::steady_clock::time_point _countedSince;

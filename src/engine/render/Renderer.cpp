@@ -21,6 +21,11 @@ namespace {
 
 // How long a software driver keeps a texture that is not drawn.
 constexpr double UnseenSecondsKept = 5;
+// The most frames back that a back buffer's picture is painted up to date from.
+constexpr size_t ChangesKept = 4;
+// Each part of the window painted alone draws again what reaches it, so past these the whole is painted.
+constexpr size_t MostAreasPainted = 8;
+constexpr float LargestSharePainted = 0.75f;
 
 const void* BufferOffset(size_t bytes) {
   return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL asks for it.
@@ -39,6 +44,23 @@ void UploadBuffer(GLenum target, const std::vector<T>& data) {
 bool IsSoftwareDriver() {
   const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   return name && std::string_view(name).starts_with("llvmpipe");
+}
+
+PixelRect Overlap(const PixelRect& a, const PixelRect& b) {
+  const int left = std::max(a.X, b.X), bottom = std::max(a.Y, b.Y);
+  const int right = std::min(a.X + a.Width, b.X + b.Width), top = std::min(a.Y + a.Height, b.Y + b.Height);
+  return {left, bottom, std::max(right - left, 0), std::max(top - bottom, 0)};
+}
+
+// A rectangle of the screen as the whole pixels of the window that it touches, with one more on each side.
+PixelRect ToWindow(const Rect& rect, Vec2 screenSize, const PixelRect& viewport) {
+  const float across = static_cast<float>(viewport.Width) / screenSize.X,
+              up = static_cast<float>(viewport.Height) / screenSize.Y;
+  const int left = static_cast<int>(std::floor(rect.Min.X * across)) - 1,
+            bottom = static_cast<int>(std::floor(rect.Min.Y * up)) - 1;
+  const int right = static_cast<int>(std::ceil(rect.Max.X * across)) + 1,
+            top = static_cast<int>(std::ceil(rect.Max.Y * up)) + 1;
+  return Overlap({viewport.X + left, viewport.Y + bottom, right - left, top - bottom}, viewport);
 }
 
 void ApplyStencil(const StencilState& stencil) {
@@ -131,52 +153,144 @@ size_t Renderer::TextureBytes() const {
                          [](size_t sum, const auto& entry) { return sum + entry.second.Bytes(); });
 }
 
-void Renderer::DrawFrame(const PixelRect& viewport) {
+bool Renderer::DrawFrame(const PixelRect& viewport, int backBufferAge) {
   _frameTime = Time::RealSeconds();
   UploadOnePreloaded();
   _builder.Build(_frame);
-  Draw(_frame, viewport);
+  const DrawStart start = Prepare(_frame);
+  const Repainting repaint = Repaint(_frame, start, viewport, backBufferAge);
+  if (repaint.Any) Paint(_frame, start, viewport, repaint.Areas);
   if (_software) ReleaseUnseen();
+  return repaint.Any;
+}
+
+void Renderer::RepaintAll() {
+  _damage.Forget();
+  _changes.clear();
 }
 
 void Renderer::Draw(const DrawList& list, const PixelRect& viewport) {
+  Paint(list, Prepare(list), viewport, {});
+}
+
+DrawStart Renderer::Prepare(const DrawList& list) {
   // What a later quad hides is left out, and its textures are neither read nor kept for it.
   const DrawStart start = FirstShown(list, [this](const Texture& texture) {
     const auto found = _textures.find(texture.Key);
     return found != _textures.end() && found->second.Opaque();
   });
-  const std::span commands(list.Commands());
-  const std::span shown = commands.subspan(start.Command);
+  const std::span shown = std::span(list.Commands()).subspan(start.Command);
   if (_software) MakeRoomFor(shown);
   for (const DrawCommand& command : shown) {
-    for (const Texture* texture : std::span(command.Textures).first(command.TextureCount))
-      _textures[texture->Key].Prefetch(*texture);
+    for (const Texture* texture : std::span(command.Textures).first(command.TextureCount)) {
+      GpuTexture& copy = _textures[texture->Key];
+      copy.Prefetch(*texture);
+      // Seen, whether or not its part of the picture is painted again.
+      copy.LastDrawn = _frameTime;
+    }
   }
+  return start;
+}
+
+// A texture that is uploaded for the first time, or again after it changed, changes whatever shows it.
+bool Renderer::TexturesAreCurrent(const DrawList& list, DrawStart start) const {
+  const std::span commands(list.Commands());
+  for (size_t i = 0; i < commands.size(); ++i) {
+    const DrawCommand& command = commands[i];
+    if (i < start.Command && KeepsStencil(command)) continue;
+    for (const Texture* texture : std::span(command.Textures).first(command.TextureCount)) {
+      const auto found = _textures.find(texture->Key);
+      if (found == _textures.end() || !found->second.IsCurrent(*texture)) return false;
+    }
+  }
+  return true;
+}
+
+// Paints nothing when the back buffer holds this very frame already, and the whole window when what it holds
+// is not known.
+Renderer::Repainting Renderer::Repaint(const DrawList& list, DrawStart start, const PixelRect& viewport,
+                                       int backBufferAge) {
+  DamagedArea changed = _damage.Compare(list, start);
+  if (!TexturesAreCurrent(list, start) || viewport != _shownViewport) {
+    changed = {};
+    changed.Add({{0, 0}, list.ScreenSize()});
+  }
+  if (viewport != _shownViewport) _changes.clear();
+  _shownViewport = viewport;
+  if (changed.Empty()) return {};
+  _changes.push_back(changed);
+  if (_changes.size() > ChangesKept) _changes.erase(_changes.begin());
+  const auto age = static_cast<size_t>(backBufferAge);
+  if (age == 0 || age > _changes.size()) return {.Any = true};
+  DamagedArea stale;
+  for (const DamagedArea& change : std::span(_changes).last(age)) stale.Add(change);
+  stale.Settle(MostAreasPainted);
+  Repainting repaint{.Any = true};
+  float painted = 0;
+  for (const Rect& rect : stale.Rectangles()) {
+    repaint.Areas.push_back(ToWindow(rect, list.ScreenSize(), viewport));
+    painted += rect.Width() * rect.Height();
+  }
+  if (painted > LargestSharePainted * list.ScreenSize().X * list.ScreenSize().Y) repaint.Areas.clear();
+  return repaint;
+}
+
+void Renderer::Paint(const DrawList& list, DrawStart start, const PixelRect& viewport,
+                     std::span<const PixelRect> areas) {
   _viewport = viewport;
   glViewport(viewport.X, viewport.Y, viewport.Width, viewport.Height);
-  glDisable(GL_SCISSOR_TEST);
-  ApplyStencil({});
-  glClearColor(_barColor.R, _barColor.G, _barColor.B, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  glEnable(GL_SCISSOR_TEST);
   UploadBuffer(GL_ARRAY_BUFFER, list.Vertices());
   UploadBuffer(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
   _drawCalls = 0;
+  _bounds.clear();
+  if (areas.empty()) return PaintArea(list, start, std::nullopt);
+  for (const DrawCommand& command : list.Commands()) {
+    _bounds.push_back(
+        ToWindow(CommandBounds(list.Vertices(), list.Indices(), command), list.ScreenSize(), viewport));
+  }
+  for (const PixelRect& area : areas) PaintArea(list, start, area);
+}
+
+// Blackens the area, or the whole framebuffer, and draws there what reaches it.
+void Renderer::PaintArea(const DrawList& list, DrawStart start, const std::optional<PixelRect>& area) {
+  const std::span commands(list.Commands());
+  const std::span shown = commands.subspan(start.Command);
+  _painted = area.value_or(_viewport);
+  ApplyStencil({});
+  glClearColor(_barColor.R, _barColor.G, _barColor.B, 1);
+  if (area) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area->X, area->Y, area->Width, area->Height);
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+  }
+  glClear(GL_COLOR_BUFFER_BIT);
+  glEnable(GL_SCISSOR_TEST);
   if (shown.empty()) return;
+  // Only what marks the stencil is drawn wherever it lies, since it may reach the area through what follows.
+  const auto reaches = [&](size_t i) {
+    const DrawCommand& command = commands[i];
+    if (_bounds.empty() || command.ClearsStencil || command.Stencil.Change != StencilState::Write::None)
+      return true;
+    const PixelRect overlap = Overlap(_bounds[i], _painted);
+    return overlap.Width > 0 && overlap.Height > 0;
+  };
   // Hidden, but it may mark the stencil for what comes after.
-  for (const DrawCommand& hidden : commands.first(start.Command)) {
-    if (!KeepsStencil(hidden)) Execute(hidden, list.ScreenSize());
+  for (size_t i = 0; i < start.Command; ++i) {
+    if (!KeepsStencil(commands[i])) Execute(commands[i], list.ScreenSize());
   }
   DrawCommand first = shown.front();
   first.IndexCount -= start.Index - first.FirstIndex;
   first.FirstIndex = start.Index;
-  Execute(first, list.ScreenSize());
-  for (const DrawCommand& command : shown.subspan(1)) Execute(command, list.ScreenSize());
+  if (reaches(start.Command)) Execute(first, list.ScreenSize());
+  for (size_t i = start.Command + 1; i < commands.size(); ++i) {
+    if (reaches(i)) Execute(commands[i], list.ScreenSize());
+  }
 }
 
 void Renderer::Execute(const DrawCommand& command, Vec2 screenSize) {
   if (command.ClearsStencil) {
-    glScissor(_viewport.X, _viewport.Y, _viewport.Width, _viewport.Height);
+    glScissor(_painted.X, _painted.Y, _painted.Width, _painted.Height);
     glClear(GL_STENCIL_BUFFER_BIT);
   }
   ApplyClip(command.Clip, screenSize);
@@ -207,10 +321,12 @@ void Renderer::ApplyClip(const PixelRect& clip, Vec2 screenSize) const {
   const auto stretch = [](int pixels, int to, float from) {
     return static_cast<int>(std::lround(static_cast<float>(pixels * to) / from));
   };
-  glScissor(_viewport.X + stretch(clip.X, _viewport.Width, screenSize.X),
-            _viewport.Y + stretch(clip.Y, _viewport.Height, screenSize.Y),
-            stretch(clip.Width, _viewport.Width, screenSize.X),
-            stretch(clip.Height, _viewport.Height, screenSize.Y));
+  const int left = _viewport.X + stretch(clip.X, _viewport.Width, screenSize.X),
+            bottom = _viewport.Y + stretch(clip.Y, _viewport.Height, screenSize.Y);
+  const PixelRect scissor = Overlap({left, bottom, stretch(clip.Width, _viewport.Width, screenSize.X),
+                                     stretch(clip.Height, _viewport.Height, screenSize.Y)},
+                                    _painted);
+  glScissor(scissor.X, scissor.Y, scissor.Width, scissor.Height);
 }
 
 std::vector<uint8_t> Renderer::ReadPixels() const {
@@ -239,7 +355,8 @@ std::error_code Renderer::Capture(const std::filesystem::path& file, int width, 
   attach(buffers[1], GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
   std::error_code error = std::make_error_code(std::errc::not_supported);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
-    DrawFrame({0, 0, width, height});
+    _builder.Build(_frame);
+    Draw(_frame, {0, 0, width, height});
     error = SavePng(file);
   }
   glDeleteFramebuffers(1, &framebuffer);

@@ -4,15 +4,18 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <system_error>
 #include <tuple>
 #include <vector>
 
+#include "engine/render/Damage.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/GpuTexture.h"
+#include "engine/render/Occlusion.h"
 #include "engine/render/ShaderProgram.h"
 
 namespace engine {
@@ -36,10 +39,15 @@ class Renderer {
   // Reads every atlas in the background and uploads one a frame, so that no screen stalls on first showing.
   void PreloadAtlases();
 
-  // Blackens the framebuffer and draws the running scenes, stretching the screen over `viewport`.
   // What fills the window beside a viewport narrower than it.
   void SetBarColor(Color color) { _barColor = color; }
-  void DrawFrame(const PixelRect& viewport);
+  // Draws the running scenes, stretching the screen over `viewport`, into a back buffer that still holds the
+  // frame drawn `backBufferAge` frames ago (0 when that is not known), and paints only what changed since
+  // then. False, having painted nothing, when the frame is the one last drawn: there is then nothing to show.
+  bool DrawFrame(const PixelRect& viewport, int backBufferAge = 0);
+  // Makes the next frame paint the whole window.
+  void RepaintAll();
+  // Blackens the framebuffer and draws the list, stretching the screen over `viewport`.
   void Draw(const DrawList& list, const PixelRect& viewport);
   // What the uploaded textures take, in bytes.
   size_t TextureBytes() const;
@@ -54,6 +62,21 @@ class Renderer {
 
  private:
   void UploadOnePreloaded();
+  struct Repainting {
+    bool Any = false;
+    // None for the whole window.
+    std::vector<PixelRect> Areas;
+  };
+
+  // Finds where the list's drawing starts and reads the textures from there on.
+  DrawStart Prepare(const DrawList& list);
+  // True when each texture that the list draws with is uploaded as it is now.
+  bool TexturesAreCurrent(const DrawList& list, DrawStart start) const;
+  Repainting Repaint(const DrawList& list, DrawStart start, const PixelRect& viewport, int backBufferAge);
+  // Blackens the framebuffer, or only those areas of it, and draws the list there.
+  void Paint(const DrawList& list, DrawStart start, const PixelRect& viewport,
+             std::span<const PixelRect> areas);
+  void PaintArea(const DrawList& list, DrawStart start, const std::optional<PixelRect>& area);
   void ReleaseUnseen();
   void MakeRoomFor(std::span<const DrawCommand> commands);
   void Execute(const DrawCommand& command, Vec2 screenSize);
@@ -71,7 +94,14 @@ class Renderer {
   std::vector<std::shared_ptr<const Texture>> _atlases;
   Color _barColor = {0, 0, 0, 1};
   PixelRect _viewport;
+  PixelRect _painted;
   FrameBuilder _builder;
+  Damage _damage;
+  // What changed in each of the last frames shown, the latest last, and the viewport that they were shown in.
+  std::vector<DamagedArea> _changes;
+  // Where each command draws, in the window's pixels, while only a part of it is painted.
+  std::vector<PixelRect> _bounds;
+  PixelRect _shownViewport;
   DrawList _frame;
 };
 
