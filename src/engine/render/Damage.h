@@ -16,7 +16,7 @@ namespace engine {
 // joined.
 class DamagedArea {
  public:
-  static constexpr size_t MostGathered = 32;
+  static constexpr size_t MostGathered = 96;
 
   void Add(const Rect& rect);
   void Add(const DamagedArea& other);

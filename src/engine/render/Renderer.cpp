@@ -24,7 +24,7 @@ constexpr double UnseenSecondsKept = 5;
 // The most frames back that a back buffer's picture is painted up to date from.
 constexpr size_t ChangesKept = 4;
 // Each part of the window painted alone draws again what reaches it, so past these the whole is painted.
-constexpr size_t MostAreasPainted = 8;
+constexpr size_t MostAreasPainted = 32;
 constexpr float LargestSharePainted = 0.75f;
 
 const void* BufferOffset(size_t bytes) {
