@@ -24,6 +24,7 @@ namespace engine {
 namespace {
 
 constexpr int PausedWakeMilliseconds = 1000;
+constexpr int WholeFramesAfterAChange = 3;
 constexpr int RoomForWindowFrame = 64;
 constexpr int LargestCaptureScale = 4;
 constexpr int SmallestSide = 180, LargestSide = 8192;
@@ -167,6 +168,10 @@ void Window::Run(Engine& engine) {
     if (engine.Paused()) SDL_WaitEventTimeout(nullptr, PausedWakeMilliseconds);
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, engine);
     engine.Frame([this] {
+      if (_wholeFramesLeft > 0) {
+        --_wholeFramesLeft;
+        _renderer->RepaintAll();
+      }
       // A frame that looks like the last one is not shown again.
       if (!_renderer->DrawFrame(_viewport, _backBufferKept ? 1 : BackBufferAgeFromDriver())) return;
       SDL_GL_SwapWindow(_window);
@@ -237,7 +242,10 @@ void Window::Handle(const SDL_Event& event, Engine& engine) {
 
 void Window::HandleWindowEvent(int kind, Engine& engine) {
   if (kind == SDL_WINDOWEVENT_SIZE_CHANGED) Fit();
-  if (kind == SDL_WINDOWEVENT_EXPOSED || kind == SDL_WINDOWEVENT_RESTORED) _renderer->RepaintAll();
+  // A surface may take a frame or two to follow the window's new size, and no later frame would be painted.
+  const bool stale = kind == SDL_WINDOWEVENT_SIZE_CHANGED || kind == SDL_WINDOWEVENT_EXPOSED ||
+                     kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED;
+  if (stale) _wholeFramesLeft = WholeFramesAfterAChange;
   if (kind == SDL_WINDOWEVENT_FOCUS_LOST || kind == SDL_WINDOWEVENT_MINIMIZED) engine.SetFocused(false);
   if (kind == SDL_WINDOWEVENT_MINIMIZED) engine.SetPaused(true);
   const bool back = kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED;

@@ -63,6 +63,8 @@ class Window {
   Vec2 _sizeInPoints;
   Vec2 _sizeInPixels;
   bool _backBufferKept = false;
+  // Frames to paint whole, whatever changed, after the window was resized or uncovered.
+  int _wholeFramesLeft = 0;
   bool _logFrames = false;
   int _framesShown = 0;
   std::chrono::steady_clock::time_point _countedSince;
