@@ -96,6 +96,12 @@ def wait_for_line(stream, text):
     raise SystemExit(f"The program ended before it said \"{text}\"")
 
 
+def gather(stream, lines):
+    """Keeps the lines of a program's output until the program is ended."""
+    with contextlib.suppress(ValueError):
+        lines.extend(stream)
+
+
 def config(name):
     return json.loads((CONFIG / f"{name}.json").read_text())
 
@@ -245,7 +251,7 @@ class Measurements:
         with running(*command, **PIPES, stderr=subprocess.STDOUT, env=os.environ | FILL_COUNTER |
                      {"GALLIUM_HUD_DUMP_DIR": str(dump)}) as program:
             wait_for_line(program.stdout, ready)
-            threading.Thread(target=lambda: lines.extend(program.stdout), daemon=True).start()
+            threading.Thread(target=gather, args=(program.stdout, lines), daemon=True).start()
             time.sleep(3)
             if action:
                 subprocess.run(["xdotool", *action.split()], check=True)
