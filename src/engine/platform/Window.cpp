@@ -105,18 +105,9 @@ Window::Window(const std::string& title, Vec2 size) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-  if (StartVideo()) {
-    Renderer::RequestContextAttributes();
-    _window = SDL_CreateWindow(
-        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ToInt32(size.X), ToInt32(size.Y),
-        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
-  }
-  if (_window) _context = SDL_GL_CreateContext(_window);
-  if (!_context) {
-    const std::string reason = SDL_GetError();
-    Close();
-    throw std::runtime_error("Cannot open a window with OpenGL ES 3 (" + reason +
+  // On X11, EGL can keep the picture between frames; a driver that offers only GLX still runs the game.
+  if (!Open(title, size, true) && !Open(title, size, false)) {
+    throw std::runtime_error("Cannot open a window with OpenGL ES 3 (" + std::string(SDL_GetError()) +
                              "). Start the game from a desktop that has a graphics driver.");
   }
   SDL_SetWindowMinimumSize(_window, SmallestSide, SmallestSide * 16 / 9);
@@ -126,10 +117,28 @@ Window::Window(const std::string& title, Vec2 size) {
 
 Window::~Window() { Close(); }
 
+bool Window::Open(const std::string& title, Vec2 size, bool egl) {
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, egl ? "1" : "0");
+  if (StartVideo()) {
+    Renderer::RequestContextAttributes();
+    _window = SDL_CreateWindow(
+        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ToInt32(size.X), ToInt32(size.Y),
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  }
+  if (_window) _context = SDL_GL_CreateContext(_window);
+  if (_context) return true;
+  const std::string reason = SDL_GetError();
+  Close();
+  SDL_SetError("%s", reason.c_str());
+  return false;
+}
+
 void Window::Close() {
   _renderer.reset();
   if (_context) SDL_GL_DeleteContext(_context);
   if (_window) SDL_DestroyWindow(_window);
+  _context = nullptr;
+  _window = nullptr;
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

@@ -45,6 +45,8 @@ class Window {
   void LogFrames() { _logFrames = true; }
 
  private:
+  // Makes the window and its context, through EGL if asked; false, with SDL's error, if either fails.
+  bool Open(const std::string& title, Vec2 size, bool egl);
   void Close();
   void Show();
   void Fit();
