@@ -243,10 +243,19 @@ void Renderer::Paint(const DrawList& list, DrawStart start, const PixelRect& vie
   UploadBuffer(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
   _drawCalls = 0;
   _bounds.clear();
+  _triangles.clear();
   if (areas.empty()) return PaintArea(list, start, std::nullopt);
+  const std::vector<Vertex>& vertices = list.Vertices();
   for (const DrawCommand& command : list.Commands()) {
     _bounds.push_back(
-        ToWindow(CommandBounds(list.Vertices(), list.Indices(), command), list.ScreenSize(), viewport));
+        ToWindow(CommandBounds(vertices, list.Indices(), command), list.ScreenSize(), viewport));
+  }
+  const std::span indices(list.Indices());
+  for (size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+    const Vertex &a = vertices[indices[corner]], &b = vertices[indices[corner + 1]],
+                 &c = vertices[indices[corner + 2]];
+    const Rect triangle = Rect{{a.X, a.Y}, {a.X, a.Y}}.Including({b.X, b.Y}).Including({c.X, c.Y});
+    _triangles.push_back(ToWindow(triangle, list.ScreenSize(), viewport));
   }
   for (const PixelRect& area : areas) PaintArea(list, start, area);
 }
@@ -254,7 +263,6 @@ void Renderer::Paint(const DrawList& list, DrawStart start, const PixelRect& vie
 // Blackens the area, or the whole framebuffer, and draws there what reaches it.
 void Renderer::PaintArea(const DrawList& list, DrawStart start, const std::optional<PixelRect>& area) {
   const std::span commands(list.Commands());
-  const std::span shown = commands.subspan(start.Command);
   _painted = area.value_or(_viewport);
   ApplyStencil({});
   glClearColor(_barColor.R, _barColor.G, _barColor.B, 1);
@@ -266,26 +274,40 @@ void Renderer::PaintArea(const DrawList& list, DrawStart start, const std::optio
   }
   glClear(GL_COLOR_BUFFER_BIT);
   glEnable(GL_SCISSOR_TEST);
-  if (shown.empty()) return;
-  // Only what marks the stencil is drawn wherever it lies, since it may reach the area through what follows.
-  const auto reaches = [&](size_t i) {
-    const DrawCommand& command = commands[i];
-    if (_bounds.empty() || command.ClearsStencil || command.Stencil.Change != StencilState::Write::None)
-      return true;
-    const PixelRect overlap = Overlap(_bounds[i], _painted);
-    return overlap.Width > 0 && overlap.Height > 0;
-  };
+  if (start.Command >= commands.size()) return;
   // Hidden, but it may mark the stencil for what comes after.
   for (size_t i = 0; i < start.Command; ++i) {
     if (!KeepsStencil(commands[i])) Execute(commands[i], list.ScreenSize());
   }
-  DrawCommand first = shown.front();
+  DrawCommand first = commands[start.Command];
   first.IndexCount -= start.Index - first.FirstIndex;
   first.FirstIndex = start.Index;
-  if (reaches(start.Command)) Execute(first, list.ScreenSize());
+  if (const std::optional<DrawCommand> part = Reaching(first, start.Command))
+    Execute(*part, list.ScreenSize());
   for (size_t i = start.Command + 1; i < commands.size(); ++i) {
-    if (reaches(i)) Execute(commands[i], list.ScreenSize());
+    if (const std::optional<DrawCommand> part = Reaching(commands[i], i)) Execute(*part, list.ScreenSize());
   }
+}
+
+// While a part of the window is painted, only the run of a command's triangles from the first that reaches it
+// to the last is drawn, since the others paint nothing there. What marks the stencil is drawn whole, wherever
+// it lies.
+std::optional<DrawCommand> Renderer::Reaching(const DrawCommand& command, size_t index) const {
+  if (_bounds.empty() || command.ClearsStencil || command.Stencil.Change != StencilState::Write::None)
+    return command;
+  const auto reaches = [this](const PixelRect& rect) {
+    const PixelRect overlap = Overlap(rect, _painted);
+    return overlap.Width > 0 && overlap.Height > 0;
+  };
+  if (!reaches(_bounds[index])) return std::nullopt;
+  uint32_t first = command.FirstIndex, end = command.FirstIndex + command.IndexCount;
+  while (first < end && !reaches(_triangles[first / 3])) first += 3;
+  while (end > first && !reaches(_triangles[(end - 3) / 3])) end -= 3;
+  if (first == end) return std::nullopt;
+  DrawCommand part = command;
+  part.FirstIndex = first;
+  part.IndexCount = end - first;
+  return part;
 }
 
 void Renderer::Execute(const DrawCommand& command, Vec2 screenSize) {

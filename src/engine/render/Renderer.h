@@ -77,6 +77,7 @@ class Renderer {
   void Paint(const DrawList& list, DrawStart start, const PixelRect& viewport,
              std::span<const PixelRect> areas);
   void PaintArea(const DrawList& list, DrawStart start, const std::optional<PixelRect>& area);
+  std::optional<DrawCommand> Reaching(const DrawCommand& command, size_t index) const;
   void ReleaseUnseen();
   void MakeRoomFor(std::span<const DrawCommand> commands);
   void Execute(const DrawCommand& command, Vec2 screenSize);
@@ -99,8 +100,9 @@ class Renderer {
   Damage _damage;
   // What changed in each of the last frames shown, the latest last, and the viewport that they were shown in.
   std::vector<DamagedArea> _changes;
-  // Where each command draws, in the window's pixels, while only a part of it is painted.
+  // Where each command and each triangle draws, in the window's pixels, while only parts of it are painted.
   std::vector<PixelRect> _bounds;
+  std::vector<PixelRect> _triangles;
   PixelRect _shownViewport;
   DrawList _frame;
 };
