@@ -5,9 +5,12 @@ import argparse
 import contextlib
 import json
 import os
+import re
 import shutil
 import subprocess
+import statistics
 import tempfile
+import threading
 import time
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
@@ -22,6 +25,22 @@ SCROLL_THE_SHOP = " ".join(
     ["mousemove 270 750 mousedown 1", *[f"sleep 0.02 mousemove 270 {750 - 20 * step}" for step in range(1, 26)],
      "mouseup 1 sleep 0.3 mousemove 270 250 mousedown 1",
      *[f"sleep 0.02 mousemove 270 {250 + 20 * step}" for step in range(1, 26)], "mouseup 1 sleep 0.3"])
+# The settings, from the shop or the map.
+OPEN_THE_SETTINGS = "mousemove 500 30 mousedown 1 sleep 0.2 mouseup 1"
+# A new game's comic, its three pages, the words on the map, and the mill: the floor's first lesson.
+GO_TO_THE_FIRST_LESSON = " ".join(
+    [*["mousemove 270 900 mousedown 1 sleep 0.2 mouseup 1 sleep 5"] * 3,
+     *["mousemove 420 510 mousedown 1 sleep 0.2 mouseup 1 sleep 3"] * 4, "mousemove 270 910 mousedown 1 sleep 0.2 mouseup 1"])
+# What the battery measures, each screen from a fresh start: on a new game or the fullest floor, and how to get there.
+BATTERY = (("fullest floor", True, GO_TO_THE_FLOOR),
+           ("new game's floor, first lesson", False, GO_TO_THE_FIRST_LESSON),
+           ("map", True, ""),
+           ("shop at rest", True, GO_TO_THE_SHOP),
+           ("dialog at rest, over the shop", True, f"{GO_TO_THE_SHOP} sleep 3 {OPEN_THE_SETTINGS}"),
+           ("comic", False, ""))
+BATTERY_SECONDS = 8
+# Mesa counts the frames that reach the window and the fragments shaded in them, and shows none of it.
+FILL_COUNTER = {"GALLIUM_HUD": "fps,ps-invocations", "GALLIUM_HUD_VISIBLE": "false", "GALLIUM_HUD_PERIOD": "1"}
 # The bot plays for a while, a cheat clears the level, and the bot advances.
 ADVANCE = """play 60
 play until /screen == "WORKSHOP" within 120
@@ -75,6 +94,12 @@ def wait_for_line(stream, text):
         if text in line:
             return line
     raise SystemExit(f"The program ended before it said \"{text}\"")
+
+
+def gather(stream, lines):
+    """Keeps the lines of a program's output until the program is ended."""
+    with contextlib.suppress(ValueError):
+        lines.extend(stream)
 
 
 def config(name):
@@ -204,6 +229,52 @@ class Measurements:
                   f"main thread {(cpu_seconds(game, True) - used) * 100 / seconds:.0f} % of a core, "
                   f"all threads {(cpu_seconds(game) - all_used) * 100 / seconds:.0f} %")
 
+    def battery(self, builds):
+        """What each screen costs while it is left alone, beside a window that clears and swaps 60 times a second.
+        Each build given plays each screen in turn."""
+        with self.display():
+            bare = self.at_rest("a window that only clears and swaps", [self.build / "bare-window", "--loop"], "ready", "")
+            print(f"{'':40} {'fill':>6} {'frames/s':>9} {'CPU':>6} {'x bare':>7} {'calls':>6}")
+            print(self.battery_row(bare, bare))
+            for name, full_floor, action in BATTERY:
+                for build in builds:
+                    command = [build / "moonmill", "--data-dir", self.data_folder(full_floor), "--size", "540x960",
+                               "--log-frames"]
+                    label = f"{name}{f' ({build.name})' if len(builds) > 1 else ''}"
+                    print(self.battery_row(self.at_rest(label, command, "Ready to play", action), bare), flush=True)
+
+    def at_rest(self, name, command, ready, action):
+        """Starts the program, takes it to its screen, lets that settle and then measures it for a while."""
+        dump = self.scratch / f"counters of {name}"
+        dump.mkdir()
+        lines = []
+        with running(*command, **PIPES, stderr=subprocess.STDOUT, env=os.environ | FILL_COUNTER |
+                     {"GALLIUM_HUD_DUMP_DIR": str(dump)}) as program:
+            wait_for_line(program.stdout, ready)
+            threading.Thread(target=gather, args=(program.stdout, lines), daemon=True).start()
+            time.sleep(3)
+            if action:
+                subprocess.run(["xdotool", *action.split()], check=True)
+            time.sleep(5)
+            counted, used, started = len(lines), cpu_seconds(program), time.monotonic()
+            filled = sum(1 for _ in (dump / "ps_invocations").open()) if (dump / "ps_invocations").exists() else 0
+            time.sleep(BATTERY_SECONDS)
+            seconds = time.monotonic() - started
+            cpu = (cpu_seconds(program) - used) * 100 / seconds
+        fills = [float(line.split()[-1]) for line in (dump / "ps_invocations").read_text().splitlines()[filled:]]
+        shown = [[int(number) for number in re.findall(r"\d+", line)] for line in lines[counted:] if "Frames shown" in line]
+        frames, calls = [numbers[0] for numbers in shown], [numbers[1] for numbers in shown]
+        if not shown:  # The yardstick does not count its frames, so Mesa does.
+            frames = [float(line.split()[-1]) for line in (dump / "fps").read_text().splitlines()[-BATTERY_SECONDS:]]
+        return {"name": name, "fill": statistics.median(fills) / (540 * 960) if fills else 0,
+                "frames": sum(frames) / len(frames) if frames else 0, "cpu": cpu,
+                "calls": statistics.median(calls) if calls else 0}
+
+    @staticmethod
+    def battery_row(row, bare):
+        return (f"{row['name']:40} {row['fill']:6.2f} {row['frames']:9.1f} {row['cpu']:5.0f}% "
+                f"{row['cpu'] / bare['cpu']:6.1f}x {row['calls']:6.0f}")
+
     def frames_drawn(self):
         return (self.scratch / "fps").read_text().count("\n")
 
@@ -281,14 +352,20 @@ class Measurements:
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("what", nargs="+", choices=["window", "frames", "shop", "levels", "hours", "worth"])
-    parser.add_argument("--build", type=Path, default=Path(__file__).parent.parent / "build/release")
+    parser.add_argument("what", nargs="+", choices=["window", "frames", "shop", "battery", "levels", "hours", "worth"])
+    parser.add_argument("--build", type=Path, action="append",
+                        help="the build folder (build/release); battery takes several, to compare them in one run")
     options = parser.parse_args()
+    builds = options.build or [Path(__file__).parent.parent / "build/release"]
     # A sound device that plays to nowhere, so that the music counts on any machine.
     os.environ["ALSOFT_DRIVERS"] = "null"
     with tempfile.TemporaryDirectory() as scratch:
         for what in options.what:
-            getattr(Measurements(options.build, Path(scratch)), what)()
+            measurements = Measurements(builds[0], Path(scratch))
+            if what == "battery":
+                measurements.battery(builds)
+            else:
+                getattr(measurements, what)()
 
 
 if __name__ == "__main__":

@@ -19,6 +19,7 @@ struct Arguments {
   std::string DataFolder;
   std::optional<std::string> Size;
   std::string Environment = "prod";
+  bool LogFrames = false;
 };
 
 // A relative value of either variable is ignored, as the base-directory rules ask.
@@ -60,6 +61,7 @@ void Play(const Arguments& arguments) {
   // The night sky of every backdrop, so that a wide window looks like more of it.
   window.SetBarColor(engine::Color::Hex(0x1B1740));
   if (!arguments.Size) window.ShrinkToDesktop();
+  if (arguments.LogFrames) window.LogFrames();
   const engine::DataFolderLock lock(data);
 
   engine::OpenLogFile(data + "/moonmill.log");
@@ -87,6 +89,8 @@ int main(int argc, char** argv) try {
   app.add_option("--environment", arguments.Environment, "dev brings in the developer consoles")
       ->check(CLI::IsMember({"prod", "dev"}))
       ->capture_default_str();
+  app.add_flag("--log-frames", arguments.LogFrames,
+               "Logs each second how many frames were shown, for measuring");
   app.failure_message([](const CLI::App*, const CLI::Error& error) {
     return std::string("moonmill: ") + error.what() + ". See moonmill --help.\n";
   });

@@ -120,9 +120,6 @@ void Session::Shot(const std::string& file) {
   const engine::OffscreenContext context(picture.Width, picture.Height);
   engine::Renderer renderer;
   RunFrame([&] { renderer.DrawFrame(picture); });
-  // Again, as a window that has shown the frame for a while draws it: the first drawing finds which pictures
-  // are opaque, the next two what stands still, and the last puts that back.
-  for (int again = 0; again < 3; ++again) renderer.Draw(renderer.LastFrame(), picture);
   if (const std::error_code error = renderer.SavePng(file))
     throw Failure("cannot write " + file + ": " + error.message());
 }

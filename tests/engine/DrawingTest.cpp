@@ -241,44 +241,6 @@ TEST(StreamBufferTest, OnlyChangedBlocksAreSent) {
   }
 }
 
-// Layers that stood still since the last frame are drawn once and put back with a copy, to the same pixels,
-// until one of them changes; what is drawn above them, a mask included, goes on as before.
-TEST_F(DrawingTest, WhatStandsStillIsPutBackAsItWasDrawn) {
-  Square({}, 10, 0x204060);
-  Square({-1, 0}, 4, 0xFFFFFF)->Color.A = 0.5f;
-  const auto middle = Square({1, 1}, 3, 0xFF8000);
-  middle->Sprite = Sprite("ui_circle");
-  middle->Color.A = 0.7f;
-  const auto moving = Square({0, 0}, 2, 0x00FF00);
-  moving->Sprite = Sprite("Donut_1");
-  moving->Masking = MaskInteraction::Inside;
-  Spawn(R"({"Scale": 2, "Components": [{"$type": "SpriteMask", "Sprite": "ui_circle"}]})");
-
-  const auto picture = [&](Renderer& renderer) {
-    Draw(renderer);
-    return renderer.ReadPixels();
-  };
-  Renderer fresh;
-  const std::vector<uint8_t> drawn = picture(fresh);
-  // Once what stands still has kept its length for a frame, it is drawn into the kept picture; then it is
-  // copied.
-  for (int frame = 0; frame < 5; ++frame) EXPECT_EQ(picture(_renderer), drawn) << frame;
-
-  moving->Object().SetPosition({1.5f, 0, 0});
-  const std::vector<uint8_t> moved = picture(_renderer);
-  EXPECT_NE(moved, drawn);
-  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(picture(_renderer), moved) << frame;
-  Renderer another;
-  EXPECT_EQ(picture(another), moved);
-
-  // A change beneath is drawn at once.
-  middle->Object().SetPosition({-1, -1, 0});
-  const std::vector<uint8_t> changed = picture(_renderer);
-  Renderer third;
-  EXPECT_EQ(picture(third), changed);
-  EXPECT_EQ(picture(_renderer), changed);
-}
-
 TEST_F(DrawingTest, OnlyAnOpaqueAxisAlignedQuadOverTheWholeScreenHides) {
   struct Case {
     const char* Name;
@@ -307,24 +269,6 @@ TEST_F(DrawingTest, OnlyAnOpaqueAxisAlignedQuadOverTheWholeScreenHides) {
       canvas->SetActive(false);
     }
   }
-}
-
-// The textures of what the still picture stands for are seen, and so kept for when it is drawn again.
-TEST_F(DrawingTest, TexturesOfWhatStandsStillAreKept) {
-  const auto* driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  if (!std::string_view(driver).starts_with("llvmpipe"))
-    GTEST_SKIP() << "Only a software driver releases textures";
-  Square({}, 8, 0xFFFFFF)->Sprite = Sprite("Donut_1");
-  Square({}, 6, 0xFFFFFF)->Sprite = Sprite("ui_circle");
-  for (int frame = 0; frame < 5; ++frame) {
-    Clock->Advance(1.0 / 60);
-    Draw();
-  }
-  const size_t bytes = _renderer.TextureBytes();
-  ASSERT_GT(bytes, 0u);
-  Clock->Advance(6);
-  Draw();
-  EXPECT_EQ(_renderer.TextureBytes(), bytes);
 }
 
 TEST_F(DrawingTest, TexturesOutOfSightAreKeptAWhileTheyFitTheBudget) {

@@ -1,15 +1,19 @@
 #include "engine/platform/Window.h"
 #include "engine/render/ScreenCapture.h"
 
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <chrono>
 #include <csignal>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
 #include "engine/input/InputFeed.h"
 #include "engine/platform/Desktop.h"
 #include "engine/render/Renderer.h"
@@ -20,6 +24,7 @@ namespace engine {
 namespace {
 
 constexpr int PausedWakeMilliseconds = 1000;
+constexpr int WholeFramesAfterAChange = 3;
 constexpr int RoomForWindowFrame = 64;
 constexpr int LargestCaptureScale = 4;
 constexpr int SmallestSide = 180, LargestSide = 8192;
@@ -45,6 +50,30 @@ bool StartVideo() {
   if (SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy")) return true;
   SDL_SetError("no display");
   return false;
+}
+
+// Asks that a swap leave the back buffer's picture as it was, so that the next frame need paint only what
+// changed in it. Only EGL can be asked; SDL chooses it when told to.
+bool KeepBackBuffer() {
+  const EGLDisplay display = eglGetCurrentDisplay();
+  const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+  if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+  EGLint behaviour = 0;
+  return eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE &&
+         eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
+         behaviour == EGL_BUFFER_PRESERVED;
+}
+
+// How many frames ago the back buffer was drawn, where the driver says; 0 if not.
+int BackBufferAgeFromDriver() {
+  const EGLDisplay display = eglGetCurrentDisplay();
+  const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+  if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return 0;
+  const char* extensions = eglQueryString(display, EGL_EXTENSIONS);
+  if (!extensions || std::string_view(extensions).find("EGL_EXT_buffer_age") == std::string_view::npos)
+    return 0;
+  EGLint age = 0;
+  return eglQuerySurface(display, surface, EGL_BUFFER_AGE_EXT, &age) == EGL_TRUE ? age : 0;
 }
 
 }  // namespace
@@ -76,6 +105,20 @@ Window::Window(const std::string& title, Vec2 size) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // On X11, EGL can keep the picture between frames; a driver that offers only GLX still runs the game.
+  if (!Open(title, size, true) && !Open(title, size, false)) {
+    throw std::runtime_error("Cannot open a window with OpenGL ES 3 (" + std::string(SDL_GetError()) +
+                             "). Start the game from a desktop that has a graphics driver.");
+  }
+  SDL_SetWindowMinimumSize(_window, SmallestSide, SmallestSide * 16 / 9);
+  SDL_GL_SetSwapInterval(1);
+  _backBufferKept = KeepBackBuffer();
+}
+
+Window::~Window() { Close(); }
+
+bool Window::Open(const std::string& title, Vec2 size, bool egl) {
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, egl ? "1" : "0");
   if (StartVideo()) {
     Renderer::RequestContextAttributes();
     _window = SDL_CreateWindow(
@@ -83,22 +126,19 @@ Window::Window(const std::string& title, Vec2 size) {
         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   }
   if (_window) _context = SDL_GL_CreateContext(_window);
-  if (!_context) {
-    const std::string reason = SDL_GetError();
-    Close();
-    throw std::runtime_error("Cannot open a window with OpenGL ES 3 (" + reason +
-                             "). Start the game from a desktop that has a graphics driver.");
-  }
-  SDL_SetWindowMinimumSize(_window, SmallestSide, SmallestSide * 16 / 9);
-  SDL_GL_SetSwapInterval(1);
+  if (_context) return true;
+  const std::string reason = SDL_GetError();
+  Close();
+  SDL_SetError("%s", reason.c_str());
+  return false;
 }
-
-Window::~Window() { Close(); }
 
 void Window::Close() {
   _renderer.reset();
   if (_context) SDL_GL_DeleteContext(_context);
   if (_window) SDL_DestroyWindow(_window);
+  _context = nullptr;
+  _window = nullptr;
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -137,13 +177,29 @@ void Window::Run(Engine& engine) {
     if (engine.Paused()) SDL_WaitEventTimeout(nullptr, PausedWakeMilliseconds);
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, engine);
     engine.Frame([this] {
-      _renderer->DrawFrame(_viewport);
+      if (_wholeFramesLeft > 0) {
+        --_wholeFramesLeft;
+        _renderer->RepaintAll();
+      }
+      // A frame that looks like the last one is not shown again.
+      if (!_renderer->DrawFrame(_viewport, _backBufferKept ? 1 : BackBufferAgeFromDriver())) return;
       SDL_GL_SwapWindow(_window);
+      ++_framesShown;
     });
+    if (_logFrames) CountFrame();
     const std::chrono::nanoseconds period{1'000'000'000 / Desktop::TargetFrameRate()};
     nextFrame = NextFrameDue(nextFrame, std::chrono::steady_clock::now(), period);
     std::this_thread::sleep_until(nextFrame);
   }
+}
+
+void Window::CountFrame() {
+  const auto now = std::chrono::steady_clock::now();
+  if (now - _countedSince < std::chrono::seconds(1)) return;
+  LogInfo("Frames shown in a second: " + std::to_string(_framesShown) + ", the last in " +
+          std::to_string(_renderer->DrawCalls()) + " draw calls");
+  _framesShown = 0;
+  _countedSince = now;
 }
 
 void Window::Fit() {
@@ -195,6 +251,10 @@ void Window::Handle(const SDL_Event& event, Engine& engine) {
 
 void Window::HandleWindowEvent(int kind, Engine& engine) {
   if (kind == SDL_WINDOWEVENT_SIZE_CHANGED) Fit();
+  // A surface may take a frame or two to follow the window's new size, and no later frame would be painted.
+  const bool stale = kind == SDL_WINDOWEVENT_SIZE_CHANGED || kind == SDL_WINDOWEVENT_EXPOSED ||
+                     kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED;
+  if (stale) _wholeFramesLeft = WholeFramesAfterAChange;
   if (kind == SDL_WINDOWEVENT_FOCUS_LOST || kind == SDL_WINDOWEVENT_MINIMIZED) engine.SetFocused(false);
   if (kind == SDL_WINDOWEVENT_MINIMIZED) engine.SetPaused(true);
   const bool back = kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED;

@@ -41,14 +41,19 @@ class Window {
   void Run(Engine& engine);
   // Fills the window beside the picture when the window is wider than the widest picture.
   void SetBarColor(Color color) { _barColor = color; }
+  // Logs, each second, how many frames were shown and the draw calls of the last.
+  void LogFrames() { _logFrames = true; }
 
  private:
+  // Makes the window and its context, through EGL if asked; false, with SDL's error, if either fails.
+  bool Open(const std::string& title, Vec2 size, bool egl);
   void Close();
   void Show();
   void Fit();
   void Handle(const SDL_Event& event, Engine& engine);
   void HandleWindowEvent(int kind, Engine& engine);
   void HandleFinger(const SDL_Event& event);
+  void CountFrame();
   // From window points, which count from the top left.
   Vec2 ToScreen(Vec2 point) const;
 
@@ -59,6 +64,12 @@ class Window {
   Color _barColor = {0, 0, 0, 1};
   Vec2 _sizeInPoints;
   Vec2 _sizeInPixels;
+  bool _backBufferKept = false;
+  // Frames to paint whole, whatever changed, after the window was resized or uncovered.
+  int _wholeFramesLeft = 0;
+  bool _logFrames = false;
+  int _framesShown = 0;
+  std::chrono::steady_clock::time_point _countedSince;
 };
 
 }  // namespace engine

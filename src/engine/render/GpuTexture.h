@@ -28,6 +28,8 @@ class GpuTexture {
   void Prefetch(const Texture& source);
   // Whether the file has been read and only waits for `Bind`.
   bool Fetched() const;
+  // Whether binding would upload nothing.
+  bool IsCurrent(const Texture& source) const { return _version == source.Version; }
   // Binds to the active unit, uploading `source` first if this copy is out of date.
   void Bind(const Texture& source);
 

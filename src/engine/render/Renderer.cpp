@@ -22,6 +22,11 @@ namespace {
 
 // How long a software driver keeps a texture that is not drawn.
 constexpr double UnseenSecondsKept = 5;
+// The most frames back that a back buffer's picture is painted up to date from.
+constexpr size_t ChangesKept = 4;
+// Each part of the window painted alone draws again what reaches it, so past these the whole is painted.
+constexpr size_t MostAreasPainted = 32;
+constexpr float LargestSharePainted = 0.75f;
 
 const void* BufferOffset(size_t bytes) {
   return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL asks for it.
@@ -35,6 +40,23 @@ void DescribeAttribute(GLuint index, GLint count, GLenum type, bool normalized, 
 bool IsSoftwareDriver() {
   const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   return name && std::string_view(name).starts_with("llvmpipe");
+}
+
+PixelRect Overlap(const PixelRect& a, const PixelRect& b) {
+  const int left = std::max(a.X, b.X), bottom = std::max(a.Y, b.Y);
+  const int right = std::min(a.X + a.Width, b.X + b.Width), top = std::min(a.Y + a.Height, b.Y + b.Height);
+  return {left, bottom, std::max(right - left, 0), std::max(top - bottom, 0)};
+}
+
+// A rectangle of the screen as the whole pixels of the window that it touches, with one more on each side.
+PixelRect ToWindow(const Rect& rect, Vec2 screenSize, const PixelRect& viewport) {
+  const float across = static_cast<float>(viewport.Width) / screenSize.X,
+              up = static_cast<float>(viewport.Height) / screenSize.Y;
+  const int left = static_cast<int>(std::floor(rect.Min.X * across)) - 1,
+            bottom = static_cast<int>(std::floor(rect.Min.Y * up)) - 1;
+  const int right = static_cast<int>(std::ceil(rect.Max.X * across)) + 1,
+            top = static_cast<int>(std::ceil(rect.Max.Y * up)) + 1;
+  return Overlap({viewport.X + left, viewport.Y + bottom, right - left, top - bottom}, viewport);
 }
 
 void ApplyStencil(const StencilState& stencil) {
@@ -125,96 +147,189 @@ size_t Renderer::TextureBytes() const {
                          [](size_t sum, const auto& entry) { return sum + entry.second.Bytes(); });
 }
 
-void Renderer::SetBarColor(Color color) {
-  // A picture kept from before may show it through.
-  if (color != _barColor) _still.Forget();
-  _barColor = color;
-}
-
-void Renderer::DrawFrame(const PixelRect& viewport) {
+bool Renderer::DrawFrame(const PixelRect& viewport, int backBufferAge) {
   _frameTime = Time::RealSeconds();
   UploadOnePreloaded();
   _builder.Build(_frame);
-  Draw(_frame, viewport);
+  const DrawStart start = Prepare(_frame);
+  const Repainting repaint = Repaint(_frame, start, viewport, backBufferAge);
+  if (repaint.Any) Paint(_frame, start, viewport, repaint.Areas);
   if (_software) ReleaseUnseen();
+  return repaint.Any;
+}
+
+void Renderer::RepaintAll() {
+  _damage.Forget();
+  _changes.clear();
 }
 
 void Renderer::Draw(const DrawList& list, const PixelRect& viewport) {
+  Paint(list, Prepare(list), viewport, {});
+}
+
+DrawStart Renderer::Prepare(const DrawList& list) {
   // What a later quad hides is left out, and its textures are neither read nor kept for it.
   const DrawStart start = FirstShown(list, [this](const Texture& texture) {
     const auto found = _textures.find(texture.Key);
     return found != _textures.end() && found->second.Opaque();
   });
-  const std::span commands(list.Commands());
-  const std::span shown = commands.subspan(start.Command);
+  const std::span shown = std::span(list.Commands()).subspan(start.Command);
   if (_software) MakeRoomFor(shown);
   for (const DrawCommand& command : shown) {
-    for (const Texture* texture : std::span(command.Textures).first(command.TextureCount))
-      _textures[texture->Key].Prefetch(*texture);
+    for (const Texture* texture : std::span(command.Textures).first(command.TextureCount)) {
+      GpuTexture& copy = _textures[texture->Key];
+      copy.Prefetch(*texture);
+      // Seen, whether or not its part of the picture is painted again.
+      copy.LastDrawn = _frameTime;
+    }
   }
+  return start;
+}
+
+// A texture that is uploaded for the first time, or again after it changed, changes whatever shows it.
+bool Renderer::TexturesAreCurrent(const DrawList& list, DrawStart start) const {
+  const std::span commands(list.Commands());
+  for (size_t i = 0; i < commands.size(); ++i) {
+    const DrawCommand& command = commands[i];
+    if (i < start.Command && KeepsStencil(command)) continue;
+    for (const Texture* texture : std::span(command.Textures).first(command.TextureCount)) {
+      const auto found = _textures.find(texture->Key);
+      if (found == _textures.end() || !found->second.IsCurrent(*texture)) return false;
+    }
+  }
+  return true;
+}
+
+// Paints nothing when the back buffer holds this very frame already, and the whole window when what it holds
+// is not known.
+Renderer::Repainting Renderer::Repaint(const DrawList& list, DrawStart start, const PixelRect& viewport,
+                                       int backBufferAge) {
+  DamagedArea changed = _damage.Compare(list, start);
+  if (!TexturesAreCurrent(list, start) || viewport != _shownViewport) {
+    changed = {};
+    changed.Add({{0, 0}, list.ScreenSize()});
+  }
+  if (viewport != _shownViewport) _changes.clear();
+  _shownViewport = viewport;
+  if (changed.Empty()) return {};
+  _changes.push_back(changed);
+  if (_changes.size() > ChangesKept) _changes.erase(_changes.begin());
+  const auto age = static_cast<size_t>(backBufferAge);
+  if (age == 0 || age > _changes.size()) return {.Any = true};
+  DamagedArea stale;
+  for (const DamagedArea& change : std::span(_changes).last(age)) stale.Add(change);
+  stale.Settle(MostAreasPainted);
+  Repainting repaint{.Any = true};
+  float painted = 0;
+  for (const Rect& rect : stale.Rectangles()) {
+    repaint.Areas.push_back(ToWindow(rect, list.ScreenSize(), viewport));
+    painted += rect.Width() * rect.Height();
+  }
+  if (painted > LargestSharePainted * list.ScreenSize().X * list.ScreenSize().Y) repaint.Areas.clear();
+  return repaint;
+}
+
+void Renderer::Paint(const DrawList& list, DrawStart start, const PixelRect& viewport,
+                     std::span<const PixelRect> areas) {
+  _viewport = viewport;
+  glViewport(viewport.X, viewport.Y, viewport.Width, viewport.Height);
   // Another renderer on the same context may have bound its own.
   glBindVertexArray(_vertexArray);
   _vertices.Fill(std::as_bytes(std::span(list.Vertices())));
-  const size_t still = shown.empty() ? 0 : _still.Prepare(list, start, viewport);
-  std::vector<DrawCommand> rest(shown.begin() + static_cast<ptrdiff_t>(still), shown.end());
-  if (still == 0 && !rest.empty()) {
-    rest.front().IndexCount -= start.Index - rest.front().FirstIndex;
-    rest.front().FirstIndex = start.Index;
+  _sentIndices.assign(list.Indices().begin(), list.Indices().end());
+  _drawCalls = 0;
+  _bounds.clear();
+  _triangles.clear();
+  if (areas.empty()) return PaintWhole(list, start);
+  _indices.Fill(std::as_bytes(std::span(_sentIndices)));
+  const std::vector<Vertex>& vertices = list.Vertices();
+  for (const DrawCommand& command : list.Commands()) {
+    _bounds.push_back(
+        ToWindow(CommandBounds(vertices, list.Indices(), command), list.ScreenSize(), viewport));
   }
-  _regroupedIndices.assign(list.Indices().begin(), list.Indices().end());
-  const std::vector<DrawCommand> calls = Regroup(list, rest, _regroupedIndices);
-  _indices.Fill(std::as_bytes(std::span(_regroupedIndices)));
-  _still.Draw([&](size_t count, bool upsideDown) {
-    _upsideDown = upsideDown;
-    Clear({0, 0, viewport.Width, viewport.Height});
-    PaintBeginning(list, start, count);
-    _upsideDown = false;
-  });
-  Clear(viewport);
-  if (shown.empty()) return;
-  for (const DrawCommand& command : commands.first(start.Command + still))
-    MarkStencil(command, list.ScreenSize());
-  if (still > 0) _still.Copy(viewport);
-  // What the copy stands for is seen, so its textures are kept for the next time that it is drawn.
-  for (const DrawCommand& command : shown.first(still)) {
-    for (const Texture* texture : std::span(command.Textures).first(command.TextureCount))
-      _textures[texture->Key].LastDrawn = _frameTime;
+  const std::span indices(list.Indices());
+  for (size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+    const Vertex &a = vertices[indices[corner]], &b = vertices[indices[corner + 1]],
+                 &c = vertices[indices[corner + 2]];
+    const Rect triangle = Rect{{a.X, a.Y}, {a.X, a.Y}}.Including({b.X, b.Y}).Including({c.X, c.Y});
+    _triangles.push_back(ToWindow(triangle, list.ScreenSize(), viewport));
   }
+  for (const PixelRect& area : areas) PaintArea(list, start, area);
+}
+
+// The whole window is drawn in joined calls. A part of it is drawn from the list's own commands instead, as
+// only their triangles have bounds to find what reaches the part.
+void Renderer::PaintWhole(const DrawList& list, DrawStart start) {
+  const std::span commands(list.Commands());
+  std::vector<DrawCommand> shown(commands.begin() + static_cast<ptrdiff_t>(start.Command), commands.end());
+  if (!shown.empty()) {
+    shown.front().IndexCount -= start.Index - shown.front().FirstIndex;
+    shown.front().FirstIndex = start.Index;
+  }
+  const std::vector<DrawCommand> calls = Regroup(list, shown, _sentIndices);
+  _indices.Fill(std::as_bytes(std::span(_sentIndices)));
+  Begin(list, start, std::nullopt);
   for (const DrawCommand& command : calls) Execute(command, list.ScreenSize());
 }
 
-void Renderer::Clear(const PixelRect& viewport) {
-  _viewport = viewport;
-  glViewport(viewport.X, viewport.Y, viewport.Width, viewport.Height);
-  glDisable(GL_SCISSOR_TEST);
+// Blackens the area, or the whole framebuffer, and marks the stencil as what lies hidden beneath would.
+void Renderer::Begin(const DrawList& list, DrawStart start, const std::optional<PixelRect>& area) {
+  const std::span commands(list.Commands());
+  _painted = area.value_or(_viewport);
   ApplyStencil({});
   glClearColor(_barColor.R, _barColor.G, _barColor.B, 1);
+  if (area) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area->X, area->Y, area->Width, area->Height);
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+  }
   glClear(GL_COLOR_BUFFER_BIT);
   glEnable(GL_SCISSOR_TEST);
+  for (const DrawCommand& hidden : commands.first(std::min(start.Command, commands.size()))) {
+    if (!KeepsStencil(hidden)) Execute(hidden, list.ScreenSize());
+  }
 }
 
-void Renderer::PaintBeginning(const DrawList& list, const DrawStart& start, size_t count) {
+// Blackens the area and draws there what reaches it.
+void Renderer::PaintArea(const DrawList& list, DrawStart start, const PixelRect& area) {
   const std::span commands(list.Commands());
-  // Hidden, but it may mark the stencil for what comes after.
-  for (const DrawCommand& hidden : commands.first(start.Command)) MarkStencil(hidden, list.ScreenSize());
+  Begin(list, start, area);
+  if (start.Command >= commands.size()) return;
   DrawCommand first = commands[start.Command];
   first.IndexCount -= start.Index - first.FirstIndex;
   first.FirstIndex = start.Index;
-  Execute(first, list.ScreenSize());
-  for (const DrawCommand& command : commands.subspan(start.Command + 1, count - 1))
-    Execute(command, list.ScreenSize());
+  if (const std::optional<DrawCommand> part = Reaching(first, start.Command))
+    Execute(*part, list.ScreenSize());
+  for (size_t i = start.Command + 1; i < commands.size(); ++i) {
+    if (const std::optional<DrawCommand> part = Reaching(commands[i], i)) Execute(*part, list.ScreenSize());
+  }
 }
 
-void Renderer::MarkStencil(const DrawCommand& command, Vec2 screenSize) {
-  if (KeepsStencil(command)) return;
-  if (command.Stencil.Change != StencilState::Write::None) return Execute(command, screenSize);
-  glScissor(_viewport.X, _viewport.Y, _viewport.Width, _viewport.Height);
-  glClear(GL_STENCIL_BUFFER_BIT);
+// While a part of the window is painted, only the run of a command's triangles from the first that reaches it
+// to the last is drawn, since the others paint nothing there. What marks the stencil is drawn whole, wherever
+// it lies.
+std::optional<DrawCommand> Renderer::Reaching(const DrawCommand& command, size_t index) const {
+  if (_bounds.empty() || command.ClearsStencil || command.Stencil.Change != StencilState::Write::None)
+    return command;
+  const auto reaches = [this](const PixelRect& rect) {
+    const PixelRect overlap = Overlap(rect, _painted);
+    return overlap.Width > 0 && overlap.Height > 0;
+  };
+  if (!reaches(_bounds[index])) return std::nullopt;
+  uint32_t first = command.FirstIndex, end = command.FirstIndex + command.IndexCount;
+  while (first < end && !reaches(_triangles[first / 3])) first += 3;
+  while (end > first && !reaches(_triangles[(end - 3) / 3])) end -= 3;
+  if (first == end) return std::nullopt;
+  DrawCommand part = command;
+  part.FirstIndex = first;
+  part.IndexCount = end - first;
+  return part;
 }
 
 void Renderer::Execute(const DrawCommand& command, Vec2 screenSize) {
   if (command.ClearsStencil) {
-    glScissor(_viewport.X, _viewport.Y, _viewport.Width, _viewport.Height);
+    glScissor(_painted.X, _painted.Y, _painted.Width, _painted.Height);
     glClear(GL_STENCIL_BUFFER_BIT);
   }
   ApplyClip(command.Clip, screenSize);
@@ -236,6 +351,7 @@ void Renderer::Execute(const DrawCommand& command, Vec2 screenSize) {
   const ShaderProgram& program =
       _programs.try_emplace({effect, textures, writesStencil}, effect, textures, writesStencil).first->second;
   program.Use(command, texelSizes[0], screenSize.X, screenSize.Y);
+  ++_drawCalls;
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.IndexCount), GL_UNSIGNED_INT,
                  BufferOffset(command.FirstIndex * sizeof(uint32_t)));
 }
@@ -244,11 +360,12 @@ void Renderer::ApplyClip(const PixelRect& clip, Vec2 screenSize) const {
   const auto stretch = [](int pixels, int to, float from) {
     return static_cast<int>(std::lround(static_cast<float>(pixels * to) / from));
   };
-  const int bottom = stretch(clip.Y, _viewport.Height, screenSize.Y);
-  const int height = stretch(clip.Height, _viewport.Height, screenSize.Y);
-  glScissor(_viewport.X + stretch(clip.X, _viewport.Width, screenSize.X),
-            _viewport.Y + (_upsideDown ? _viewport.Height - bottom - height : bottom),
-            stretch(clip.Width, _viewport.Width, screenSize.X), height);
+  const int left = _viewport.X + stretch(clip.X, _viewport.Width, screenSize.X),
+            bottom = _viewport.Y + stretch(clip.Y, _viewport.Height, screenSize.Y);
+  const PixelRect scissor = Overlap({left, bottom, stretch(clip.Width, _viewport.Width, screenSize.X),
+                                     stretch(clip.Height, _viewport.Height, screenSize.Y)},
+                                    _painted);
+  glScissor(scissor.X, scissor.Y, scissor.Width, scissor.Height);
 }
 
 std::vector<uint8_t> Renderer::ReadPixels() const {
@@ -277,7 +394,8 @@ std::error_code Renderer::Capture(const std::filesystem::path& file, int width, 
   attach(buffers[1], GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
   std::error_code error = std::make_error_code(std::errc::not_supported);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
-    DrawFrame({0, 0, width, height});
+    _builder.Build(_frame);
+    Draw(_frame, {0, 0, width, height});
     error = SavePng(file);
   }
   glDeleteFramebuffers(1, &framebuffer);

@@ -4,17 +4,19 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <system_error>
 #include <tuple>
 #include <vector>
 
+#include "engine/render/Damage.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/GpuTexture.h"
+#include "engine/render/Occlusion.h"
 #include "engine/render/ShaderProgram.h"
-#include "engine/render/StillLayer.h"
 #include "engine/render/StreamBuffer.h"
 
 namespace engine {
@@ -38,15 +40,20 @@ class Renderer {
   // Reads every atlas in the background and uploads one a frame, so that no screen stalls on first showing.
   void PreloadAtlases();
 
-  // Blackens the framebuffer and draws the running scenes, stretching the screen over `viewport`.
   // What fills the window beside a viewport narrower than it.
-  void SetBarColor(Color color);
-  void DrawFrame(const PixelRect& viewport);
+  void SetBarColor(Color color) { _barColor = color; }
+  // Draws the running scenes, stretching the screen over `viewport`, into a back buffer that still holds the
+  // frame drawn `backBufferAge` frames ago (0 when that is not known), and paints only what changed since
+  // then. False, having painted nothing, when the frame is the one last drawn: there is then nothing to show.
+  bool DrawFrame(const PixelRect& viewport, int backBufferAge = 0);
+  // Makes the next frame paint the whole window.
+  void RepaintAll();
+  // Blackens the framebuffer and draws the list, stretching the screen over `viewport`.
   void Draw(const DrawList& list, const PixelRect& viewport);
-  // What `DrawFrame` last drew.
-  const DrawList& LastFrame() const { return _frame; }
   // What the uploaded textures take, in bytes.
   size_t TextureBytes() const;
+  // The draw calls of the last frame drawn.
+  int DrawCalls() const { return _drawCalls; }
 
   // What was last drawn, as RGBA rows from the top. Call before swapping buffers.
   std::vector<uint8_t> ReadPixels() const;
@@ -56,34 +63,52 @@ class Renderer {
 
  private:
   void UploadOnePreloaded();
+  struct Repainting {
+    bool Any = false;
+    // None for the whole window.
+    std::vector<PixelRect> Areas;
+  };
+
+  // Finds where the list's drawing starts and reads the textures from there on.
+  DrawStart Prepare(const DrawList& list);
+  // True when each texture that the list draws with is uploaded as it is now.
+  bool TexturesAreCurrent(const DrawList& list, DrawStart start) const;
+  Repainting Repaint(const DrawList& list, DrawStart start, const PixelRect& viewport, int backBufferAge);
+  // Blackens the framebuffer, or only those areas of it, and draws the list there.
+  void Paint(const DrawList& list, DrawStart start, const PixelRect& viewport,
+             std::span<const PixelRect> areas);
+  void PaintWhole(const DrawList& list, DrawStart start);
+  void Begin(const DrawList& list, DrawStart start, const std::optional<PixelRect>& area);
+  void PaintArea(const DrawList& list, DrawStart start, const PixelRect& area);
+  std::optional<DrawCommand> Reaching(const DrawCommand& command, size_t index) const;
   void ReleaseUnseen();
   void MakeRoomFor(std::span<const DrawCommand> commands);
-  // Makes the viewport current and fills it with the bar colour.
-  void Clear(const PixelRect& viewport);
-  // Draws the first `count` shown commands, and those hidden beneath them that mark the stencil.
-  void PaintBeginning(const DrawList& list, const DrawStart& start, size_t count);
-  // Changes the stencil as the command would, painting nothing.
-  void MarkStencil(const DrawCommand& command, Vec2 screenSize);
   void Execute(const DrawCommand& command, Vec2 screenSize);
   void ApplyClip(const PixelRect& clip, Vec2 screenSize) const;
 
   bool _software;
   size_t _textureBudget;
   double _frameTime = 0;
+  int _drawCalls = 0;
   unsigned _vertexArray = 0;
   StreamBuffer _vertices;
   StreamBuffer _indices;
-  // The list's indices, and after them those of the calls that the rest of the frame is drawn in.
-  std::vector<uint32_t> _regroupedIndices;
+  // The list's indices, and after them, when the whole window is painted, those of the joined calls.
+  std::vector<uint32_t> _sentIndices;
   std::map<std::tuple<DrawEffect::Kind, int, bool>, ShaderProgram> _programs;
   std::map<std::string, GpuTexture> _textures;
   std::vector<std::shared_ptr<const Texture>> _atlases;
   Color _barColor = {0, 0, 0, 1};
   PixelRect _viewport;
-  // While drawing into the kept picture for a window, which a copy turns the right way up.
-  bool _upsideDown = false;
-  StillLayer _still;
+  PixelRect _painted;
   FrameBuilder _builder;
+  Damage _damage;
+  // What changed in each of the last frames shown, the latest last, and the viewport that they were shown in.
+  std::vector<DamagedArea> _changes;
+  // Where each command and each triangle draws, in the window's pixels, while only parts of it are painted.
+  std::vector<PixelRect> _bounds;
+  std::vector<PixelRect> _triangles;
+  PixelRect _shownViewport;
   DrawList _frame;
 };
 

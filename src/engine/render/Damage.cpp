@@ -1,0 +1,165 @@
+#include "engine/render/Damage.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace engine {
+namespace {
+
+bool SameVertex(const Vertex& a, const Vertex& b) { return std::memcmp(&a, &b, sizeof(Vertex)) == 0; }
+
+Rect ClipRect(const PixelRect& clip) {
+  return {{static_cast<float>(clip.X), static_cast<float>(clip.Y)},
+          {static_cast<float>(clip.X + clip.Width), static_cast<float>(clip.Y + clip.Height)}};
+}
+
+Rect Around(const Vertex& vertex) { return {{vertex.X, vertex.Y}, {vertex.X, vertex.Y}}; }
+
+Rect Joined(const Rect& a, const Rect& b) { return a.Including(b.Min).Including(b.Max); }
+
+float Area(const Rect& rect) { return rect.Width() * rect.Height(); }
+
+// What joining two rectangles paints besides what each of them does.
+float Growth(const Rect& a, const Rect& b) { return Area(Joined(a, b)) - Area(a) - Area(b); }
+
+}  // namespace
+
+void DamagedArea::Add(const Rect& rect) {
+  if (IsEmpty(rect)) return;
+  size_t best = 0;
+  float least = std::numeric_limits<float>::infinity();
+  for (size_t i = 0; i < _rects.size(); ++i) {
+    if (const float growth = Growth(_rects[i], rect); growth < least) {
+      least = growth;
+      best = i;
+    }
+  }
+  if (least <= 0 || _rects.size() == MostGathered) {
+    _rects[best] = Joined(_rects[best], rect);
+    return;
+  }
+  _rects.push_back(rect);
+}
+
+void DamagedArea::Settle(size_t most) {
+  while (_rects.size() > 1) {
+    size_t first = 0, second = 1;
+    float least = std::numeric_limits<float>::infinity();
+    for (size_t i = 0; i < _rects.size(); ++i) {
+      for (size_t j = i + 1; j < _rects.size(); ++j) {
+        if (const float growth = Growth(_rects[i], _rects[j]); growth < least) {
+          least = growth;
+          first = i;
+          second = j;
+        }
+      }
+    }
+    if (least > 0 && _rects.size() <= most) return;
+    _rects[first] = Joined(_rects[first], _rects[second]);
+    _rects.erase(_rects.begin() + static_cast<ptrdiff_t>(second));
+  }
+}
+
+void DamagedArea::Add(const DamagedArea& other) {
+  for (const Rect& rect : other._rects) Add(rect);
+}
+
+Rect CommandBounds(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+                   const DrawCommand& command) {
+  if (command.IndexCount == 0) return {};
+  const std::span own = indices.subspan(command.FirstIndex, command.IndexCount);
+  Rect bounds = Around(vertices[own.front()]);
+  for (const uint32_t index : own) bounds = Joined(bounds, Around(vertices[index]));
+  return bounds.Intersection(ClipRect(command.Clip));
+}
+
+DamagedArea Damage::Compare(const DrawList& list, DrawStart start) {
+  const Rect whole = {{0, 0}, list.ScreenSize()};
+  const std::span commands(list.Commands());
+  _drawn.clear();
+  for (size_t i = 0; i < commands.size(); ++i) {
+    if (i < start.Command && KeepsStencil(commands[i])) continue;
+    DrawCommand& drawn = _drawn.emplace_back(commands[i]);
+    if (i != start.Command) continue;
+    drawn.IndexCount -= start.Index - drawn.FirstIndex;
+    drawn.FirstIndex = start.Index;
+  }
+  DamagedArea damage;
+  if (list.ScreenSize() != _screen) {
+    Keep(list);
+    damage.Add(whole);
+    return damage;
+  }
+  const size_t count = _drawn.size();
+  size_t same = 0;
+  while (same < count && same < _states.size() && SameState(_drawn[same], _states[same])) ++same;
+  size_t sameAtEnd = 0;
+  while (sameAtEnd < count - same && sameAtEnd < _states.size() - same &&
+         SameState(_drawn[count - 1 - sameAtEnd], _states[_states.size() - 1 - sameAtEnd]))
+    ++sameAtEnd;
+
+  for (size_t i = 0; i < same; ++i) AddChanged(list, i, i, damage);
+  for (size_t i = 0; i < sameAtEnd; ++i) AddChanged(list, count - 1 - i, _states.size() - 1 - i, damage);
+  // Commands that differ in more than their triangles count wherever they draw, in this frame or the last.
+  for (size_t i = same; i < count - sameAtEnd; ++i)
+    damage.Add(CommandBounds(list.Vertices(), list.Indices(), _drawn[i]));
+  for (size_t i = same; i < _states.size() - sameAtEnd; ++i)
+    damage.Add(CommandBounds(_vertices, _indices, _states[i].Command));
+  if (!damage.Empty()) Keep(list);
+  DamagedArea onScreen;
+  for (const Rect& rect : damage.Rectangles()) onScreen.Add(rect.Intersection(whole));
+  return onScreen;
+}
+
+bool Damage::SameState(const DrawCommand& command, const State& kept) const {
+  const DrawCommand& old = kept.Command;
+  if (command.TextureCount != old.TextureCount || !(command.Effect == old.Effect) ||
+      !(command.Stencil == old.Stencil) || !(command.Clip == old.Clip) ||
+      command.ClearsStencil != old.ClearsStencil)
+    return false;
+  for (int slot = 0; slot < command.TextureCount; ++slot) {
+    if (command.Textures[slot]->Key != kept.Keys[slot]) return false;
+  }
+  return true;
+}
+
+// Each triangle that moved or changed counts where it was and where it is.
+void Damage::AddChanged(const DrawList& list, size_t drawn, size_t kept, DamagedArea& damage) const {
+  const DrawCommand& now = _drawn[drawn];
+  const DrawCommand& then = _states[kept].Command;
+  if (now.IndexCount != then.IndexCount) {
+    damage.Add(CommandBounds(list.Vertices(), list.Indices(), now));
+    damage.Add(CommandBounds(_vertices, _indices, then));
+    return;
+  }
+  const std::span indices = std::span(list.Indices()).subspan(now.FirstIndex, now.IndexCount);
+  const std::span keptIndices = std::span(_indices).subspan(then.FirstIndex, then.IndexCount);
+  const std::vector<Vertex>& vertices = list.Vertices();
+  const Rect clip = ClipRect(now.Clip);
+  for (size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+    bool same = true;
+    for (size_t i = corner; i < corner + 3 && same; ++i)
+      same = SameVertex(vertices[indices[i]], _vertices[keptIndices[i]]);
+    if (same) continue;
+    Rect both = Around(vertices[indices[corner]]);
+    for (size_t i = corner; i < corner + 3; ++i)
+      both = Joined(Joined(both, Around(vertices[indices[i]])), Around(_vertices[keptIndices[i]]));
+    damage.Add(both.Intersection(clip));
+  }
+}
+
+void Damage::Keep(const DrawList& list) {
+  _screen = list.ScreenSize();
+  _vertices = list.Vertices();
+  _indices = list.Indices();
+  _states.resize(_drawn.size());
+  for (size_t i = 0; i < _states.size(); ++i) {
+    const DrawCommand& command = _drawn[i];
+    _states[i].Command = command;
+    for (int slot = 0; slot < command.TextureCount; ++slot)
+      _states[i].Keys[slot] = command.Textures[slot]->Key;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/math/Geometry.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Occlusion.h"
+
+namespace engine {
+
+// A few rectangles that hold what changed. Far apart changes keep rectangles of their own, so that the
+// picture between them need not be painted again; past `MostGathered` the two that grow least when joined are
+// joined.
+class DamagedArea {
+ public:
+  static constexpr size_t MostGathered = 96;
+
+  void Add(const Rect& rect);
+  void Add(const DamagedArea& other);
+  // Joins rectangles that overlap, and then those that grow least when joined, until `most` are left.
+  void Settle(size_t most);
+  bool Empty() const { return _rects.empty(); }
+  std::span<const Rect> Rectangles() const { return _rects; }
+
+ private:
+  std::vector<Rect> _rects;
+};
+
+// Where one frame's draw list paints differently from the last one it was given, so that the picture left
+// from that frame needs only that part painted again. Needs no GL context.
+class Damage {
+ public:
+  // Compares what `list` draws from `start` on with what the last list given drew, keeps `list` in its place
+  // and gives the part of the screen, in the list's pixels, where the two differ: empty when they are the
+  // same. What is hidden counts only where it marks the stencil.
+  DamagedArea Compare(const DrawList& list, DrawStart start);
+  // Makes the next comparison give the whole screen.
+  void Forget() { _screen = {}; }
+
+ private:
+  // What a command is drawn with, all but its triangles. Textures go by name, since the last frame's may be
+  // gone.
+  struct State {
+    DrawCommand Command;
+    std::array<std::string, DrawCommand::MaxTextures> Keys;
+  };
+
+  bool SameState(const DrawCommand& command, const State& kept) const;
+  // Compares the drawn command with the kept one.
+  void AddChanged(const DrawList& list, size_t drawn, size_t kept, DamagedArea& damage) const;
+  void Keep(const DrawList& list);
+
+  Vec2 _screen;
+  std::vector<State> _states;
+  std::vector<Vertex> _vertices;
+  std::vector<uint32_t> _indices;
+  // The commands of the list being compared that are drawn, and of the first shown only what is.
+  std::vector<DrawCommand> _drawn;
+};
+
+// Where a command's triangles lie on the screen, within its clip; empty when it has none.
+Rect CommandBounds(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+                   const DrawCommand& command);
+
+// Whether a rectangle holds any point.
+inline bool IsEmpty(const Rect& rect) { return rect.Max.X <= rect.Min.X || rect.Max.Y <= rect.Min.Y; }
+
+}  // namespace engine

@@ -1,0 +1,159 @@
+#include <GLES3/gl3.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/render/Camera.h"
+#include "engine/render/OffscreenContext.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Image.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+// The screen is 100 pixels square and shows the world from -5 to 5, ten pixels a unit.
+class RepaintTest : public support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Screen::Resize({Side, Side});
+    Spawn(R"({"Position": [0, 0, -10], "Components": [{"$type": "Camera", "Orthographic": true}]})");
+  }
+
+  Ref<SpriteRenderer> Square(Vec2 position, float size, uint32_t rgb) {
+    const auto square = SceneObject::Create("Square")->Add<SpriteRenderer>();
+    square->Object().SetPosition({position.X, position.Y, 0});
+    square->Sprite = Sprite("ui_white");
+    square->SetSize({size, size});
+    square->Color = Color::Hex(rgb);
+    return square;
+  }
+
+  // A picture that no frame paints, by default in the bottom left corner.
+  static void Scribble(PixelRect area = {0, 0, Corner, Corner}) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.X, area.Y, area.Width, area.Height);
+    glClearColor(1, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+
+  static uint32_t Pixel(const std::vector<uint8_t>& pixels, int x, int yFromTop) {
+    const uint8_t* pixel = &pixels[(yFromTop * Side + x) * 4];
+    return static_cast<uint32_t>(pixel[0] << 16 | pixel[1] << 8 | pixel[2]);
+  }
+
+  static constexpr int Side = 100, Corner = 10;
+  static constexpr PixelRect Whole = {0, 0, Side, Side};
+  OffscreenContext _context{Side, Side};
+};
+
+// Each change paints the part of the picture that it touches, and that part is what a whole frame would
+// paint.
+TEST_F(RepaintTest, AChangePaintsOnlyWhereItWasAndIsAndAsAWholeFrameWould) {
+  struct Case {
+    const char* Name;
+    std::function<void(SpriteRenderer&, SpriteRenderer&)> Change;
+  };
+  for (const Case& test : std::initializer_list<Case>{
+           {"moved", [](SpriteRenderer& moving, SpriteRenderer&) { moving.Object().SetPosition({1, 1, 0}); }},
+           {"recoloured",
+            [](SpriteRenderer& moving, SpriteRenderer&) { moving.Color = Color::Hex(0x0000FF); }},
+           {"hidden", [](SpriteRenderer& moving, SpriteRenderer&) { moving.Object().SetActive(false); }},
+           {"put beneath", [](SpriteRenderer& moving, SpriteRenderer&) { moving.SortingOrder = -1; }},
+           {"a new one", [this](SpriteRenderer&, SpriteRenderer&) { Square({2, 2}, 1, 0xFFFF00); }}}) {
+    SCOPED_TRACE(test.Name);
+    const auto still = Square({0, 0}, 3, 0x00FF00);
+    const auto moving = Square({-1, -1}, 2, 0xFF0000);
+    Renderer renderer;
+    EXPECT_TRUE(renderer.DrawFrame(Whole, 1));
+    Scribble();
+    EXPECT_FALSE(renderer.DrawFrame(Whole, 1)) << "nothing changed";
+    test.Change(*moving, *still);
+    EXPECT_TRUE(renderer.DrawFrame(Whole, 1));
+    const std::vector<uint8_t> painted = renderer.ReadPixels();
+    EXPECT_EQ(Pixel(painted, 0, Side - 1), 0xFF00FFu) << "the corner is left as it was";
+
+    Renderer whole;
+    ASSERT_TRUE(whole.DrawFrame(Whole));
+    const std::vector<uint8_t> expected = whole.ReadPixels();
+    for (int y = 0; y < Side; ++y) {
+      for (int x = Corner; x < Side; ++x)
+        ASSERT_EQ(Pixel(painted, x, y), Pixel(expected, x, y)) << x << ", " << y;
+    }
+    for (const auto& object : {still, moving}) object->Object().SetActive(false);
+    Scribble();
+  }
+}
+
+// A frame painted whole joins the calls of one picture; a part painted after it draws the list's own commands
+// there, which leaves the rest as the joined calls drew it.
+TEST_F(RepaintTest, APartPaintedAfterJoinedCallsIsWhatAWholeFrameWouldPaint) {
+  int order = 0;
+  const auto shape = [&](Vec2 place, const char* sprite, uint32_t rgb) {
+    const auto square = Square(place, 2, rgb);
+    square->Sprite = Sprite(sprite);
+    square->SortingOrder = order++;
+    return square;
+  };
+  // Two rows, each a panel with a word on it.
+  shape({-3, 3}, "ui_white", 0xFF0000);
+  shape({-3, 3}, "Donut_1", 0xFFFFFF);
+  shape({3, 3}, "ui_white", 0xFF0000);
+  const auto word = shape({3, 3}, "Donut_1", 0xFFFFFF);
+  Renderer renderer;
+  ASSERT_TRUE(renderer.DrawFrame(Whole, 1));
+  EXPECT_LE(renderer.DrawCalls(), 2);
+  Scribble();
+  word->Object().SetPosition({3, 2.5f, 0});
+  ASSERT_TRUE(renderer.DrawFrame(Whole, 1));
+  const std::vector<uint8_t> painted = renderer.ReadPixels();
+  EXPECT_EQ(Pixel(painted, 0, Side - 1), 0xFF00FFu) << "the corner is left as it was";
+
+  Renderer whole;
+  ASSERT_TRUE(whole.DrawFrame(Whole));
+  const std::vector<uint8_t> expected = whole.ReadPixels();
+  for (int y = 0; y < Side; ++y) {
+    for (int x = Corner; x < Side; ++x)
+      ASSERT_EQ(Pixel(painted, x, y), Pixel(expected, x, y)) << x << ", " << y;
+  }
+}
+
+// A back buffer of unknown age is painted whole, and one drawn two frames ago gets both frames' changes.
+TEST_F(RepaintTest, TheBackBuffersAgeDecidesHowMuchIsPainted) {
+  const auto moving = Square({-3, 3}, 1, 0xFF0000);
+  Renderer renderer;
+  ASSERT_TRUE(renderer.DrawFrame(Whole));
+  moving->Object().SetPosition({3, 3, 0});
+  Scribble();
+  ASSERT_TRUE(renderer.DrawFrame(Whole, 0));
+  EXPECT_NE(Pixel(renderer.ReadPixels(), 0, Side - 1), 0xFF00FFu);
+
+  moving->Object().SetPosition({3, -3, 0});
+  ASSERT_TRUE(renderer.DrawFrame(Whole, 1));
+  // The buffer to paint showed the square at the top right, which only the frame before last moved away.
+  Scribble({70, 70, 20, 20});
+  Scribble();
+  moving->Object().SetPosition({3, -2, 0});
+  ASSERT_TRUE(renderer.DrawFrame(Whole, 2));
+  const std::vector<uint8_t> pixels = renderer.ReadPixels();
+  EXPECT_EQ(Pixel(pixels, 80, 20), 0u) << "where the square was two frames ago";
+  EXPECT_EQ(Pixel(pixels, 80, 70), 0xFF0000u);
+  EXPECT_EQ(Pixel(pixels, 0, Side - 1), 0xFF00FFu);
+}
+
+// What an opaque picture over the whole screen hides may change without a frame being shown.
+TEST_F(RepaintTest, ChangesBeneathAnOpaqueScreenShowNothing) {
+  const auto beneath = Square({0, 0}, 2, 0xFF0000);
+  Spawn(R"({"Components": [{"$type": "Canvas"}],
+    "Children": [{"Name": "Cover", "Anchor": "fill", "Components": [{"$type": "Image", "Color": "#0000FF"}]}]})");
+  Renderer renderer;
+  ASSERT_TRUE(renderer.DrawFrame(Whole, 1));
+  beneath->Object().SetPosition({1, 1, 0});
+  EXPECT_FALSE(renderer.DrawFrame(Whole, 1));
+}
+
+}  // namespace
+}  // namespace engine
