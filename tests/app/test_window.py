@@ -98,6 +98,8 @@ class WindowTest(unittest.TestCase):
     def test_a_wide_window_shows_the_bar_colour_beside_the_picture(self):
         game = self.enterContext(subprocess.Popen([*EMULATOR, PROGRAM], env=self.environment, stderr=subprocess.DEVNULL))
         self.addCleanup(game.kill)
+        # Resized only once it draws, so that the size that the game starts with cannot come after ours.
+        self.wait_for(lambda: self.screen.count((0, 0, 900, 960), PLUM) > 2000, "the window shows the scene")
         self.xdotool("search", "--sync", "--name", "^Showcase$", "windowmove", 0, 0, "windowsize", 900, 960)
         # The picture keeps to 9:16 in the middle, which leaves 180 pixels on either side.
         self.wait_for(lambda: self.screen.count((0, 0, 170, 960), BAR) > 150 * 900, "the left bar has the bar colour")
