@@ -4,15 +4,17 @@
 
 namespace moonmill {
 
-// Floats the pedlar just over the bottle's cap, so that he scrolls with the floor and never covers its count,
-// its glass or a machine's spout; the tasks cover him when the floor scrolls him up under them.
+// Keeps the pedlar off the bottle's count as the floor scrolls. He floats just over the bottle's cap, and so
+// scrolls with the floor, while that leaves him below his place under the tasks; when the cap rises higher,
+// he stays at his place, or hangs below the count while it passes through it.
 class PedlarPlace : public engine::Component {
  public:
-  // What must clear the cap: the button, and its price tag, which hangs below it.
+  // What must keep off the count: the button, and its price tag beside it.
   engine::Ref<engine::SceneObject> Offer;
   engine::Ref<engine::SceneObject> Tag;
-  // In world units: how far the cap stands above the bottle's top.
+  // In world units: how far the cap stands above the bottle's top, and the count's plate reaches below it.
   float CapHeight = 0.8f;
+  float PlateDepth = 0.5f;
   // In interface units, between the tag and the cap.
   float Gap = 8;
 
