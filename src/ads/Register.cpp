@@ -5,6 +5,7 @@
 #include "ads/adhoc/AdHocPointerIndicator.h"
 #include "ads/adhoc/AdhocAdAnimation.h"
 #include "ads/adhoc/AdhocAdManager.h"
+#include "ads/adhoc/PedlarPlace.h"
 #include "ads/adhoc/WatchAdhocAdButton.h"
 #include "ads/bonuses/PockleUpgradeAdBonus.h"
 #include "ads/bonuses/PointsBonus.h"
@@ -32,7 +33,8 @@ void RegisterAdsTypes(engine::Types& types) {
   types.Components<AdBonusManager, GlimmetAdBonusManager, WatchAdButton, GlimmetAdBonusButton,
                    StackableAdDialog, AdBonusRewardGridItem, OpenAdBonusDialogButton, AdBonusAnimation,
                    WorkshopOnly>();
-  types.Components<AdhocAdManager, AdhocAdAnimation, WatchAdhocAdButton, AdHocClock, AdHocPointerIndicator>();
+  types.Components<AdhocAdManager, AdhocAdAnimation, WatchAdhocAdButton, AdHocClock, AdHocPointerIndicator,
+                   PedlarPlace>();
   types.Components<UpgradePockleWithAdManager, UpgradePockleAdGameplay, UpgradePockleAdDialog>();
 }
 

@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "app/Game.h"
@@ -5,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/ContentCheck.h"
 #include "engine/serial/Types.h"
+#include "engine/text/Strings.h"
 #include "progression/tasks/ITaskModel.h"
 #include "support/EngineTest.h"
 
@@ -45,6 +47,21 @@ TEST_F(Content, EveryTaskTypeHasItsListenerInTheTaskScene) {
     listener.replace(listener.size() - std::string_view("Model").size(), std::string::npos, "Listener");
     EXPECT_TRUE(std::ranges::count(components, listener) == 1) << listener << " is not registered";
     EXPECT_TRUE(wired.contains(listener)) << listener << " is not in " << scene;
+  }
+}
+
+// A map spot's reveal shows the spot as the map draws it: the gem mine, and each of the five whose prize is
+// coins.
+TEST_F(Content, EveryMapSpotRevealsWithItsOwnPicture) {
+  const auto sprites = engine::Assets::Document("sprites.json");
+  ASSERT_TRUE(sprites);
+  std::map<std::string, std::string> spots{{"item_icon_gems_1", "map_special_building"}};
+  for (int number = 1; number <= 5; ++number)
+    spots.emplace(engine::Format("item_icon_potions_{0}", number), engine::Format("map_spot_{0}", number));
+  for (const auto& [revealed, drawn] : spots) {
+    const engine::Value* picture = sprites->Find(revealed);
+    ASSERT_TRUE(picture && sprites->Find(drawn)) << revealed;
+    EXPECT_EQ(*picture, *sprites->Find(drawn)) << revealed;
   }
 }
 

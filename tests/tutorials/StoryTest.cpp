@@ -56,8 +56,11 @@ TEST_F(StoryTest, ATapFinishesAComicPageAndTheNextTurnsIt) {
   Boot();
   Drive("wait 1\ntap Continue");
   EXPECT_THAT(PicturesShown(), testing::IsSupersetOf({"Picture_1_1", "Picture_1_2", "Picture_1_3"}));
+  // The first page leaves as the second begins.
+  Drive("tap Continue\nwait 0.5");
+  EXPECT_THAT(PicturesShown(), ElementsAre("Picture_2_1"));
   // This tap lands while the first flash is rising.
-  Drive("tap Continue\nwait 1.3\ntap Continue\nwait 1");
+  Drive("wait 0.8\ntap Continue\nwait 1");
   EXPECT_THAT(PicturesShown(), ElementsAre("Picture_2_1", "Picture_2_2", "Picture_2_3"));
   Drive("tap Continue\nwait 6\nkey back");
   EXPECT_THAT(PicturesShown(), ElementsAre("Picture_3_1", "Picture_3_2", "Picture_3_3"));

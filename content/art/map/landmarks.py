@@ -150,7 +150,7 @@ SPOTS = (potion_stall, wishing_well, moth_hive, star_orchard, comet_post)
 def spot(number, draw):
     drawing = join(ground_shadow(104), draw())
     return [
-        sprite(f"map_spot_{number}", SPOT_FRAME, drawing, scale=0.8),
+        sprite(f"map_spot_{number}", SPOT_FRAME, drawing, scale=0.8, alias=f"item_icon_potions_{number}"),
         sprite(
             f"map_spot_{number}_gum", SPOT_FRAME, gummed(drawing, 106, goo(-4, -172, 120, 56, (26, 8, 40))), scale=0.5
         )

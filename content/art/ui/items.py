@@ -71,7 +71,7 @@ for number, tone in enumerate((GLOW, ORCHID, SUN), 1):
     item(f"ShopIcon_time_warp_{number} item_icon_time_warp_{number}", time_warp(tone, number))
 
 COIN_BOTTLE = bottle(at(0, 62, 1, heap(coin(), (3, 3, 2), 0.28)))
-item("item_icon_potions " + " ".join(f"item_icon_potions_{n}" for n in range(1, 6)), COIN_BOTTLE)
+item("item_icon_potions", COIN_BOTTLE)
 item("item_icon_free_gift ShopIcon_free_gift", gift(), SPARKLES)
 item("item_icon_no_ads ShopIcon_no_ads", no_ads())
 item("item_icon_speedup", at(-12, -6, 0.92, clock()), at(54, 36, 0.6, bolt(GLOW)))

@@ -63,6 +63,11 @@ engine::Routine ComicDialog::RevealPage() {
   const Page& page = CurrentPage();
   const float fade =
       std::array{FirstPageAlphaDuration, SecondPageAlphaDuration, ThirdPageAlphaDuration}[_page];
+  // The first page leaves as the second comes, or its last pictures would stand beside the new ones.
+  if (_page == 1) {
+    for (int position = 0; position < PicturesToClear; ++position)
+      engine::ColorTo(FirstPageConfiguration.at(position).Image, PictureHidden, fade);
+  }
   for (int position = 0; position < std::ssize(page); ++position) {
     const ComicPageConfiguration& picture = page[position];
     co_await engine::Seconds(picture.DelayPre);
@@ -90,8 +95,10 @@ void ComicDialog::ShowWholePage() {
 
 void ComicDialog::EndPage() {
   if (_page == 1) {
-    for (int position = 0; position < PicturesToClear; ++position)
+    for (int position = 0; position < PicturesToClear; ++position) {
+      engine::KillTweens(FirstPageConfiguration.at(position).Image);
       FirstPageConfiguration.at(position).Image->Color = PictureHidden;
+    }
   }
   engine::FadeTo(TapToSkip, 1, 0.4f).With(engine::Ease::InQuart);
   _revealing = false;
