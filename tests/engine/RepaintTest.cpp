@@ -45,6 +45,20 @@ class RepaintTest : public support::EngineTest {
     return static_cast<uint32_t>(pixel[0] << 16 | pixel[1] << 8 | pixel[2]);
   }
 
+  // What the renderer painted is what a fresh whole frame paints, except in the scribbled corner, which it
+  // left.
+  static void ExpectAsAWholeFrameBesideTheCorner(const Renderer& renderer) {
+    const std::vector<uint8_t> painted = renderer.ReadPixels();
+    EXPECT_EQ(Pixel(painted, 0, Side - 1), 0xFF00FFu) << "the corner is left as it was";
+    Renderer whole;
+    ASSERT_TRUE(whole.DrawFrame(Whole));
+    const std::vector<uint8_t> expected = whole.ReadPixels();
+    for (int y = 0; y < Side; ++y) {
+      for (int x = Corner; x < Side; ++x)
+        ASSERT_EQ(Pixel(painted, x, y), Pixel(expected, x, y)) << x << ", " << y;
+    }
+  }
+
   static constexpr int Side = 100, Corner = 10;
   static constexpr PixelRect Whole = {0, 0, Side, Side};
   OffscreenContext _context{Side, Side};
@@ -73,16 +87,7 @@ TEST_F(RepaintTest, AChangePaintsOnlyWhereItWasAndIsAndAsAWholeFrameWould) {
     EXPECT_FALSE(renderer.DrawFrame(Whole, 1)) << "nothing changed";
     test.Change(*moving, *still);
     EXPECT_TRUE(renderer.DrawFrame(Whole, 1));
-    const std::vector<uint8_t> painted = renderer.ReadPixels();
-    EXPECT_EQ(Pixel(painted, 0, Side - 1), 0xFF00FFu) << "the corner is left as it was";
-
-    Renderer whole;
-    ASSERT_TRUE(whole.DrawFrame(Whole));
-    const std::vector<uint8_t> expected = whole.ReadPixels();
-    for (int y = 0; y < Side; ++y) {
-      for (int x = Corner; x < Side; ++x)
-        ASSERT_EQ(Pixel(painted, x, y), Pixel(expected, x, y)) << x << ", " << y;
-    }
+    ExpectAsAWholeFrameBesideTheCorner(renderer);
     for (const auto& object : {still, moving}) object->Object().SetActive(false);
     Scribble();
   }
@@ -109,16 +114,7 @@ TEST_F(RepaintTest, APartPaintedAfterJoinedCallsIsWhatAWholeFrameWouldPaint) {
   Scribble();
   word->Object().SetPosition({3, 2.5f, 0});
   ASSERT_TRUE(renderer.DrawFrame(Whole, 1));
-  const std::vector<uint8_t> painted = renderer.ReadPixels();
-  EXPECT_EQ(Pixel(painted, 0, Side - 1), 0xFF00FFu) << "the corner is left as it was";
-
-  Renderer whole;
-  ASSERT_TRUE(whole.DrawFrame(Whole));
-  const std::vector<uint8_t> expected = whole.ReadPixels();
-  for (int y = 0; y < Side; ++y) {
-    for (int x = Corner; x < Side; ++x)
-      ASSERT_EQ(Pixel(painted, x, y), Pixel(expected, x, y)) << x << ", " << y;
-  }
+  ExpectAsAWholeFrameBesideTheCorner(renderer);
 }
 
 // A back buffer of unknown age is painted whole, and one drawn two frames ago gets both frames' changes.
