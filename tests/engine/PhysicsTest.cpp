@@ -78,6 +78,8 @@ TEST_F(PhysicsTest, TriggersSeeKinematicBodiesAndThoseThrownOutAtOnce) {
   const auto pipe = Slab({}, {0.2f, 0.2f}, ColliderKind::Trigger)->Object().Add<ContactRecorder>();
   const auto elsewhere = Slab({0, 50}, {1, 1}, ColliderKind::Trigger)->Object().Add<ContactRecorder>();
   Slab({5, 0}, {20, 0.1f}, ColliderKind::Pointer);
+  // A still wall is no body, even on a layer that meets nothing.
+  Slab({0.1f, 0}, {0.3f, 0.3f}, ColliderKind::Solid)->Object().Layer = "PipePiece";
   const auto waiting = Ball({}, "a");
   waiting->SetKinematic(true);
   const auto piece = waiting->Object().Add<ContactRecorder>();
@@ -246,6 +248,28 @@ TEST_F(PhysicsTest, AMovedKinematicBodyCarriesWhatRestsOnIt) {
   RunSeconds(1);
   EXPECT_NEAR(Height(lift), 1, 1e-3);
   EXPECT_NEAR(Height(ball), 1.75, 0.03);
+}
+
+TEST_F(PhysicsTest, AStepStartsNoFasterUpwardsThanTheBodyAllows) {
+  const float fall = 9.81f * Time::FixedDelta;
+  struct Case {
+    Vec2 Thrown;
+    bool Kinematic;
+    float Cap, Expected;
+  };
+  for (const Case& shot :
+       {Case{{1, 10}, false, 2.25f, 2.25f - fall}, Case{{1, 10}, true, 2.25f, 2.25f},
+        Case{{1, -10}, false, 2.25f, -10 - fall}, Case{{1, 10}, false, INFINITY, 10 - fall}}) {
+    const auto ball = Ball({0, 10});
+    ball->SetKinematic(shot.Kinematic);
+    ball->MaxUpwardSpeed = shot.Cap;
+    RunFrames();
+    ball->SetVelocity(shot.Thrown);
+    RunFrames();
+    EXPECT_NEAR(ball->Velocity().Y, shot.Expected, 1e-4) << shot.Thrown.Y << " " << shot.Kinematic;
+    EXPECT_EQ(ball->Velocity().X, 1);
+    ball->Object().SetActive(false);
+  }
 }
 
 TEST_F(PhysicsTest, DegenerateShapesAndNumbersAreHarmless) {

@@ -49,6 +49,8 @@ void Body::OnDisable() {
 }
 
 void Body::BeforeStep() {
+  if (const Vec2 velocity = Velocity(); velocity.Y > MaxUpwardSpeed)
+    SetVelocity({velocity.X, MaxUpwardSpeed});
   if (_placeVersion != Object().PlaceVersion()) {
     MoveBodyTo(*_body, Object());
     _placeVersion = Object().PlaceVersion();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/scene/Component.h"
 
 class b2Body;
@@ -16,6 +18,8 @@ class Body : public Component {
   float AngularDrag = 0.05f;
   // Walls always stop a fast body; with this, other falling bodies do too, at a cost.
   bool Continuous = false;
+  // Read before every step, which starts no faster than this upwards.
+  float MaxUpwardSpeed = std::numeric_limits<float>::infinity();
 
   void Fields(Archive& archive) override;
 

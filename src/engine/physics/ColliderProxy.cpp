@@ -132,10 +132,11 @@ void ColliderProxy::Overlapping(std::vector<Ref<ColliderProxy>>& found) const {
     b2AABB box;
     shape->ComputeAABB(&box, inWorld, 0);
     ForFixturesNear(_world, *shape, inWorld, [&](b2Fixture& near) {
-      ColliderProxy& other = Of(near);
-      if (other._ownsBody || &other._object == &_object) return;
       // The tree's boxes are grown for what moves; the fixture's own box, when it misses, spares the search.
-      if (Apart(box, near.GetAABB(0))) return;
+      // Only a collider's own still body is static, and a trigger notices bodies only.
+      if (Apart(box, near.GetAABB(0)) || near.GetBody()->GetType() == b2_staticBody) return;
+      ColliderProxy& other = Of(near);
+      if (&other._object == &_object) return;
       if (Overlap(*shape, *near.GetShape(), near.GetBody()->GetTransform())) found.emplace_back(other);
     });
   }

@@ -54,6 +54,7 @@ bool Drop::Eat() {
 void Drop::OnCreate() {
   _id = NewGuid();
   _body = Object().Get<engine::Body>();
+  _body->MaxUpwardSpeed = MaxUpwardSpeed;
   if (RecordedSprite) RecordedSprite = Object().Get<engine::SpriteRenderer>()->Sprite;
 }
 
@@ -61,11 +62,6 @@ void Drop::OnEnable() {
   Object().Layer = PipeLayer;
   if (RecordedSprite) Object().Get<engine::SpriteRenderer>()->Sprite = std::exchange(RecordedSprite, {});
   _dropMultiplier = 1;
-}
-
-void Drop::OnFixedUpdate() {
-  const engine::Vec2 velocity = _body->Velocity();
-  if (velocity.Y > MaxUpwardSpeed) _body->SetVelocity({velocity.X, MaxUpwardSpeed});
 }
 
 }  // namespace moonmill

@@ -43,7 +43,6 @@ class Drop : public engine::Component {
  private:
   void OnCreate() override;
   void OnEnable() override;
-  void OnFixedUpdate() override;
 
   std::string _id;
   engine::Ref<engine::Body> _body;
