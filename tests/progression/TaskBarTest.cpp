@@ -82,6 +82,28 @@ TEST_F(TaskBarTest, OneHandPointsAtATime) {
   EXPECT_EQ(handsDrawn(), 1);
 }
 
+// Once the last cell has gone, the shade that stood behind the cells would be an empty band over the floor.
+TEST_F(TaskBarTest, OnlyTheLevelBarKeepsAShadeOnceNoCellShows) {
+  Begin();
+  const auto shades = [&] {
+    Game.RunSeconds(0.5);
+    const TaskBarDialog& bar = *TaskBarDialog::Instance;
+    return std::pair(bar.Shade->ActiveInHierarchy(), bar.BarShade->ActiveInHierarchy());
+  };
+  EXPECT_EQ(shades(), std::pair(true, false));
+  FinishAndCollect(10);
+  FinishAndCollect(11);
+  CloseReveal();
+  for (const int id : {12, 13}) FinishAndCollect(id);
+  EXPECT_EQ(shades(), std::pair(true, false));
+  FinishAndCollect(14);
+  CloseReveal();
+  EXPECT_TRUE(Ladder().IsLevelComplete());
+  EXPECT_EQ(shades(), std::pair(false, true));
+  Resume();
+  EXPECT_EQ(shades(), std::pair(false, true));
+}
+
 TEST_F(TaskBarTest, RestartsTheTasksOfAnUnfinishedLevelOnly) {
   Begin();
   const auto resumeWithoutTasks = [&](int collected) {
