@@ -62,7 +62,8 @@ void MapPanAndZoom::OnUpdate() {
   } else if (engine::Input::PointerHeld() && !_isOverUi) {
     Pan();
   }
-  ZoomCamera(engine::Input::Wheel());
+  // The wheel zooms only the map that lies under the pointer, not one beneath a dialog or a list.
+  if (engine::Input::Wheel() != 0 && !IsClickOverUI()) ZoomCamera(engine::Input::Wheel());
 }
 
 void MapPanAndZoom::Pinch() {
