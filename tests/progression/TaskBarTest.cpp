@@ -1,4 +1,5 @@
 #include "drive/Finger.h"
+#include "engine/ui/Image.h"
 #include "progression/LevelFixture.h"
 #include "shell/audio/AudioElement.h"
 #include "shell/audio/AudioManager.h"
@@ -82,12 +83,14 @@ TEST_F(TaskBarTest, OneHandPointsAtATime) {
   EXPECT_EQ(handsDrawn(), 1);
 }
 
-// Once the last cell has gone, the shade that stood behind the cells would be an empty band over the floor.
+// The shade behind the cells hides the floor. Once the last cell has gone, it would be an empty band over it.
 TEST_F(TaskBarTest, OnlyTheLevelBarKeepsAShadeOnceNoCellShows) {
   Begin();
   const auto shades = [&] {
     Game.RunSeconds(0.5);
     const TaskBarDialog& bar = *TaskBarDialog::Instance;
+    // What passes beneath is unseen, or a machine's panel shows through as a ghost.
+    for (const auto& shade : {bar.Shade, bar.BarShade}) EXPECT_EQ(shade->Get<engine::Image>()->Color.A, 1);
     return std::pair(bar.Shade->ActiveInHierarchy(), bar.BarShade->ActiveInHierarchy());
   };
   EXPECT_EQ(shades(), std::pair(true, false));
