@@ -1,5 +1,7 @@
 #include "core/helpers/TimeHelper.h"
 #include "data/transactions/GlimmetItemTransaction.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Canvas.h"
 #include "progression/MapFixture.h"
 #include "progression/ProgressionManager.h"
 #include "progression/appointments/MapAppointmentsManager.h"
@@ -135,6 +137,23 @@ TEST_F(MapTest, TheCameraIgnoresPressesOnTheBarsAndInputWhileLocked) {
   EXPECT_NEAR(CameraPlace().Y - start.Y, -3, 0.3);
   Drive("wheel -50\nwait 0.1");
   EXPECT_EQ(camera->GetZoomCurrentValue(), camera->MinZoom);
+}
+
+// At the closest zoom the block's label still fits across the screen, however narrow the picture.
+TEST_F(MapTest, TheClosestZoomKeepsTheBlocksLabelWhole) {
+  StartAtLevel(4);
+  Game.RunSeconds(3);
+  const engine::SceneObject& label = *MapBlockProgression::Instance->Content;
+  ASSERT_TRUE(label.ActiveInHierarchy());
+  for (const engine::Vec2 size : {engine::Vec2{540, 960}, engine::Vec2{540, 1260}}) {
+    engine::Screen::Resize(size);
+    Drive("wheel -50\nwait 0.1");
+    const float width =
+        engine::LocalToScreen(label, engine::ViewOf(label)).Bounds(label.LocalRect()).Size().X;
+    EXPECT_LT(width, size.X) << size.Y;
+    Drive("wheel 50\nwait 0.1");
+  }
+  EXPECT_EQ(MapPanAndZoom::Instance->GetZoomCurrentValue(), MapPanAndZoom::Instance->MaxZoom);
 }
 
 TEST_F(MapTest, ARewardPaysOnceUntilItHasRefilled) {

@@ -1,4 +1,5 @@
 #include "drive/Finger.h"
+#include "engine/ui/Image.h"
 #include "progression/LevelFixture.h"
 #include "shell/audio/AudioElement.h"
 #include "shell/audio/AudioManager.h"
@@ -80,6 +81,30 @@ TEST_F(TaskBarTest, OneHandPointsAtATime) {
   CloseReveal();
   Game.RunSeconds(1);
   EXPECT_EQ(handsDrawn(), 1);
+}
+
+// The shade behind the cells hides the floor. Once the last cell has gone, it would be an empty band over it.
+TEST_F(TaskBarTest, OnlyTheLevelBarKeepsAShadeOnceNoCellShows) {
+  Begin();
+  const auto shades = [&] {
+    Game.RunSeconds(0.5);
+    const TaskBarDialog& bar = *TaskBarDialog::Instance;
+    // What passes beneath is unseen, or a machine's panel shows through as a ghost.
+    for (const auto& shade : {bar.Shade, bar.BarShade}) EXPECT_EQ(shade->Get<engine::Image>()->Color.A, 1);
+    return std::pair(bar.Shade->ActiveInHierarchy(), bar.BarShade->ActiveInHierarchy());
+  };
+  EXPECT_EQ(shades(), std::pair(true, false));
+  FinishAndCollect(10);
+  FinishAndCollect(11);
+  CloseReveal();
+  for (const int id : {12, 13}) FinishAndCollect(id);
+  EXPECT_EQ(shades(), std::pair(true, false));
+  FinishAndCollect(14);
+  CloseReveal();
+  EXPECT_TRUE(Ladder().IsLevelComplete());
+  EXPECT_EQ(shades(), std::pair(false, true));
+  Resume();
+  EXPECT_EQ(shades(), std::pair(false, true));
 }
 
 TEST_F(TaskBarTest, RestartsTheTasksOfAnUnfinishedLevelOnly) {

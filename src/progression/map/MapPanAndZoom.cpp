@@ -1,6 +1,9 @@
 #include "progression/map/MapPanAndZoom.h"
 
+#include <algorithm>
+
 #include "engine/input/Input.h"
+#include "engine/scene/Engine.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Raycast.h"
 #include "factory/camera/ScrollableButton.h"
@@ -10,6 +13,8 @@ namespace moonmill {
 namespace {
 
 constexpr float ZoomPerPinchPixel = -0.01f;
+// The narrowest picture that shows the whole width the closest zoom was made for: a building's label fits it.
+constexpr float WidestAtClosest = 9.0f / 16.0f;
 
 }  // namespace
 
@@ -25,13 +30,18 @@ void MapPanAndZoom::ZoomCamera(float increment) { SetZoomCamera(GetZoomCurrentVa
 
 void MapPanAndZoom::SetZoomCamera(float newValue, float speed, float startDelay, engine::Ease ease) {
   if (speed <= 0) {
-    VCamera->OrthographicSize = engine::Clamp(newValue, MinZoom, MaxZoom);
+    VCamera->OrthographicSize = engine::Clamp(newValue, ClosestZoom(), MaxZoom);
     return;
   }
   engine::TweenValue(this, GetZoomCurrentValue(), newValue, speed,
                      [this](float size) { VCamera->OrthographicSize = size; })
       .With(ease)
       .After(startDelay);
+}
+
+float MapPanAndZoom::ClosestZoom() const {
+  const float aspect = engine::Screen::Width() / engine::Screen::Height();
+  return std::min(MaxZoom, MinZoom * std::max(1.0f, WidestAtClosest / aspect));
 }
 
 void MapPanAndZoom::CenterOnPosition(engine::Vec3 position, float moveDuration, float startDelay,
@@ -62,7 +72,8 @@ void MapPanAndZoom::OnUpdate() {
   } else if (engine::Input::PointerHeld() && !_isOverUi) {
     Pan();
   }
-  ZoomCamera(engine::Input::Wheel());
+  // The wheel zooms only the map that lies under the pointer, not one beneath a dialog or a list.
+  if (engine::Input::Wheel() != 0 && !IsClickOverUI()) ZoomCamera(engine::Input::Wheel());
 }
 
 void MapPanAndZoom::Pinch() {

@@ -24,6 +24,8 @@ class MapPanAndZoom : public Singleton<MapPanAndZoom> {
   void SetZoomCamera(float newValue, float speed = 0, float startDelay = 0,
                      engine::Ease ease = engine::Ease::Linear);
   float GetZoomCurrentValue() const { return VCamera->OrthographicSize; }
+  // `MinZoom`, or more on a picture narrower than 9:16, which would otherwise show less than it is meant to.
+  float ClosestZoom() const;
   void CenterOnPosition(engine::Vec3 position, float moveDuration = 0, float startDelay = 0,
                         engine::Ease ease = engine::Ease::Linear);
   // Locked, it ignores the player; tweens still run.

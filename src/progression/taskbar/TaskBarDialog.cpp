@@ -19,6 +19,8 @@ void TaskBarDialog::Fields(engine::Archive& archive) {
   archive("Content", Content);
   archive("LevelBar", LevelBar);
   archive("TasksGridItems", TasksGridItems);
+  archive("Shade", Shade);
+  archive("BarShade", BarShade);
 }
 
 void TaskBarDialog::OnEnable() {
@@ -30,6 +32,12 @@ void TaskBarDialog::OnEnable() {
 void TaskBarDialog::OnDisable() {
   GameStateManager::OnGameStateChanged.Remove(this, &TaskBarDialog::GameStateChanged);
   TutorialsEvents::OnTutorialCompleted.Remove(this, &TaskBarDialog::EnableTarget);
+}
+
+void TaskBarDialog::OnLateUpdate() {
+  const bool cellShown = static_cast<bool>(Content->GetInChildren<TaskGridItem>());
+  Shade->SetActive(cellShown);
+  BarShade->SetActive(!cellShown);
 }
 
 void TaskBarDialog::StartLoading() {

@@ -16,6 +16,10 @@ class TaskBarDialog : public LoadableSingleton<TaskBarDialog> {
   engine::Ref<engine::CanvasGroup> LevelBar;
   // In screen order. A cell that gets no further task leaves the list.
   std::vector<engine::Ref<TaskGridItem>> TasksGridItems;
+  // Behind the cells and the level bar; once no cell shows, the shorter one stands behind the level bar
+  // alone, so that no empty band hides the floor.
+  engine::Ref<engine::SceneObject> Shade;
+  engine::Ref<engine::SceneObject> BarShade;
 
   void Fields(engine::Archive& archive) override;
   void StartLoading() override;
@@ -34,6 +38,7 @@ class TaskBarDialog : public LoadableSingleton<TaskBarDialog> {
  private:
   void OnEnable() override;
   void OnDisable() override;
+  void OnLateUpdate() override;
 
   void GameStateChanged();
   static void RestartTasksIfStranded();
