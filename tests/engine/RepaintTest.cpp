@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Image.h"
@@ -115,6 +116,46 @@ TEST_F(RepaintTest, APartPaintedAfterJoinedCallsIsWhatAWholeFrameWouldPaint) {
   word->Object().SetPosition({3, 2.5f, 0});
   ASSERT_TRUE(renderer.DrawFrame(Whole, 1));
   ExpectAsAWholeFrameBesideTheCorner(renderer);
+}
+
+// What stands still beneath a moving square is put back from a kept picture, with the mask that the square is
+// drawn in among it, and a change in it has the picture drawn again: each frame is what a whole one paints.
+TEST_F(RepaintTest, TheStillBeginningIsPutBackAsAWholeFrameWouldPaintIt) {
+  struct Case {
+    const char* Name;
+    std::function<void(SpriteRenderer&)> Change;
+  };
+  for (const Case& test : std::initializer_list<Case>{
+           {"nothing beneath", [](SpriteRenderer&) {}},
+           {"recoloured", [](SpriteRenderer& beneath) { beneath.Color = Color::Hex(0x0000FF, 0.5f); }},
+           {"moved", [](SpriteRenderer& beneath) { beneath.Object().SetPosition({1, 0, 0}); }},
+           {"hidden", [](SpriteRenderer& beneath) { beneath.Object().SetActive(false); }}}) {
+    SCOPED_TRACE(test.Name);
+    const auto ground = Square({0, 0}, 8, 0x204060);
+    ground->Sprite = Sprite("ui_circle");
+    const auto beneath = Square({-1, 0}, 6, 0x00FF00);
+    beneath->Color.A = 0.6f;
+    const auto masked = Square({0, 0}, 8, 0xFFFF00);
+    masked->Masking = MaskInteraction::Inside;
+    const Ref<SceneObject> mask =
+        Spawn(R"({"Position": [1, 1, 0], "Components": [{"$type": "SpriteMask", "Sprite": "ui_circle"}]})");
+    const auto moving = Square({-3, -3}, 1, 0xFF0000);
+    moving->SortingOrder = 1;
+    moving->Masking = MaskInteraction::Inside;
+    Renderer renderer;
+    for (int frame = 0; frame < 12; ++frame) {
+      SCOPED_TRACE(frame);
+      if (frame == 8) test.Change(*beneath);
+      moving->Object().SetPosition({-3 + 0.5f * static_cast<float>(frame), 1, 0});
+      ASSERT_TRUE(renderer.DrawFrame(Whole, 1));
+      if (frame > 0) ExpectAsAWholeFrameBesideTheCorner(renderer);
+      Scribble();
+      // Once it stood still for a few frames, only the mask and the moving square are drawn.
+      if (frame == 6) EXPECT_LE(renderer.DrawCalls(), 2);
+    }
+    for (const auto& object : {ground, beneath, masked, moving}) object->Object().SetActive(false);
+    mask->SetActive(false);
+  }
 }
 
 // A back buffer of unknown age is painted whole, and one drawn two frames ago gets both frames' changes.
