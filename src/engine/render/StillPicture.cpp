@@ -5,8 +5,25 @@
 #include <algorithm>
 #include <span>
 
+#include "engine/render/ShaderProgram.h"
+
 namespace engine {
 namespace {
+
+// One triangle over the whole viewport, which the scissor cuts to the part painted, copying the picture's
+// texel under each pixel as it is.
+constexpr const char* CopyVertexShader = R"(#version 300 es
+void main() {
+  gl_Position = vec4(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1), 0.0, 1.0);
+}
+)";
+constexpr const char* CopyFragmentShader = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D picture;
+uniform ivec2 corner;
+out vec4 result;
+void main() { result = texelFetch(picture, ivec2(gl_FragCoord.xy) - corner, 0); }
+)";
 
 // Worth a picture only when it paints more than the one quad that a copy stands for.
 bool WorthKeeping(const DrawList& list, DrawStart start, size_t count) {
@@ -19,7 +36,10 @@ bool WorthKeeping(const DrawList& list, DrawStart start, size_t count) {
 
 }  // namespace
 
-StillPicture::~StillPicture() { Release(); }
+StillPicture::~StillPicture() {
+  Release();
+  glDeleteProgram(_program);
+}
 
 size_t StillPicture::Follow(const DrawList& list, const Frame& frame) {
   const size_t still = frame.Unchanged > frame.Start.Command ? frame.Unchanged - frame.Start.Command : 0;
@@ -32,8 +52,7 @@ size_t StillPicture::Follow(const DrawList& list, const Frame& frame) {
                      frame.Start.Command == _start.Command && frame.Start.Index == _start.Index &&
                      frame.Bar == _bar;
   if (holds && least <= _count) return _count;
-  const size_t count = holds ? least : std::min(still, least);
-  if (!WorthKeeping(list, frame.Start, count)) {
+  if (!WorthKeeping(list, frame.Start, least)) {
     Release();
     return 0;
   }
@@ -41,7 +60,7 @@ size_t StillPicture::Follow(const DrawList& list, const Frame& frame) {
   _viewport = frame.Viewport;
   _start = frame.Start;
   _bar = frame.Bar;
-  _count = count;
+  _count = least;
   _drawn = false;
   return _count;
 }
@@ -51,8 +70,9 @@ void StillPicture::Release() {
   _drawn = false;
   if (_framebuffer == 0) return;
   glDeleteFramebuffers(1, &_framebuffer);
-  glDeleteRenderbuffers(2, _buffers);
-  _framebuffer = 0;
+  glDeleteTextures(1, &_colour);
+  glDeleteRenderbuffers(1, &_stencil);
+  _framebuffer = _colour = _stencil = 0;
 }
 
 void StillPicture::Into() {
@@ -60,15 +80,17 @@ void StillPicture::Into() {
   glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &_readBound);
   if (_framebuffer == 0) {
     glGenFramebuffers(1, &_framebuffer);
-    glGenRenderbuffers(2, _buffers);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    const auto attach = [this](GLuint buffer, GLenum format, GLenum attachment) {
-      glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-      glRenderbufferStorage(GL_RENDERBUFFER, format, _viewport.Width, _viewport.Height);
-      glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
-    };
-    attach(_buffers[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    attach(_buffers[1], GL_STENCIL_INDEX8, GL_STENCIL_ATTACHMENT);
+    glGenTextures(1, &_colour);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _colour);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, _viewport.Width, _viewport.Height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _colour, 0);
+    glGenRenderbuffers(1, &_stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, _stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, _viewport.Width, _viewport.Height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _stencil);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
 }
@@ -79,16 +101,23 @@ void StillPicture::Done() {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(_readBound));
 }
 
-void StillPicture::Copy(const PixelRect& area) const {
-  GLint readBound = 0;
-  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readBound);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
+// Drawn rather than blitted: a software driver finishes all that the frame has drawn so far before each blit.
+void StillPicture::Copy(const PixelRect& area) {
+  if (_program == 0) {
+    _program = LinkShaders(CopyVertexShader, CopyFragmentShader);
+    _corner = glGetUniformLocation(_program, "corner");
+    glUseProgram(_program);
+    glUniform1i(glGetUniformLocation(_program, "picture"), 0);
+  }
+  glUseProgram(_program);
+  glUniform2i(_corner, _viewport.X, _viewport.Y);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, _colour);
   glEnable(GL_SCISSOR_TEST);
   glScissor(area.X, area.Y, area.Width, area.Height);
-  const int left = area.X - _viewport.X, bottom = area.Y - _viewport.Y;
-  glBlitFramebuffer(left, bottom, left + area.Width, bottom + area.Height, area.X, area.Y,
-                    area.X + area.Width, area.Y + area.Height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readBound));
+  glDisable(GL_BLEND);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glEnable(GL_BLEND);
 }
 
 }  // namespace engine

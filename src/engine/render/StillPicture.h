@@ -40,9 +40,9 @@ class StillPicture {
   // `Done` binds back the framebuffer that was bound before.
   void Into();
   void Done();
-  // Copies the picture into `area` of the viewport of the framebuffer bound for drawing, whatever the
-  // scissor.
-  void Copy(const PixelRect& area) const;
+  // Copies the picture into `area` of the viewport of the framebuffer bound for drawing, with one opaque draw
+  // that leaves the scissor on the area.
+  void Copy(const PixelRect& area);
   // What its framebuffer takes, in bytes.
   size_t Bytes() const {
     return _framebuffer == 0 ? 0 : static_cast<size_t>(_viewport.Width) * _viewport.Height * 5;
@@ -60,7 +60,10 @@ class StillPicture {
   std::array<size_t, 4> _recent{};
   size_t _next = 0;
   unsigned _framebuffer = 0;
-  unsigned _buffers[2] = {};
+  unsigned _colour = 0;
+  unsigned _stencil = 0;
+  unsigned _program = 0;
+  int _corner = -1;
   int _drawBound = 0;
   int _readBound = 0;
 };
