@@ -139,19 +139,20 @@ TEST_F(RepaintTest, TheStillBeginningIsPutBackAsAWholeFrameWouldPaintIt) {
     masked->Masking = MaskInteraction::Inside;
     const Ref<SceneObject> mask =
         Spawn(R"({"Position": [1, 1, 0], "Components": [{"$type": "SpriteMask", "Sprite": "ui_circle"}]})");
-    const auto moving = Square({-3, -3}, 1, 0xFF0000);
+    // Large enough that the picture is worth keeping.
+    const auto moving = Square({-3, -3}, 5, 0xFF0000);
     moving->SortingOrder = 1;
     moving->Masking = MaskInteraction::Inside;
     Renderer renderer;
-    for (int frame = 0; frame < 12; ++frame) {
+    for (int frame = 0; frame < 40; ++frame) {
       SCOPED_TRACE(frame);
-      if (frame == 8) test.Change(*beneath);
-      moving->Object().SetPosition({-3 + 0.5f * static_cast<float>(frame), 1, 0});
+      if (frame == 35) test.Change(*beneath);
+      moving->Object().SetPosition({-3 + 0.1f * static_cast<float>(frame), 1, 0});
       ASSERT_TRUE(renderer.DrawFrame(Whole, 1));
       if (frame > 0) ExpectAsAWholeFrameBesideTheCorner(renderer);
       Scribble();
       // Once it stood still for a few frames, only the mask and the moving square are drawn.
-      if (frame == 6) EXPECT_LE(renderer.DrawCalls(), 2);
+      if (frame == 34) EXPECT_LE(renderer.DrawCalls(), 2);
     }
     for (const auto& object : {ground, beneath, masked, moving}) object->Object().SetActive(false);
     mask->SetActive(false);

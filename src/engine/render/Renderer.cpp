@@ -59,6 +59,16 @@ PixelRect ToWindow(const Rect& rect, Vec2 screenSize, const PixelRect& viewport)
   return Overlap({viewport.X + left, viewport.Y + bottom, right - left, top - bottom}, viewport);
 }
 
+// What share of the viewport a frame paints: all of it when no areas are given.
+float PaintedShare(bool any, std::span<const PixelRect> areas, const PixelRect& viewport) {
+  if (!any) return 0;
+  if (areas.empty()) return 1;
+  float pixels = 0;
+  for (const PixelRect& area : areas)
+    pixels += static_cast<float>(area.Width) * static_cast<float>(area.Height);
+  return pixels / (static_cast<float>(viewport.Width) * static_cast<float>(viewport.Height));
+}
+
 void ApplyStencil(const StencilState& stencil) {
   static constexpr GLenum Operations[] = {GL_KEEP, GL_REPLACE, GL_INCR, GL_DECR};
   const bool paints = stencil.Change == StencilState::Write::None;
@@ -157,7 +167,8 @@ bool Renderer::DrawFrame(const PixelRect& viewport, int backBufferAge) {
                                               .Viewport = viewport,
                                               .Bar = _barColor,
                                               .Unchanged = _damage.Unchanged(),
-                                              .TexturesKept = repaint.TexturesKept});
+                                              .TexturesKept = repaint.TexturesKept,
+                                              .Painted = PaintedShare(repaint.Any, repaint.Areas, viewport)});
   if (repaint.Any) Paint(_frame, start, viewport, repaint.Areas, still);
   if (_software) ReleaseUnseen();
   return repaint.Any;

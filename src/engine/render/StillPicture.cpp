@@ -43,16 +43,19 @@ StillPicture::~StillPicture() {
 
 size_t StillPicture::Follow(const DrawList& list, const Frame& frame) {
   const size_t still = frame.Unchanged > frame.Start.Command ? frame.Unchanged - frame.Start.Command : 0;
-  _recent[_next] = still;
-  _next = (_next + 1) % _recent.size();
-  // What stood still in each of the last frames: a picture of less would be drawn again soon, and one of more
-  // is drawn when all of them had more.
-  const size_t least = *std::ranges::min_element(_recent);
+  _still[_next] = still;
+  _painted[_next] = frame.Painted;
+  _next = (_next + 1) % FramesFollowed;
+  // A picture of what stood still in each of the last frames is likely to hold for a while; one of less would
+  // be drawn again soon, and one of more is drawn when all of them had more.
+  const size_t least = *std::ranges::min_element(_still);
   const bool holds = _count > 0 && frame.TexturesKept && still >= _count && frame.Viewport == _viewport &&
                      frame.Start.Command == _start.Command && frame.Start.Index == _start.Index &&
                      frame.Bar == _bar;
   if (holds && least <= _count) return _count;
-  if (!WorthKeeping(list, frame.Start, least)) {
+  float painted = 0;
+  for (const float share : _painted) painted += share;
+  if (painted < LeastSharePainted * FramesFollowed || !WorthKeeping(list, frame.Start, least)) {
     Release();
     return 0;
   }

@@ -25,7 +25,15 @@ class StillPicture {
     size_t Unchanged = 0;
     // False when a texture was uploaded anew, which may change what the commands draw.
     bool TexturesKept = true;
+    // The share of the viewport painted: 0 when nothing is, 1 when the whole is.
+    float Painted = 0;
   };
+
+  // The frames over which what stands still, and what is painted, are followed.
+  static constexpr size_t FramesFollowed = 30;
+  // Drawing the picture costs a whole screen of what it stands for, and it saves that less one layer in each
+  // pixel painted while it holds: so only where much of the screen is painted in each frame.
+  static constexpr float LeastSharePainted = 0.2f;
 
   StillPicture() = default;
   ~StillPicture();
@@ -56,8 +64,9 @@ class StillPicture {
   Color _bar;
   size_t _count = 0;
   bool _drawn = false;
-  // How many commands from the start stood still in each of the last frames.
-  std::array<size_t, 4> _recent{};
+  // How many commands from the start stood still in each of the last frames, and what share was painted.
+  std::array<size_t, FramesFollowed> _still{};
+  std::array<float, FramesFollowed> _painted{};
   size_t _next = 0;
   unsigned _framebuffer = 0;
   unsigned _colour = 0;
