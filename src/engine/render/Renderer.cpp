@@ -148,7 +148,8 @@ void Renderer::MakeRoomFor(std::span<const DrawCommand> commands) {
   for (const auto& [key, texture] : _textures) {
     if (!drawn.contains(key)) bytes += texture.Bytes();
   }
-  if (bytes <= _textureBudget) return;
+  // The still picture counts too.
+  if (bytes + _still.Bytes() <= _textureBudget) return;
   std::erase_if(_textures, [&](const auto& entry) { return !drawn.contains(entry.first); });
 }
 

@@ -30,7 +30,8 @@ class Renderer {
 
   // With a software driver, textures live in the game's own memory. There one that is out of sight is kept
   // for a few seconds, so that a screen shown again soon needs no loading, but only while all the textures
-  // fit in the budget. The fullest screen draws some 48 MiB; the rest leaves room for a panel or two over it.
+  // fit in the budget, with the still picture. The fullest screen draws some 48 MiB, and its still
+  // picture 2.5; the rest leaves room for a panel or two over it.
   static constexpr size_t DefaultTextureBudget = size_t{64} << 20;
 
   explicit Renderer(size_t textureBudget = DefaultTextureBudget);

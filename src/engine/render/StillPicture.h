@@ -7,6 +7,7 @@
 #include "engine/math/Geometry.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Occlusion.h"
+#include "engine/render/PictureTarget.h"
 
 namespace engine {
 
@@ -35,28 +36,23 @@ class StillPicture {
   // pixel painted while it holds: so only where much of the screen is painted in each frame.
   static constexpr float LeastSharePainted = 0.2f;
 
-  StillPicture() = default;
-  ~StillPicture();
-  StillPicture(const StillPicture&) = delete;
-  StillPicture& operator=(const StillPicture&) = delete;
-
   // Follows each frame drawn, painted or not, and gives how many commands from the frame's start the picture
   // stands for in it: 0 for none. When it gives some and `Drawn()` is false, draw them with `Into` first.
   size_t Follow(const DrawList& list, const Frame& frame);
   bool Drawn() const { return _drawn; }
-  // Binds the picture's framebuffer, of the viewport's size, for drawing the commands that it stands for;
-  // `Done` binds back the framebuffer that was bound before.
-  void Into();
-  void Done();
-  // Copies the picture into `area` of the viewport of the framebuffer bound for drawing, with one opaque draw
-  // that leaves the scissor on the area.
-  void Copy(const PixelRect& area);
-  // What its framebuffer takes, in bytes.
-  size_t Bytes() const {
-    return _framebuffer == 0 ? 0 : static_cast<size_t>(_viewport.Width) * _viewport.Height * 5;
+  // Binds the picture for drawing the commands that it stands for; `Done` binds back what was bound.
+  void Into() { _picture.Into(_viewport); }
+  void Done() {
+    _picture.Done();
+    _drawn = true;
   }
+  // Copies the picture into `area` of the window, with one opaque draw that leaves the scissor on the area.
+  void Copy(const PixelRect& area) { _picture.Copy(area); }
+  size_t Bytes() const { return _picture.Bytes(); }
 
  private:
+  // Whether enough of the screen was painted in the last frames for a picture to be worth drawing.
+  bool MuchPainted() const;
   void Release();
 
   PixelRect _viewport;
@@ -68,13 +64,7 @@ class StillPicture {
   std::array<size_t, FramesFollowed> _still{};
   std::array<float, FramesFollowed> _painted{};
   size_t _next = 0;
-  unsigned _framebuffer = 0;
-  unsigned _colour = 0;
-  unsigned _stencil = 0;
-  unsigned _program = 0;
-  int _corner = -1;
-  int _drawBound = 0;
-  int _readBound = 0;
+  PictureTarget _picture;
 };
 
 }  // namespace engine
