@@ -308,7 +308,10 @@ void Renderer::Begin(const DrawList& list, DrawStart start, const std::optional<
   }
   glClear(GL_COLOR_BUFFER_BIT);
   glEnable(GL_SCISSOR_TEST);
-  if (still > 0) _still.Copy(_painted);
+  if (still > 0) {
+    _still.Copy(_painted);
+    ++_drawCalls;
+  }
   for (const DrawCommand& hidden : commands.first(std::min(start.Command, commands.size()))) {
     if (!KeepsStencil(hidden)) Execute(hidden, list.ScreenSize());
   }
