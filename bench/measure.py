@@ -236,16 +236,19 @@ class Measurements:
             bare = self.at_rest("a window that only clears and swaps", [self.build / "bare-window", "--loop"], "ready", "")
             print(f"{'':40} {'fill':>6} {'frames/s':>9} {'CPU':>6} {'x bare':>7} {'calls':>6}")
             print(self.battery_row(bare, bare))
+            # Two builds may both be some checkout's build/release.
+            names = [build.name for build in builds]
+            names = names if len(set(names)) == len(names) else [str(build) for build in builds]
             for name, full_floor, action in BATTERY:
-                for build in builds:
+                for build, build_name in zip(builds, names):
                     command = [build / "moonmill", "--data-dir", self.data_folder(full_floor), "--size", "540x960",
                                "--log-frames"]
-                    label = f"{name}{f' ({build.name})' if len(builds) > 1 else ''}"
+                    label = f"{name}{f' ({build_name})' if len(builds) > 1 else ''}"
                     print(self.battery_row(self.at_rest(label, command, "Ready to play", action), bare), flush=True)
 
     def at_rest(self, name, command, ready, action):
         """Starts the program, takes it to its screen, lets that settle and then measures it for a while."""
-        dump = self.scratch / f"counters of {name}"
+        dump = self.scratch / f"counters of {name.replace('/', ' ')}"
         dump.mkdir()
         lines = []
         with running(*command, **PIPES, stderr=subprocess.STDOUT, env=os.environ | FILL_COUNTER |

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Image.h"
@@ -40,22 +41,26 @@ class RepaintTest : public support::EngineTest {
     glClear(GL_COLOR_BUFFER_BIT);
   }
 
-  static uint32_t Pixel(const std::vector<uint8_t>& pixels, int x, int yFromTop) {
-    const uint8_t* pixel = &pixels[(yFromTop * Side + x) * 4];
+  static uint32_t Pixel(const std::vector<uint8_t>& pixels, int x, int yFromTop, int width = Side) {
+    const uint8_t* pixel = &pixels[(yFromTop * width + x) * 4];
     return static_cast<uint32_t>(pixel[0] << 16 | pixel[1] << 8 | pixel[2]);
   }
 
   // What the renderer painted is what a fresh whole frame paints, except in the scribbled corner, which it
-  // left.
-  static void ExpectAsAWholeFrameBesideTheCorner(const Renderer& renderer) {
+  // left. A narrower viewport leaves the corner beside it.
+  static void ExpectAsAWholeFrameBesideTheCorner(const Renderer& renderer,
+                                                 const PixelRect& viewport = Whole) {
     const std::vector<uint8_t> painted = renderer.ReadPixels();
-    EXPECT_EQ(Pixel(painted, 0, Side - 1), 0xFF00FFu) << "the corner is left as it was";
+    const int left = viewport == Whole ? Corner : 0;
+    if (viewport == Whole)
+      EXPECT_EQ(Pixel(painted, 0, Side - 1), 0xFF00FFu) << "the corner is left as it was";
     Renderer whole;
-    ASSERT_TRUE(whole.DrawFrame(Whole));
+    ASSERT_TRUE(whole.DrawFrame(viewport));
     const std::vector<uint8_t> expected = whole.ReadPixels();
-    for (int y = 0; y < Side; ++y) {
-      for (int x = Corner; x < Side; ++x)
-        ASSERT_EQ(Pixel(painted, x, y), Pixel(expected, x, y)) << x << ", " << y;
+    for (int y = 0; y < viewport.Height; ++y) {
+      for (int x = left; x < viewport.Width; ++x)
+        ASSERT_EQ(Pixel(painted, x, y, viewport.Width), Pixel(expected, x, y, viewport.Width))
+            << x << ", " << y;
     }
   }
 
@@ -115,6 +120,54 @@ TEST_F(RepaintTest, APartPaintedAfterJoinedCallsIsWhatAWholeFrameWouldPaint) {
   word->Object().SetPosition({3, 2.5f, 0});
   ASSERT_TRUE(renderer.DrawFrame(Whole, 1));
   ExpectAsAWholeFrameBesideTheCorner(renderer);
+}
+
+// What stands still beneath a moving square is put back from a kept picture, with the mask that the square is
+// drawn in among it, and a change in it has the picture drawn again: each frame is what a whole one paints,
+// in the whole window and in a viewport with bars beside it.
+TEST_F(RepaintTest, TheStillBeginningIsPutBackAsAWholeFrameWouldPaintIt) {
+  struct Case {
+    const char* Name;
+    std::function<void(SpriteRenderer&)> Change;
+  };
+  for (const Case& test : std::initializer_list<Case>{
+           {"nothing beneath", [](SpriteRenderer&) {}},
+           {"recoloured", [](SpriteRenderer& beneath) { beneath.Color = Color::Hex(0x0000FF, 0.5f); }},
+           {"moved", [](SpriteRenderer& beneath) { beneath.Object().SetPosition({1, 0, 0}); }},
+           {"hidden", [](SpriteRenderer& beneath) { beneath.Object().SetActive(false); }}}) {
+    for (const PixelRect viewport : {Whole, PixelRect{20, 0, 60, 100}}) {
+      SCOPED_TRACE(test.Name);
+      SCOPED_TRACE(viewport.X);
+      const auto ground = Square({0, 0}, 8, 0x204060);
+      ground->Sprite = Sprite("ui_circle");
+      const auto beneath = Square({-1, 0}, 6, 0x00FF00);
+      beneath->Color.A = 0.6f;
+      // From another atlas, so drawn in a call of its own.
+      beneath->Sprite = Sprite("Donut_1");
+      const auto masked = Square({0, 0}, 8, 0xFFFF00);
+      masked->Masking = MaskInteraction::Inside;
+      const Ref<SceneObject> mask =
+          Spawn(R"({"Position": [1, 1, 0], "Components": [{"$type": "SpriteMask", "Sprite": "ui_circle"}]})");
+      // Large enough that the picture is worth keeping.
+      const auto moving = Square({-3, -3}, 5, 0xFF0000);
+      moving->SortingOrder = 1;
+      moving->Masking = MaskInteraction::Inside;
+      Renderer renderer;
+      for (int frame = 0; frame < 40; ++frame) {
+        SCOPED_TRACE(frame);
+        if (frame == 35) test.Change(*beneath);
+        moving->Object().SetPosition({-3 + 0.1f * static_cast<float>(frame), 1, 0});
+        ASSERT_TRUE(renderer.DrawFrame(viewport, 1));
+        if (frame > 0) ExpectAsAWholeFrameBesideTheCorner(renderer, viewport);
+        Scribble();
+        // Once it stood still for half a second, it is one copy, and only the mask and the moving square are
+        // drawn.
+        if (frame == 34) EXPECT_LE(renderer.DrawCalls(), 3);
+      }
+      for (const auto& object : {ground, beneath, masked, moving}) object->Object().SetActive(false);
+      mask->SetActive(false);
+    }
+  }
 }
 
 // A back buffer of unknown age is painted whole, and one drawn two frames ago gets both frames' changes.

@@ -78,8 +78,10 @@ DamagedArea Damage::Compare(const DrawList& list, DrawStart start) {
   const Rect whole = {{0, 0}, list.ScreenSize()};
   const std::span commands(list.Commands());
   _drawn.clear();
+  _drawnAt.clear();
   for (size_t i = 0; i < commands.size(); ++i) {
     if (i < start.Command && KeepsStencil(commands[i])) continue;
+    _drawnAt.push_back(i);
     DrawCommand& drawn = _drawn.emplace_back(commands[i]);
     if (i != start.Command) continue;
     drawn.IndexCount -= start.Index - drawn.FirstIndex;
@@ -88,6 +90,8 @@ DamagedArea Damage::Compare(const DrawList& list, DrawStart start) {
   DamagedArea damage;
   if (list.ScreenSize() != _screen) {
     Keep(list);
+    _forgotten = false;
+    _unchanged = 0;
     damage.Add(whole);
     return damage;
   }
@@ -99,15 +103,25 @@ DamagedArea Damage::Compare(const DrawList& list, DrawStart start) {
          SameState(_drawn[count - 1 - sameAtEnd], _states[_states.size() - 1 - sameAtEnd]))
     ++sameAtEnd;
 
-  for (size_t i = 0; i < same; ++i) AddChanged(list, i, i, damage);
+  size_t firstChanged = same;
+  for (size_t i = 0; i < same; ++i) {
+    if (AddChanged(list, i, i, damage)) firstChanged = std::min(firstChanged, i);
+  }
+  _unchanged = firstChanged < count ? _drawnAt[firstChanged] : commands.size();
   for (size_t i = 0; i < sameAtEnd; ++i) AddChanged(list, count - 1 - i, _states.size() - 1 - i, damage);
   // Commands that differ in more than their triangles count wherever they draw, in this frame or the last.
   for (size_t i = same; i < count - sameAtEnd; ++i)
     damage.Add(CommandBounds(list.Vertices(), list.Indices(), _drawn[i]));
   for (size_t i = same; i < _states.size() - sameAtEnd; ++i)
     damage.Add(CommandBounds(_vertices, _indices, _states[i].Command));
-  if (!damage.Empty()) Keep(list);
+  // A change that paints nothing is kept too, so that what follows it is not taken for changed again.
+  if (!damage.Empty() || _unchanged < commands.size()) Keep(list);
   DamagedArea onScreen;
+  if (_forgotten) {
+    _forgotten = false;
+    onScreen.Add(whole);
+    return onScreen;
+  }
   for (const Rect& rect : damage.Rectangles()) onScreen.Add(rect.Intersection(whole));
   return onScreen;
 }
@@ -125,28 +139,31 @@ bool Damage::SameState(const DrawCommand& command, const State& kept) const {
 }
 
 // Each triangle that moved or changed counts where it was and where it is.
-void Damage::AddChanged(const DrawList& list, size_t drawn, size_t kept, DamagedArea& damage) const {
+bool Damage::AddChanged(const DrawList& list, size_t drawn, size_t kept, DamagedArea& damage) const {
   const DrawCommand& now = _drawn[drawn];
   const DrawCommand& then = _states[kept].Command;
   if (now.IndexCount != then.IndexCount) {
     damage.Add(CommandBounds(list.Vertices(), list.Indices(), now));
     damage.Add(CommandBounds(_vertices, _indices, then));
-    return;
+    return true;
   }
   const std::span indices = std::span(list.Indices()).subspan(now.FirstIndex, now.IndexCount);
   const std::span keptIndices = std::span(_indices).subspan(then.FirstIndex, then.IndexCount);
   const std::vector<Vertex>& vertices = list.Vertices();
   const Rect clip = ClipRect(now.Clip);
+  bool changed = false;
   for (size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
     bool same = true;
     for (size_t i = corner; i < corner + 3 && same; ++i)
       same = SameVertex(vertices[indices[i]], _vertices[keptIndices[i]]);
     if (same) continue;
+    changed = true;
     Rect both = Around(vertices[indices[corner]]);
     for (size_t i = corner; i < corner + 3; ++i)
       both = Joined(Joined(both, Around(vertices[indices[i]])), Around(_vertices[keptIndices[i]]));
     damage.Add(both.Intersection(clip));
   }
+  return changed;
 }
 
 void Damage::Keep(const DrawList& list) {

@@ -37,8 +37,10 @@ class Damage {
   // and gives the part of the screen, in the list's pixels, where the two differ: empty when they are the
   // same. What is hidden counts only where it marks the stencil.
   DamagedArea Compare(const DrawList& list, DrawStart start);
+  // How many of the list's commands, from its first, draw in the last comparison as in the list before.
+  size_t Unchanged() const { return _unchanged; }
   // Makes the next comparison give the whole screen.
-  void Forget() { _screen = {}; }
+  void Forget() { _forgotten = true; }
 
  private:
   // What a command is drawn with, all but its triangles. Textures go by name, since the last frame's may be
@@ -49,16 +51,20 @@ class Damage {
   };
 
   bool SameState(const DrawCommand& command, const State& kept) const;
-  // Compares the drawn command with the kept one.
-  void AddChanged(const DrawList& list, size_t drawn, size_t kept, DamagedArea& damage) const;
+  // Compares the drawn command with the kept one, and tells whether it changed.
+  bool AddChanged(const DrawList& list, size_t drawn, size_t kept, DamagedArea& damage) const;
   void Keep(const DrawList& list);
 
   Vec2 _screen;
+  bool _forgotten = false;
+  size_t _unchanged = 0;
   std::vector<State> _states;
   std::vector<Vertex> _vertices;
   std::vector<uint32_t> _indices;
   // The commands of the list being compared that are drawn, and of the first shown only what is.
   std::vector<DrawCommand> _drawn;
+  // Where each of them is in the list.
+  std::vector<size_t> _drawnAt;
 };
 
 // Where a command's triangles lie on the screen, within its clip; empty when it has none.

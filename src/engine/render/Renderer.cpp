@@ -59,6 +59,16 @@ PixelRect ToWindow(const Rect& rect, Vec2 screenSize, const PixelRect& viewport)
   return Overlap({viewport.X + left, viewport.Y + bottom, right - left, top - bottom}, viewport);
 }
 
+// What share of the viewport a frame paints: all of it when no areas are given.
+float PaintedShare(bool any, std::span<const PixelRect> areas, const PixelRect& viewport) {
+  if (!any) return 0;
+  if (areas.empty()) return 1;
+  float pixels = 0;
+  for (const PixelRect& area : areas)
+    pixels += static_cast<float>(area.Width) * static_cast<float>(area.Height);
+  return pixels / (static_cast<float>(viewport.Width) * static_cast<float>(viewport.Height));
+}
+
 void ApplyStencil(const StencilState& stencil) {
   static constexpr GLenum Operations[] = {GL_KEEP, GL_REPLACE, GL_INCR, GL_DECR};
   const bool paints = stencil.Change == StencilState::Write::None;
@@ -138,7 +148,8 @@ void Renderer::MakeRoomFor(std::span<const DrawCommand> commands) {
   for (const auto& [key, texture] : _textures) {
     if (!drawn.contains(key)) bytes += texture.Bytes();
   }
-  if (bytes <= _textureBudget) return;
+  // The still picture counts too.
+  if (bytes + _still.Bytes() <= _textureBudget) return;
   std::erase_if(_textures, [&](const auto& entry) { return !drawn.contains(entry.first); });
 }
 
@@ -153,7 +164,13 @@ bool Renderer::DrawFrame(const PixelRect& viewport, int backBufferAge) {
   _builder.Build(_frame);
   const DrawStart start = Prepare(_frame);
   const Repainting repaint = Repaint(_frame, start, viewport, backBufferAge);
-  if (repaint.Any) Paint(_frame, start, viewport, repaint.Areas);
+  const size_t still = _still.Follow(_frame, {.Start = start,
+                                              .Viewport = viewport,
+                                              .Bar = _barColor,
+                                              .Unchanged = _damage.Unchanged(),
+                                              .TexturesKept = repaint.TexturesKept,
+                                              .Painted = PaintedShare(repaint.Any, repaint.Areas, viewport)});
+  if (repaint.Any) Paint(_frame, start, viewport, repaint.Areas, still);
   if (_software) ReleaseUnseen();
   return repaint.Any;
 }
@@ -164,7 +181,7 @@ void Renderer::RepaintAll() {
 }
 
 void Renderer::Draw(const DrawList& list, const PixelRect& viewport) {
-  Paint(list, Prepare(list), viewport, {});
+  Paint(list, Prepare(list), viewport, {}, 0);
 }
 
 DrawStart Renderer::Prepare(const DrawList& list) {
@@ -205,21 +222,22 @@ bool Renderer::TexturesAreCurrent(const DrawList& list, DrawStart start) const {
 Renderer::Repainting Renderer::Repaint(const DrawList& list, DrawStart start, const PixelRect& viewport,
                                        int backBufferAge) {
   DamagedArea changed = _damage.Compare(list, start);
-  if (!TexturesAreCurrent(list, start) || viewport != _shownViewport) {
+  const bool texturesKept = TexturesAreCurrent(list, start);
+  if (!texturesKept || viewport != _shownViewport) {
     changed = {};
     changed.Add({{0, 0}, list.ScreenSize()});
   }
   if (viewport != _shownViewport) _changes.clear();
   _shownViewport = viewport;
-  if (changed.Empty()) return {};
+  if (changed.Empty()) return {.TexturesKept = texturesKept};
   _changes.push_back(changed);
   if (_changes.size() > ChangesKept) _changes.erase(_changes.begin());
   const auto age = static_cast<size_t>(backBufferAge);
-  if (age == 0 || age > _changes.size()) return {.Any = true};
+  if (age == 0 || age > _changes.size()) return {.Any = true, .TexturesKept = texturesKept};
   DamagedArea stale;
   for (const DamagedArea& change : std::span(_changes).last(age)) stale.Add(change);
   stale.Settle(MostAreasPainted);
-  Repainting repaint{.Any = true};
+  Repainting repaint{.Any = true, .TexturesKept = texturesKept};
   float painted = 0;
   for (const Rect& rect : stale.Rectangles()) {
     repaint.Areas.push_back(ToWindow(rect, list.ScreenSize(), viewport));
@@ -230,7 +248,7 @@ Renderer::Repainting Renderer::Repaint(const DrawList& list, DrawStart start, co
 }
 
 void Renderer::Paint(const DrawList& list, DrawStart start, const PixelRect& viewport,
-                     std::span<const PixelRect> areas) {
+                     std::span<const PixelRect> areas, size_t still) {
   _viewport = viewport;
   glViewport(viewport.X, viewport.Y, viewport.Width, viewport.Height);
   // Another renderer on the same context may have bound its own.
@@ -240,7 +258,7 @@ void Renderer::Paint(const DrawList& list, DrawStart start, const PixelRect& vie
   _drawCalls = 0;
   _bounds.clear();
   _triangles.clear();
-  if (areas.empty()) return PaintWhole(list, start);
+  if (areas.empty()) return PaintWhole(list, start, still);
   _indices.Fill(std::as_bytes(std::span(_sentIndices)));
   const std::vector<Vertex>& vertices = list.Vertices();
   for (const DrawCommand& command : list.Commands()) {
@@ -254,27 +272,31 @@ void Renderer::Paint(const DrawList& list, DrawStart start, const PixelRect& vie
     const Rect triangle = Rect{{a.X, a.Y}, {a.X, a.Y}}.Including({b.X, b.Y}).Including({c.X, c.Y});
     _triangles.push_back(ToWindow(triangle, list.ScreenSize(), viewport));
   }
-  for (const PixelRect& area : areas) PaintArea(list, start, area);
+  for (const PixelRect& area : areas) PaintArea(list, start, area, still);
 }
 
 // The whole window is drawn in joined calls. A part of it is drawn from the list's own commands instead, as
 // only their triangles have bounds to find what reaches the part.
-void Renderer::PaintWhole(const DrawList& list, DrawStart start) {
+void Renderer::PaintWhole(const DrawList& list, DrawStart start, size_t still) {
   const std::span commands(list.Commands());
-  std::vector<DrawCommand> shown(commands.begin() + static_cast<ptrdiff_t>(start.Command), commands.end());
-  if (!shown.empty()) {
+  std::vector<DrawCommand> shown(commands.begin() + static_cast<ptrdiff_t>(start.Command + still),
+                                 commands.end());
+  if (!shown.empty() && still == 0) {
     shown.front().IndexCount -= start.Index - shown.front().FirstIndex;
     shown.front().FirstIndex = start.Index;
   }
   const std::vector<DrawCommand> calls = Regroup(list, shown, _sentIndices);
   _indices.Fill(std::as_bytes(std::span(_sentIndices)));
-  Begin(list, start, std::nullopt);
+  Begin(list, start, std::nullopt, still);
   for (const DrawCommand& command : calls) Execute(command, list.ScreenSize());
 }
 
-// Blackens the area, or the whole framebuffer, and marks the stencil as what lies hidden beneath would.
-void Renderer::Begin(const DrawList& list, DrawStart start, const std::optional<PixelRect>& area) {
+// Blackens the area, or the whole framebuffer, puts back there the still picture of the first `still`
+// commands shown, and marks the stencil as what lies hidden beneath would, and those commands.
+void Renderer::Begin(const DrawList& list, DrawStart start, const std::optional<PixelRect>& area,
+                     size_t still) {
   const std::span commands(list.Commands());
+  if (still > 0 && !_still.Drawn()) DrawStill(list, start, still);
   _painted = area.value_or(_viewport);
   ApplyStencil({});
   glClearColor(_barColor.R, _barColor.G, _barColor.B, 1);
@@ -286,23 +308,54 @@ void Renderer::Begin(const DrawList& list, DrawStart start, const std::optional<
   }
   glClear(GL_COLOR_BUFFER_BIT);
   glEnable(GL_SCISSOR_TEST);
+  if (still > 0) {
+    _still.Copy(_painted);
+    ++_drawCalls;
+  }
   for (const DrawCommand& hidden : commands.first(std::min(start.Command, commands.size()))) {
     if (!KeepsStencil(hidden)) Execute(hidden, list.ScreenSize());
   }
+  for (const DrawCommand& command : commands.subspan(start.Command, still)) {
+    if (command.Stencil.Change != StencilState::Write::None) {
+      Execute(command, list.ScreenSize());
+    } else if (command.ClearsStencil) {
+      glScissor(_painted.X, _painted.Y, _painted.Width, _painted.Height);
+      glClear(GL_STENCIL_BUFFER_BIT);
+    }
+  }
+}
+
+// Draws the first `still` commands shown into the still picture, as the whole window would have them.
+void Renderer::DrawStill(const DrawList& list, DrawStart start, size_t still) {
+  const PixelRect viewport = _viewport;
+  _still.Into();
+  _viewport = {0, 0, viewport.Width, viewport.Height};
+  glViewport(0, 0, viewport.Width, viewport.Height);
+  glDisable(GL_SCISSOR_TEST);
+  glClear(GL_STENCIL_BUFFER_BIT);
+  Begin(list, start, std::nullopt, 0);
+  const std::span commands = std::span(list.Commands()).subspan(start.Command, still);
+  DrawCommand first = commands.front();
+  first.IndexCount -= start.Index - first.FirstIndex;
+  first.FirstIndex = start.Index;
+  Execute(first, list.ScreenSize());
+  for (const DrawCommand& command : commands.subspan(1)) Execute(command, list.ScreenSize());
+  _still.Done();
+  _viewport = viewport;
+  glViewport(viewport.X, viewport.Y, viewport.Width, viewport.Height);
 }
 
 // Blackens the area and draws there what reaches it.
-void Renderer::PaintArea(const DrawList& list, DrawStart start, const PixelRect& area) {
+void Renderer::PaintArea(const DrawList& list, DrawStart start, const PixelRect& area, size_t still) {
   const std::span commands(list.Commands());
-  Begin(list, start, area);
-  if (start.Command >= commands.size()) return;
-  DrawCommand first = commands[start.Command];
-  first.IndexCount -= start.Index - first.FirstIndex;
-  first.FirstIndex = start.Index;
-  if (const std::optional<DrawCommand> part = Reaching(first, start.Command))
-    Execute(*part, list.ScreenSize());
-  for (size_t i = start.Command + 1; i < commands.size(); ++i) {
-    if (const std::optional<DrawCommand> part = Reaching(commands[i], i)) Execute(*part, list.ScreenSize());
+  Begin(list, start, area, still);
+  for (size_t i = start.Command + still; i < commands.size(); ++i) {
+    DrawCommand command = commands[i];
+    if (i == start.Command) {
+      command.IndexCount -= start.Index - command.FirstIndex;
+      command.FirstIndex = start.Index;
+    }
+    if (const std::optional<DrawCommand> part = Reaching(command, i)) Execute(*part, list.ScreenSize());
   }
 }
 

@@ -17,6 +17,7 @@
 #include "engine/render/GpuTexture.h"
 #include "engine/render/Occlusion.h"
 #include "engine/render/ShaderProgram.h"
+#include "engine/render/StillPicture.h"
 #include "engine/render/StreamBuffer.h"
 
 namespace engine {
@@ -29,7 +30,8 @@ class Renderer {
 
   // With a software driver, textures live in the game's own memory. There one that is out of sight is kept
   // for a few seconds, so that a screen shown again soon needs no loading, but only while all the textures
-  // fit in the budget. The fullest screen draws some 48 MiB; the rest leaves room for a panel or two over it.
+  // fit in the budget, with the still picture. The fullest screen draws some 48 MiB, and its still
+  // picture 2.5; the rest leaves room for a panel or two over it.
   static constexpr size_t DefaultTextureBudget = size_t{64} << 20;
 
   explicit Renderer(size_t textureBudget = DefaultTextureBudget);
@@ -67,6 +69,8 @@ class Renderer {
     bool Any = false;
     // None for the whole window.
     std::vector<PixelRect> Areas;
+    // False when a texture was uploaded anew.
+    bool TexturesKept = true;
   };
 
   // Finds where the list's drawing starts and reads the textures from there on.
@@ -74,12 +78,14 @@ class Renderer {
   // True when each texture that the list draws with is uploaded as it is now.
   bool TexturesAreCurrent(const DrawList& list, DrawStart start) const;
   Repainting Repaint(const DrawList& list, DrawStart start, const PixelRect& viewport, int backBufferAge);
-  // Blackens the framebuffer, or only those areas of it, and draws the list there.
+  // Blackens the framebuffer, or only those areas of it, and draws the list there, the first `still` commands
+  // shown from the still picture.
   void Paint(const DrawList& list, DrawStart start, const PixelRect& viewport,
-             std::span<const PixelRect> areas);
-  void PaintWhole(const DrawList& list, DrawStart start);
-  void Begin(const DrawList& list, DrawStart start, const std::optional<PixelRect>& area);
-  void PaintArea(const DrawList& list, DrawStart start, const PixelRect& area);
+             std::span<const PixelRect> areas, size_t still);
+  void PaintWhole(const DrawList& list, DrawStart start, size_t still);
+  void Begin(const DrawList& list, DrawStart start, const std::optional<PixelRect>& area, size_t still);
+  void DrawStill(const DrawList& list, DrawStart start, size_t still);
+  void PaintArea(const DrawList& list, DrawStart start, const PixelRect& area, size_t still);
   std::optional<DrawCommand> Reaching(const DrawCommand& command, size_t index) const;
   void ReleaseUnseen();
   void MakeRoomFor(std::span<const DrawCommand> commands);
@@ -103,6 +109,7 @@ class Renderer {
   PixelRect _painted;
   FrameBuilder _builder;
   Damage _damage;
+  StillPicture _still;
   // What changed in each of the last frames shown, the latest last, and the viewport that they were shown in.
   std::vector<DamagedArea> _changes;
   // Where each command and each triangle draws, in the window's pixels, while only parts of it are painted.

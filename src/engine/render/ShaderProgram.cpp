@@ -133,23 +133,26 @@ void SetRegionUniform(GLint location, const TextureRegion& region) {
 
 }  // namespace
 
-ShaderProgram::ShaderProgram(DrawEffect::Kind effect, int textureCount, bool writesStencil)
-    : _program(glCreateProgram()) {
+unsigned LinkShaders(const std::string& vertex, const std::string& fragment) {
+  const GLuint program = glCreateProgram();
+  AttachShader(program, GL_VERTEX_SHADER, vertex);
+  AttachShader(program, GL_FRAGMENT_SHADER, fragment);
+  glLinkProgram(program);
+  GLint linked = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (linked) return program;
+  glDeleteProgram(program);
+  throw std::runtime_error("The graphics driver could not link a shader");
+}
+
+ShaderProgram::ShaderProgram(DrawEffect::Kind effect, int textureCount, bool writesStencil) {
   std::string slots;
   for (int i = 0; i < textureCount; ++i) slots += fmt::format("SLOT({}) ", i);
   const std::string prelude = fmt::format(
       "#version 300 es\nprecision highp float;\n#define EFFECT {}\n#define TEXTURES {}\n#define SLOTS {}\n"
       "#define WRITES_STENCIL {:d}\n#define GLYPH_REACH {}.0\n",
       static_cast<int>(effect), textureCount, slots, writesStencil, Font::Reach);
-  AttachShader(_program, GL_VERTEX_SHADER, prelude + VertexShaderSource);
-  AttachShader(_program, GL_FRAGMENT_SHADER, prelude + FragmentShaderSource);
-  glLinkProgram(_program);
-  GLint linked = 0;
-  glGetProgramiv(_program, GL_LINK_STATUS, &linked);
-  if (!linked) {
-    glDeleteProgram(_program);
-    throw std::runtime_error("The graphics driver could not link a shader");
-  }
+  _program = LinkShaders(prelude + VertexShaderSource, prelude + FragmentShaderSource);
 
   _screenSize = glGetUniformLocation(_program, "screenSize");
   _texelSizes = glGetUniformLocation(_program, "texelSizes");

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "engine/render/DrawCommand.h"
 
 namespace engine {
+
+// A program of the two shaders' sources. Throws when the driver refuses them.
+unsigned LinkShaders(const std::string& vertex, const std::string& fragment);
 
 // The batch shader, built for one effect and one number of textures. Its output is premultiplied.
 class ShaderProgram {
@@ -17,7 +22,7 @@ class ShaderProgram {
   void Use(const DrawCommand& command, const float* texelSizes, float screenWidth, float screenHeight) const;
 
  private:
-  unsigned _program;
+  unsigned _program = 0;
   int _screenSize, _texelSizes, _parameters, _tint, _picture, _mask;
 };
 

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+
+#include "engine/render/DrawCommand.h"
+
+namespace engine {
+
+// A picture of a viewport's size that the renderer draws into, with a stencil of its own, and copies back
+// into parts of the window. Make, use and destroy it while one GL ES 3 context is current.
+class PictureTarget {
+ public:
+  PictureTarget() = default;
+  ~PictureTarget();
+  PictureTarget(const PictureTarget&) = delete;
+  PictureTarget& operator=(const PictureTarget&) = delete;
+
+  // Binds the picture, made for the viewport's size, for drawing into; `Done` binds back the framebuffer that
+  // was bound before.
+  void Into(const PixelRect& viewport);
+  void Done() const;
+  // Copies the picture into `area` of the viewport of the framebuffer bound for drawing, with one opaque draw
+  // that leaves the scissor on the area.
+  void Copy(const PixelRect& area);
+  // Lets go of the picture.
+  void Release();
+  // What it takes, in bytes.
+  size_t Bytes() const;
+
+ private:
+  PixelRect _viewport;
+  unsigned _framebuffer = 0;
+  unsigned _colour = 0;
+  unsigned _stencil = 0;
+  unsigned _program = 0;
+  int _corner = -1;
+  int _drawBound = 0;
+  int _readBound = 0;
+};
+
+}  // namespace engine
