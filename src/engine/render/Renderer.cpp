@@ -13,6 +13,7 @@
 
 #include "engine/platform/Files.h"
 #include "engine/render/Occlusion.h"
+#include "engine/render/PaintedParts.h"
 #include "engine/render/Regrouping.h"
 #include "engine/render/Surface.h"
 #include "engine/time/Time.h"
@@ -24,7 +25,8 @@ namespace {
 constexpr double UnseenSecondsKept = 5;
 // The most frames back that a back buffer's picture is painted up to date from.
 constexpr size_t ChangesKept = 4;
-// Each part of the window painted alone draws again what reaches it, so past these the whole is painted.
+// Past these, the whole window is painted: each part adds to the scissored clears, and its edges to the
+// pixels that a call shades and the stencil turns away.
 constexpr size_t MostAreasPainted = 32;
 constexpr float LargestSharePainted = 0.75f;
 
@@ -42,28 +44,13 @@ bool IsSoftwareDriver() {
   return name && std::string_view(name).starts_with("llvmpipe");
 }
 
-PixelRect Overlap(const PixelRect& a, const PixelRect& b) {
-  const int left = std::max(a.X, b.X), bottom = std::max(a.Y, b.Y);
-  const int right = std::min(a.X + a.Width, b.X + b.Width), top = std::min(a.Y + a.Height, b.Y + b.Height);
-  return {left, bottom, std::max(right - left, 0), std::max(top - bottom, 0)};
-}
-
-// A rectangle of the screen as the whole pixels of the window that it touches, with one more on each side.
-PixelRect ToWindow(const Rect& rect, Vec2 screenSize, const PixelRect& viewport) {
-  const float across = static_cast<float>(viewport.Width) / screenSize.X,
-              up = static_cast<float>(viewport.Height) / screenSize.Y;
-  const int left = static_cast<int>(std::floor(rect.Min.X * across)) - 1,
-            bottom = static_cast<int>(std::floor(rect.Min.Y * up)) - 1;
-  const int right = static_cast<int>(std::ceil(rect.Max.X * across)) + 1,
-            top = static_cast<int>(std::ceil(rect.Max.Y * up)) + 1;
-  return Overlap({viewport.X + left, viewport.Y + bottom, right - left, top - bottom}, viewport);
-}
-
-void ApplyStencil(const StencilState& stencil) {
+// While parts of the window are painted, only they pass the stencil test.
+void ApplyStencil(const StencilState& stencil, bool inParts) {
   static constexpr GLenum Operations[] = {GL_KEEP, GL_REPLACE, GL_INCR, GL_DECR};
   const bool paints = stencil.Change == StencilState::Write::None;
-  (paints && stencil.TestedBits == 0 ? glDisable : glEnable)(GL_STENCIL_TEST);
-  glStencilFunc(GL_EQUAL, stencil.Reference, stencil.TestedBits);
+  const uint8_t parts = inParts ? StencilState::PaintedBit : 0;
+  (paints && stencil.TestedBits == 0 && !inParts ? glDisable : glEnable)(GL_STENCIL_TEST);
+  glStencilFunc(GL_EQUAL, stencil.Reference | parts, stencil.TestedBits | parts);
   glStencilOp(GL_KEEP, GL_KEEP, Operations[static_cast<int>(stencil.Change)]);
   glColorMask(paints, paints, paints, paints);
 }
@@ -235,105 +222,111 @@ void Renderer::Paint(const DrawList& list, DrawStart start, const PixelRect& vie
   glViewport(viewport.X, viewport.Y, viewport.Width, viewport.Height);
   // Another renderer on the same context may have bound its own.
   glBindVertexArray(_vertexArray);
-  _vertices.Fill(std::as_bytes(std::span(list.Vertices())));
   _sentIndices.assign(list.Indices().begin(), list.Indices().end());
   _drawCalls = 0;
-  _bounds.clear();
-  _triangles.clear();
-  if (areas.empty()) return PaintWhole(list, start);
-  _indices.Fill(std::as_bytes(std::span(_sentIndices)));
-  const std::vector<Vertex>& vertices = list.Vertices();
-  for (const DrawCommand& command : list.Commands()) {
-    _bounds.push_back(
-        ToWindow(CommandBounds(vertices, list.Indices(), command), list.ScreenSize(), viewport));
-  }
-  const std::span indices(list.Indices());
-  for (size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
-    const Vertex &a = vertices[indices[corner]], &b = vertices[indices[corner + 1]],
-                 &c = vertices[indices[corner + 2]];
-    const Rect triangle = Rect{{a.X, a.Y}, {a.X, a.Y}}.Including({b.X, b.Y}).Including({c.X, c.Y});
-    _triangles.push_back(ToWindow(triangle, list.ScreenSize(), viewport));
-  }
-  for (const PixelRect& area : areas) PaintArea(list, start, area);
-}
-
-// The whole window is drawn in joined calls. A part of it is drawn from the list's own commands instead, as
-// only their triangles have bounds to find what reaches the part.
-void Renderer::PaintWhole(const DrawList& list, DrawStart start) {
+  _inParts = !areas.empty();
+  if (_inParts) _parts.Find(list, viewport, areas);
   const std::span commands(list.Commands());
-  std::vector<DrawCommand> shown(commands.begin() + static_cast<ptrdiff_t>(start.Command), commands.end());
-  if (!shown.empty()) {
-    shown.front().IndexCount -= start.Index - shown.front().FirstIndex;
-    shown.front().FirstIndex = start.Index;
+  std::vector<DrawCommand> shown;
+  for (size_t i = start.Command; i < commands.size(); ++i) {
+    DrawCommand command = commands[i];
+    if (i == start.Command) {
+      command.IndexCount -= start.Index - command.FirstIndex;
+      command.FirstIndex = start.Index;
+    }
+    if (!_inParts) {
+      shown.push_back(command);
+    } else if (const std::optional<DrawCommand> part = _parts.Reaching(command, i)) {
+      shown.push_back(*part);
+    }
   }
   const std::vector<DrawCommand> calls = Regroup(list, shown, _sentIndices);
+  _sentVertices.assign(list.Vertices().begin(), list.Vertices().end());
+  if (_inParts) _partsQuads = _parts.AddQuads(_barColor, _sentVertices, _sentIndices);
+  _vertices.Fill(std::as_bytes(std::span(_sentVertices)));
   _indices.Fill(std::as_bytes(std::span(_sentIndices)));
-  Begin(list, start, std::nullopt);
-  for (const DrawCommand& command : calls) Execute(command, list.ScreenSize());
+  Begin(list, start);
+  for (const DrawCommand& call : calls) {
+    if (!_inParts) {
+      Execute(call, list.ScreenSize());
+      continue;
+    }
+    // Cleared for all the parts, whether or not the call itself reaches any.
+    if (call.ClearsStencil) ClearStencil();
+    DrawCommand inBox = call;
+    inBox.ClearsStencil = false;
+    bool first = true;
+    for (const PaintedParts::Piece& piece : _parts.Reach(call, list.Vertices(), _sentIndices)) {
+      _reach = piece.Box;
+      inBox.FirstIndex = piece.FirstIndex;
+      inBox.IndexCount = piece.IndexCount;
+      // The same state but for the scissor: the driver need not take the rest again.
+      if (first) {
+        Execute(inBox, list.ScreenSize());
+      } else {
+        ApplyClip(inBox.Clip, list.ScreenSize());
+        DrawTriangles(inBox);
+      }
+      first = false;
+    }
+  }
 }
 
-// Blackens the area, or the whole framebuffer, and marks the stencil as what lies hidden beneath would.
-void Renderer::Begin(const DrawList& list, DrawStart start, const std::optional<PixelRect>& area) {
+// Blackens the parts painted, or the whole framebuffer, and marks the stencil as what lies hidden beneath
+// would. The parts get the stencil's painted bit, which nothing that the list draws may change.
+void Renderer::Begin(const DrawList& list, DrawStart start) {
   const std::span commands(list.Commands());
-  _painted = area.value_or(_viewport);
-  ApplyStencil({});
+  _painted = _inParts ? _parts.Box() : _viewport;
+  _reach = _painted;
+  ApplyStencil({}, false);
+  glStencilMask(0xFF);
   glClearColor(_barColor.R, _barColor.G, _barColor.B, 1);
-  if (area) {
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(area->X, area->Y, area->Width, area->Height);
+  // A clear of the whole window costs the software driver no shading, and one under a scissor or a mask does.
+  _stencilStale = !_inParts;
+  if (_inParts) {
+    MarkParts(list.ScreenSize());
   } else {
     glDisable(GL_SCISSOR_TEST);
+    glClear(GL_COLOR_BUFFER_BIT);
   }
-  glClear(GL_COLOR_BUFFER_BIT);
   glEnable(GL_SCISSOR_TEST);
   for (const DrawCommand& hidden : commands.first(std::min(start.Command, commands.size()))) {
     if (!KeepsStencil(hidden)) Execute(hidden, list.ScreenSize());
   }
 }
 
-// Blackens the area and draws there what reaches it.
-void Renderer::PaintArea(const DrawList& list, DrawStart start, const PixelRect& area) {
-  const std::span commands(list.Commands());
-  Begin(list, start, area);
-  if (start.Command >= commands.size()) return;
-  DrawCommand first = commands[start.Command];
-  first.IndexCount -= start.Index - first.FirstIndex;
-  first.FirstIndex = start.Index;
-  if (const std::optional<DrawCommand> part = Reaching(first, start.Command))
-    Execute(*part, list.ScreenSize());
-  for (size_t i = start.Command + 1; i < commands.size(); ++i) {
-    if (const std::optional<DrawCommand> part = Reaching(commands[i], i)) Execute(*part, list.ScreenSize());
-  }
+// A driver clears under a scissor by drawing, so one call blackens all the parts, and gives them the
+// stencil's painted bit, where a clear for each would take as many.
+void Renderer::MarkParts(Vec2 screenSize) {
+  glDisable(GL_SCISSOR_TEST);
+  glClearStencil(0);
+  glClear(GL_STENCIL_BUFFER_BIT);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(_painted.X, _painted.Y, _painted.Width, _painted.Height);
+  glEnable(GL_STENCIL_TEST);
+  glStencilFunc(GL_ALWAYS, StencilState::PaintedBit, 0xFF);
+  glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
+  const float texelSize[2] = {1, 1};
+  Program(DrawEffect::Kind::None, 1, false).Use(_partsQuads, texelSize, screenSize.X, screenSize.Y);
+  DrawTriangles(_partsQuads);
+  glStencilMask(static_cast<GLuint>(~StencilState::PaintedBit & 0xFF));
 }
 
-// While a part of the window is painted, only the run of a command's triangles from the first that reaches it
-// to the last is drawn, since the others paint nothing there. What marks the stencil is drawn whole, wherever
-// it lies.
-std::optional<DrawCommand> Renderer::Reaching(const DrawCommand& command, size_t index) const {
-  if (_bounds.empty() || command.ClearsStencil || command.Stencil.Change != StencilState::Write::None)
-    return command;
-  const auto reaches = [this](const PixelRect& rect) {
-    const PixelRect overlap = Overlap(rect, _painted);
-    return overlap.Width > 0 && overlap.Height > 0;
-  };
-  if (!reaches(_bounds[index])) return std::nullopt;
-  uint32_t first = command.FirstIndex, end = command.FirstIndex + command.IndexCount;
-  while (first < end && !reaches(_triangles[first / 3])) first += 3;
-  while (end > first && !reaches(_triangles[(end - 3) / 3])) end -= 3;
-  if (first == end) return std::nullopt;
-  DrawCommand part = command;
-  part.FirstIndex = first;
-  part.IndexCount = end - first;
-  return part;
+// The parts' stencil starts cleared, and only what marks it makes it stale.
+void Renderer::ClearStencil() {
+  if (!_stencilStale) return;
+  for (const PixelRect& area : _inParts ? _parts.Areas() : std::span(&_painted, 1)) {
+    glScissor(area.X, area.Y, area.Width, area.Height);
+    glClear(GL_STENCIL_BUFFER_BIT);
+  }
+  _stencilStale = false;
 }
 
 void Renderer::Execute(const DrawCommand& command, Vec2 screenSize) {
-  if (command.ClearsStencil) {
-    glScissor(_painted.X, _painted.Y, _painted.Width, _painted.Height);
-    glClear(GL_STENCIL_BUFFER_BIT);
-  }
+  if (command.ClearsStencil) ClearStencil();
+  if (command.Stencil.Change != StencilState::Write::None) _stencilStale = true;
   ApplyClip(command.Clip, screenSize);
-  ApplyStencil(command.Stencil);
+  ApplyStencil(command.Stencil, _inParts);
 
   float texelSizes[DrawCommand::MaxTextures][2] = {};
   for (int slot = 0; slot < command.TextureCount; ++slot) {
@@ -348,9 +341,17 @@ void Renderer::Execute(const DrawCommand& command, Vec2 screenSize) {
   const int textures = std::max(command.TextureCount, 1);
   const bool writesStencil = command.Stencil.Change != StencilState::Write::None;
   const DrawEffect::Kind effect = command.Effect.Type;
-  const ShaderProgram& program =
-      _programs.try_emplace({effect, textures, writesStencil}, effect, textures, writesStencil).first->second;
+  const ShaderProgram& program = Program(effect, textures, writesStencil);
   program.Use(command, texelSizes[0], screenSize.X, screenSize.Y);
+  DrawTriangles(command);
+}
+
+const ShaderProgram& Renderer::Program(DrawEffect::Kind effect, int textures, bool writesStencil) {
+  return _programs.try_emplace({effect, textures, writesStencil}, effect, textures, writesStencil)
+      .first->second;
+}
+
+void Renderer::DrawTriangles(const DrawCommand& command) {
   ++_drawCalls;
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.IndexCount), GL_UNSIGNED_INT,
                  BufferOffset(command.FirstIndex * sizeof(uint32_t)));
@@ -364,7 +365,7 @@ void Renderer::ApplyClip(const PixelRect& clip, Vec2 screenSize) const {
             bottom = _viewport.Y + stretch(clip.Y, _viewport.Height, screenSize.Y);
   const PixelRect scissor = Overlap({left, bottom, stretch(clip.Width, _viewport.Width, screenSize.X),
                                      stretch(clip.Height, _viewport.Height, screenSize.Y)},
-                                    _painted);
+                                    _reach);
   glScissor(scissor.X, scissor.Y, scissor.Width, scissor.Height);
 }
 

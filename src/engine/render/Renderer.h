@@ -16,6 +16,7 @@
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/GpuTexture.h"
 #include "engine/render/Occlusion.h"
+#include "engine/render/PaintedParts.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/StreamBuffer.h"
 
@@ -74,16 +75,17 @@ class Renderer {
   // True when each texture that the list draws with is uploaded as it is now.
   bool TexturesAreCurrent(const DrawList& list, DrawStart start) const;
   Repainting Repaint(const DrawList& list, DrawStart start, const PixelRect& viewport, int backBufferAge);
-  // Blackens the framebuffer, or only those areas of it, and draws the list there.
+  // Blackens the framebuffer, or only those areas of it, and draws the list there, in one pass either way.
   void Paint(const DrawList& list, DrawStart start, const PixelRect& viewport,
              std::span<const PixelRect> areas);
-  void PaintWhole(const DrawList& list, DrawStart start);
-  void Begin(const DrawList& list, DrawStart start, const std::optional<PixelRect>& area);
-  void PaintArea(const DrawList& list, DrawStart start, const PixelRect& area);
-  std::optional<DrawCommand> Reaching(const DrawCommand& command, size_t index) const;
+  void Begin(const DrawList& list, DrawStart start);
   void ReleaseUnseen();
   void MakeRoomFor(std::span<const DrawCommand> commands);
+  void MarkParts(Vec2 screenSize);
+  void ClearStencil();
+  const ShaderProgram& Program(DrawEffect::Kind effect, int textures, bool writesStencil);
   void Execute(const DrawCommand& command, Vec2 screenSize);
+  void DrawTriangles(const DrawCommand& command);
   void ApplyClip(const PixelRect& clip, Vec2 screenSize) const;
 
   bool _software;
@@ -93,21 +95,27 @@ class Renderer {
   unsigned _vertexArray = 0;
   StreamBuffer _vertices;
   StreamBuffer _indices;
-  // The list's indices, and after them, when the whole window is painted, those of the joined calls.
+  // The list's indices, and after them those of the joined calls.
   std::vector<uint32_t> _sentIndices;
+  // The list's vertices, and after them, when parts are painted, a quad for each.
+  std::vector<Vertex> _sentVertices;
+  DrawCommand _partsQuads;
   std::map<std::tuple<DrawEffect::Kind, int, bool>, ShaderProgram> _programs;
   std::map<std::string, GpuTexture> _textures;
   std::vector<std::shared_ptr<const Texture>> _atlases;
   Color _barColor = {0, 0, 0, 1};
   PixelRect _viewport;
+  // Where a frame paints, and where the call being made can.
   PixelRect _painted;
+  PixelRect _reach;
+  bool _inParts = false;
+  // Whether the stencil may hold marks of this frame's earlier commands.
+  bool _stencilStale = true;
+  PaintedParts _parts;
   FrameBuilder _builder;
   Damage _damage;
   // What changed in each of the last frames shown, the latest last, and the viewport that they were shown in.
   std::vector<DamagedArea> _changes;
-  // Where each command and each triangle draws, in the window's pixels, while only parts of it are painted.
-  std::vector<PixelRect> _bounds;
-  std::vector<PixelRect> _triangles;
   PixelRect _shownViewport;
   DrawList _frame;
 };
