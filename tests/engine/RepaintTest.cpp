@@ -46,16 +46,20 @@ class RepaintTest : public support::EngineTest {
   }
 
   // What the renderer painted is what a fresh whole frame paints, except in the scribbled corner, which it
-  // left.
-  static void ExpectAsAWholeFrameBesideTheCorner(const Renderer& renderer) {
+  // left, and in `alsoLeft` (from the bottom left), where nothing changed either.
+  static void ExpectAsAWholeFrameBesideTheCorner(const Renderer& renderer, PixelRect alsoLeft = {}) {
     const std::vector<uint8_t> painted = renderer.ReadPixels();
     EXPECT_EQ(Pixel(painted, 0, Side - 1), 0xFF00FFu) << "the corner is left as it was";
     Renderer whole;
     ASSERT_TRUE(whole.DrawFrame(Whole));
     const std::vector<uint8_t> expected = whole.ReadPixels();
     for (int y = 0; y < Side; ++y) {
-      for (int x = Corner; x < Side; ++x)
-        ASSERT_EQ(Pixel(painted, x, y), Pixel(expected, x, y)) << x << ", " << y;
+      for (int x = Corner; x < Side; ++x) {
+        const int up = Side - 1 - y;
+        const bool left = x >= alsoLeft.X && x < alsoLeft.X + alsoLeft.Width && up >= alsoLeft.Y &&
+                          up < alsoLeft.Y + alsoLeft.Height;
+        ASSERT_EQ(Pixel(painted, x, y), left ? 0xFF00FFu : Pixel(expected, x, y)) << x << ", " << y;
+      }
     }
   }
 
@@ -93,8 +97,8 @@ TEST_F(RepaintTest, AChangePaintsOnlyWhereItWasAndIsAndAsAWholeFrameWould) {
   }
 }
 
-// A frame painted whole joins the calls of one picture; a part painted after it draws the list's own commands
-// there, which leaves the rest as the joined calls drew it.
+// A frame painted whole joins the calls of one picture, and so does a part painted after it, which leaves the
+// rest as the whole frame drew it.
 TEST_F(RepaintTest, APartPaintedAfterJoinedCallsIsWhatAWholeFrameWouldPaint) {
   int order = 0;
   const auto shape = [&](Vec2 place, const char* sprite, uint32_t rgb) {
@@ -113,6 +117,51 @@ TEST_F(RepaintTest, APartPaintedAfterJoinedCallsIsWhatAWholeFrameWouldPaint) {
   EXPECT_LE(renderer.DrawCalls(), 2);
   Scribble();
   word->Object().SetPosition({3, 2.5f, 0});
+  ASSERT_TRUE(renderer.DrawFrame(Whole, 1));
+  ExpectAsAWholeFrameBesideTheCorner(renderer);
+}
+
+// Parts far apart are painted in one pass: a picture that reaches both is drawn once, under a scissor around
+// them, and the stencil keeps what lies between them as it was, though the same call draws there.
+TEST_F(RepaintTest, PartsFarApartArePaintedInOneCallThatLeavesWhatLiesBetween) {
+  const auto left = Square({-3, 3}, 1, 0xFF0000);
+  Square({0, 0}, 0.8f, 0x00FF00);
+  const auto right = Square({3, -3}, 1, 0xFF0000);
+  const auto far = Square({3, 3}, 1, 0xFF0000);
+  Renderer renderer;
+  ASSERT_TRUE(renderer.DrawFrame(Whole, 1));
+  Scribble();
+  const PixelRect middle = {44, 44, 12, 12};
+  Scribble(middle);
+  left->Object().SetPosition({-3, 2.5f, 0});
+  right->Object().SetPosition({3, -2.5f, 0});
+  far->Object().SetPosition({3, 2.5f, 0});
+  ASSERT_TRUE(renderer.DrawFrame(Whole, 1));
+  EXPECT_EQ(renderer.DrawCalls(), 2);
+  ExpectAsAWholeFrameBesideTheCorner(renderer, middle);
+}
+
+// The parts' own mark in the stencil leaves the sprite masks working in them, and where two parts overlap,
+// what is translucent there is blended once.
+TEST_F(RepaintTest, MasksAndTranslucentPicturesInPartsAreAsInAWholeFrame) {
+  Square({0, 0}, 10, 0x0000FF)->Masking = MaskInteraction::Outside;
+  const auto inside = Square({0, 0}, 3, 0xFF0000);
+  inside->Masking = MaskInteraction::Inside;
+  Spawn(R"({"Scale": 2, "Components": [{"$type": "SpriteMask", "Sprite": "ui_circle"}]})");
+  const auto near = Square({1, 0}, 1, 0xFFFF00);
+  const auto nearer = Square({2.1f, 0}, 1, 0xFFFF00);
+  const auto veil = Square({0, 0}, 10, 0xFFFFFF);
+  veil->Color.A = 0.5f;
+  veil->SortingOrder = 1;
+  Renderer renderer;
+  ASSERT_TRUE(renderer.DrawFrame(Whole, 1));
+  Scribble();
+  near->Object().SetPosition({1, 0.5f, 0});
+  nearer->Object().SetPosition({2.1f, -0.5f, 0});
+  ASSERT_TRUE(renderer.DrawFrame(Whole, 1));
+  ExpectAsAWholeFrameBesideTheCorner(renderer);
+  Scribble();
+  inside->Color = Color::Hex(0x00FFFF);
   ASSERT_TRUE(renderer.DrawFrame(Whole, 1));
   ExpectAsAWholeFrameBesideTheCorner(renderer);
 }
