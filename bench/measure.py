@@ -232,6 +232,8 @@ class Measurements:
     def battery(self, builds):
         """What each screen costs while it is left alone, beside a window that clears and swaps 60 times a second.
         Each build given plays each screen in turn."""
+        for number, build in enumerate(builds if len(builds) > 1 else [], 1):
+            print(f"({number}) {build}")
         with self.display():
             bare = self.at_rest("a window that only clears and swaps", [self.build / "bare-window", "--loop"], "ready", "")
             print(f"{'':40} {'fill':>6} {'frames/s':>9} {'CPU':>6} {'x bare':>7} {'calls':>6}")
@@ -240,19 +242,21 @@ class Measurements:
                 for build in builds:
                     command = [build / "moonmill", "--data-dir", self.data_folder(full_floor), "--size", "540x960",
                                "--log-frames"]
-                    label = f"{name}{f' ({build.name})' if len(builds) > 1 else ''}"
+                    label = f"{name}{f' ({builds.index(build) + 1})' if len(builds) > 1 else ''}"
                     print(self.battery_row(self.at_rest(label, command, "Ready to play", action), bare), flush=True)
 
     def main_thread(self, builds):
         """The main thread's work for each frame shown on the fullest floor, with nothing rasterised, so that what
         is left is the game's and the driver's own: each build in turn, twice."""
+        for number, build in enumerate(builds, 1):
+            print(f"({number}) {build}")
         with self.display():
             print(f"{'':40} {'frames/s':>9} {'main thread':>12} {'calls':>6}")
             for _ in range(2):
                 for build in builds:
                     command = [build / "moonmill", "--data-dir", self.data_folder(True), "--size", "540x960",
                                "--log-frames"]
-                    row = self.at_rest(f"fullest floor ({build})", command, "Ready to play", GO_TO_THE_FLOOR,
+                    row = self.at_rest(f"fullest floor ({builds.index(build) + 1})", command, "Ready to play", GO_TO_THE_FLOOR,
                                        {"LP_NO_RAST": "true"})
                     print(f"{row['name']:40} {row['frames']:9.1f} {row['main_ms']:9.2f} ms {row['calls']:6.0f}",
                           flush=True)
