@@ -45,6 +45,11 @@ int64_t Pixels(const PixelRect& rect) { return int64_t{rect.Width} * rect.Height
 
 bool IsEmpty(const PixelRect& rect) { return rect.Width <= 0 || rect.Height <= 0; }
 
+bool Contains(const PixelRect& outer, const PixelRect& inner) {
+  return outer.X <= inner.X && outer.Y <= inner.Y && inner.X + inner.Width <= outer.X + outer.Width &&
+         inner.Y + inner.Height <= outer.Y + outer.Height;
+}
+
 // What of `rect` lies outside `cut`, as up to four rectangles.
 void AddOutside(const PixelRect& rect, const PixelRect& cut, std::vector<PixelRect>& out) {
   const PixelRect overlap = Overlap(rect, cut);
@@ -202,8 +207,10 @@ std::span<const PaintedParts::Piece> PaintedParts::Reach(const DrawCommand& call
     while (first < end && !reaches(first)) ++first;
     while (end > first && !reaches(end - 1)) --end;
     if (first == end) continue;
-    _pieces.push_back(
-        {box, call.FirstIndex + static_cast<uint32_t>(first * 3), static_cast<uint32_t>((end - first) * 3)});
+    const bool masked =
+        std::ranges::none_of(_areas, [&](const PixelRect& area) { return Contains(area, box); });
+    _pieces.push_back({box, call.FirstIndex + static_cast<uint32_t>(first * 3),
+                       static_cast<uint32_t>((end - first) * 3), masked});
   }
   return _pieces;
 }

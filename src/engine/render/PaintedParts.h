@@ -35,6 +35,8 @@ class PaintedParts {
     PixelRect Box;
     uint32_t FirstIndex = 0;
     uint32_t IndexCount = 0;
+    // The box holds pixels outside the parts, which the stencil must keep as they were.
+    bool Masked = false;
   };
   // Where a call is made, given the vertices and indices that it reads: boxes that do not overlap, around
   // what its triangles reach of the parts.

@@ -245,21 +245,29 @@ void Renderer::Paint(const DrawList& list, DrawStart start, const PixelRect& vie
   if (_inParts) _partsQuads = _parts.AddQuads(_barColor, _sentVertices, _sentIndices);
   _vertices.Fill(std::as_bytes(std::span(_sentVertices)));
   _indices.Fill(std::as_bytes(std::span(_sentIndices)));
+  _pieces.clear();
+  _masked = false;
+  for (size_t call = 0; _inParts && call < calls.size(); ++call) {
+    for (const PaintedParts::Piece& piece : _parts.Reach(calls[call], list.Vertices(), _sentIndices)) {
+      _pieces.emplace_back(call, piece);
+      _masked = _masked || piece.Masked;
+    }
+  }
   Begin(list, start);
-  for (const DrawCommand& call : calls) {
+  auto piece = _pieces.begin();
+  for (size_t call = 0; call < calls.size(); ++call) {
     if (!_inParts) {
-      Execute(call, list.ScreenSize());
+      Execute(calls[call], list.ScreenSize());
       continue;
     }
     // Cleared for all the parts, whether or not the call itself reaches any.
-    if (call.ClearsStencil) ClearStencil();
-    DrawCommand inBox = call;
+    if (calls[call].ClearsStencil) ClearStencil();
+    DrawCommand inBox = calls[call];
     inBox.ClearsStencil = false;
-    bool first = true;
-    for (const PaintedParts::Piece& piece : _parts.Reach(call, list.Vertices(), _sentIndices)) {
-      _reach = piece.Box;
-      inBox.FirstIndex = piece.FirstIndex;
-      inBox.IndexCount = piece.IndexCount;
+    for (bool first = true; piece != _pieces.end() && piece->first == call; ++piece, first = false) {
+      _reach = piece->second.Box;
+      inBox.FirstIndex = piece->second.FirstIndex;
+      inBox.IndexCount = piece->second.IndexCount;
       // The same state but for the scissor: the driver need not take the rest again.
       if (first) {
         Execute(inBox, list.ScreenSize());
@@ -267,7 +275,6 @@ void Renderer::Paint(const DrawList& list, DrawStart start, const PixelRect& vie
         ApplyClip(inBox.Clip, list.ScreenSize());
         DrawTriangles(inBox);
       }
-      first = false;
     }
   }
 }
@@ -281,8 +288,8 @@ void Renderer::Begin(const DrawList& list, DrawStart start) {
   ApplyStencil({}, false);
   glStencilMask(0xFF);
   glClearColor(_barColor.R, _barColor.G, _barColor.B, 1);
-  // A clear of the whole window costs the software driver no shading, and one under a scissor or a mask does.
-  _stencilStale = !_inParts;
+  // Marking the parts clears their stencil too.
+  _stencilStale = !(_inParts && _masked);
   if (_inParts) {
     MarkParts(list.ScreenSize());
   } else {
@@ -295,21 +302,25 @@ void Renderer::Begin(const DrawList& list, DrawStart start) {
   }
 }
 
-// A driver clears under a scissor by drawing, so one call blackens all the parts, and gives them the
-// stencil's painted bit, where a clear for each would take as many.
+// A driver clears under a scissor by drawing, so one call blackens all the parts, where a clear for each
+// would take as many. When a call is made under a box that holds pixels outside the parts, the same call
+// gives the parts the stencil's painted bit, after a clear of the whole stencil: a clear of the whole costs a
+// software driver no shading, but it does visit every tile, so it is left out when no box needs it.
 void Renderer::MarkParts(Vec2 screenSize) {
-  glDisable(GL_SCISSOR_TEST);
-  glClearStencil(0);
-  glClear(GL_STENCIL_BUFFER_BIT);
+  if (_masked) {
+    glDisable(GL_SCISSOR_TEST);
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, StencilState::PaintedBit, 0xFF);
+    glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
+  }
   glEnable(GL_SCISSOR_TEST);
   glScissor(_painted.X, _painted.Y, _painted.Width, _painted.Height);
-  glEnable(GL_STENCIL_TEST);
-  glStencilFunc(GL_ALWAYS, StencilState::PaintedBit, 0xFF);
-  glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
   const float texelSize[2] = {1, 1};
   Program(DrawEffect::Kind::None, 1, false).Use(_partsQuads, texelSize, screenSize.X, screenSize.Y);
   DrawTriangles(_partsQuads);
-  glStencilMask(static_cast<GLuint>(~StencilState::PaintedBit & 0xFF));
+  if (_masked) glStencilMask(static_cast<GLuint>(~StencilState::PaintedBit & 0xFF));
 }
 
 // The parts' stencil starts cleared, and only what marks it makes it stale.
@@ -326,7 +337,7 @@ void Renderer::Execute(const DrawCommand& command, Vec2 screenSize) {
   if (command.ClearsStencil) ClearStencil();
   if (command.Stencil.Change != StencilState::Write::None) _stencilStale = true;
   ApplyClip(command.Clip, screenSize);
-  ApplyStencil(command.Stencil, _inParts);
+  ApplyStencil(command.Stencil, _inParts && _masked);
 
   float texelSizes[DrawCommand::MaxTextures][2] = {};
   for (int slot = 0; slot < command.TextureCount; ++slot) {

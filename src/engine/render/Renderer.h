@@ -109,6 +109,10 @@ class Renderer {
   PixelRect _painted;
   PixelRect _reach;
   bool _inParts = false;
+  // Whether a call is made under a box that holds pixels outside the parts, so that the stencil marks them.
+  bool _masked = false;
+  // Each call's pieces, in order, while parts are painted.
+  std::vector<std::pair<size_t, PaintedParts::Piece>> _pieces;
   // Whether the stencil may hold marks of this frame's earlier commands.
   bool _stencilStale = true;
   PaintedParts _parts;
