@@ -77,6 +77,7 @@ void PaintedParts::Find(const DrawList& list, const PixelRect& viewport, std::sp
   _areas.clear();
   std::vector<PixelRect> pieces, outside;
   for (const PixelRect& area : areas) {
+    if (IsEmpty(area)) continue;
     pieces.assign(1, area);
     for (const PixelRect& earlier : std::span(_areas)) {
       outside.clear();
