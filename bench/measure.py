@@ -232,27 +232,41 @@ class Measurements:
     def battery(self, builds):
         """What each screen costs while it is left alone, beside a window that clears and swaps 60 times a second.
         Each build given plays each screen in turn."""
+        for number, build in enumerate(builds if len(builds) > 1 else [], 1):
+            print(f"({number}) {build}")
         with self.display():
             bare = self.at_rest("a window that only clears and swaps", [self.build / "bare-window", "--loop"], "ready", "")
             print(f"{'':40} {'fill':>6} {'frames/s':>9} {'CPU':>6} {'x bare':>7} {'calls':>6}")
             print(self.battery_row(bare, bare))
-            # Two builds may both be some checkout's build/release.
-            names = [build.name for build in builds]
-            names = names if len(set(names)) == len(names) else [str(build) for build in builds]
             for name, full_floor, action in BATTERY:
-                for build, build_name in zip(builds, names):
+                for build in builds:
                     command = [build / "moonmill", "--data-dir", self.data_folder(full_floor), "--size", "540x960",
                                "--log-frames"]
-                    label = f"{name}{f' ({build_name})' if len(builds) > 1 else ''}"
+                    label = f"{name}{f' ({builds.index(build) + 1})' if len(builds) > 1 else ''}"
                     print(self.battery_row(self.at_rest(label, command, "Ready to play", action), bare), flush=True)
 
-    def at_rest(self, name, command, ready, action):
+    def main_thread(self, builds):
+        """The main thread's work for each frame shown on the fullest floor, with nothing rasterised, so that what
+        is left is the game's and the driver's own: each build in turn, twice."""
+        for number, build in enumerate(builds, 1):
+            print(f"({number}) {build}")
+        with self.display():
+            print(f"{'':40} {'frames/s':>9} {'main thread':>12} {'calls':>6}")
+            for _ in range(2):
+                for build in builds:
+                    command = [build / "moonmill", "--data-dir", self.data_folder(True), "--size", "540x960",
+                               "--log-frames"]
+                    row = self.at_rest(f"fullest floor ({builds.index(build) + 1})", command, "Ready to play", GO_TO_THE_FLOOR,
+                                       {"LP_NO_RAST": "true"})
+                    print(f"{row['name']:40} {row['frames']:9.1f} {row['main_ms']:9.2f} ms {row['calls']:6.0f}",
+                          flush=True)
+
+    def at_rest(self, name, command, ready, action, settings=None):
         """Starts the program, takes it to its screen, lets that settle and then measures it for a while."""
-        dump = self.scratch / f"counters of {name.replace('/', ' ')}"
-        dump.mkdir()
+        dump = Path(tempfile.mkdtemp(prefix="counters ", dir=self.scratch))
         lines = []
         with running(*command, **PIPES, stderr=subprocess.STDOUT, env=os.environ | FILL_COUNTER |
-                     {"GALLIUM_HUD_DUMP_DIR": str(dump)}) as program:
+                     {"GALLIUM_HUD_DUMP_DIR": str(dump)} | (settings or {})) as program:
             wait_for_line(program.stdout, ready)
             threading.Thread(target=gather, args=(program.stdout, lines), daemon=True).start()
             time.sleep(3)
@@ -260,10 +274,12 @@ class Measurements:
                 subprocess.run(["xdotool", *action.split()], check=True)
             time.sleep(5)
             counted, used, started = len(lines), cpu_seconds(program), time.monotonic()
+            used_by_main = cpu_seconds(program, True)
             filled = sum(1 for _ in (dump / "ps_invocations").open()) if (dump / "ps_invocations").exists() else 0
             time.sleep(BATTERY_SECONDS)
             seconds = time.monotonic() - started
             cpu = (cpu_seconds(program) - used) * 100 / seconds
+            main = cpu_seconds(program, True) - used_by_main
         fills = [float(line.split()[-1]) for line in (dump / "ps_invocations").read_text().splitlines()[filled:]]
         shown = [[int(number) for number in re.findall(r"\d+", line)] for line in lines[counted:] if "Frames shown" in line]
         frames, calls = [numbers[0] for numbers in shown], [numbers[1] for numbers in shown]
@@ -271,7 +287,8 @@ class Measurements:
             frames = [float(line.split()[-1]) for line in (dump / "fps").read_text().splitlines()[-BATTERY_SECONDS:]]
         return {"name": name, "fill": statistics.median(fills) / (540 * 960) if fills else 0,
                 "frames": sum(frames) / len(frames) if frames else 0, "cpu": cpu,
-                "calls": statistics.median(calls) if calls else 0}
+                "calls": statistics.median(calls) if calls else 0,
+                "main_ms": main * 1000 / (sum(frames) * seconds / len(frames)) if frames and sum(frames) else 0}
 
     @staticmethod
     def battery_row(row, bare):
@@ -355,7 +372,7 @@ class Measurements:
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("what", nargs="+", choices=["window", "frames", "shop", "battery", "levels", "hours", "worth"])
+    parser.add_argument("what", nargs="+", choices=["window", "frames", "shop", "battery", "main-thread", "levels", "hours", "worth"])
     parser.add_argument("--build", type=Path, action="append",
                         help="the build folder (build/release); battery takes several, to compare them in one run")
     options = parser.parse_args()
@@ -367,6 +384,8 @@ def main():
             measurements = Measurements(builds[0], Path(scratch))
             if what == "battery":
                 measurements.battery(builds)
+            elif what == "main-thread":
+                measurements.main_thread(builds)
             else:
                 getattr(measurements, what)()
 

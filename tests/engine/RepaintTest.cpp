@@ -47,9 +47,10 @@ class RepaintTest : public support::EngineTest {
   }
 
   // What the renderer painted is what a fresh whole frame paints, except in the scribbled corner, which it
-  // left. A narrower viewport leaves the corner beside it.
-  static void ExpectAsAWholeFrameBesideTheCorner(const Renderer& renderer,
-                                                 const PixelRect& viewport = Whole) {
+  // left, and in `alsoLeft` (from the bottom left), where nothing changed either. A narrower viewport leaves
+  // the corner beside it.
+  static void ExpectAsAWholeFrameBesideTheCorner(const Renderer& renderer, const PixelRect& viewport = Whole,
+                                                 PixelRect alsoLeft = {}) {
     const std::vector<uint8_t> painted = renderer.ReadPixels();
     const int left = viewport == Whole ? Corner : 0;
     if (viewport == Whole)
@@ -58,9 +59,14 @@ class RepaintTest : public support::EngineTest {
     ASSERT_TRUE(whole.DrawFrame(viewport));
     const std::vector<uint8_t> expected = whole.ReadPixels();
     for (int y = 0; y < viewport.Height; ++y) {
-      for (int x = left; x < viewport.Width; ++x)
-        ASSERT_EQ(Pixel(painted, x, y, viewport.Width), Pixel(expected, x, y, viewport.Width))
+      for (int x = left; x < viewport.Width; ++x) {
+        const int up = viewport.Height - 1 - y;
+        const bool kept = x >= alsoLeft.X && x < alsoLeft.X + alsoLeft.Width && up >= alsoLeft.Y &&
+                          up < alsoLeft.Y + alsoLeft.Height;
+        ASSERT_EQ(Pixel(painted, x, y, viewport.Width),
+                  kept ? 0xFF00FFu : Pixel(expected, x, y, viewport.Width))
             << x << ", " << y;
+      }
     }
   }
 
@@ -98,8 +104,8 @@ TEST_F(RepaintTest, AChangePaintsOnlyWhereItWasAndIsAndAsAWholeFrameWould) {
   }
 }
 
-// A frame painted whole joins the calls of one picture; a part painted after it draws the list's own commands
-// there, which leaves the rest as the joined calls drew it.
+// A frame painted whole joins the calls of one picture, and so does a part painted after it, which leaves the
+// rest as the whole frame drew it.
 TEST_F(RepaintTest, APartPaintedAfterJoinedCallsIsWhatAWholeFrameWouldPaint) {
   int order = 0;
   const auto shape = [&](Vec2 place, const char* sprite, uint32_t rgb) {
@@ -168,6 +174,78 @@ TEST_F(RepaintTest, TheStillBeginningIsPutBackAsAWholeFrameWouldPaintIt) {
       mask->SetActive(false);
     }
   }
+}
+
+// Where the still picture is put back over parts far apart, the stencil keeps it to them: what lies between
+// them is left as it was, though the copy is drawn under a scissor around both.
+TEST_F(RepaintTest, TheStillPictureLeavesWhatLiesBetweenPartsFarApart) {
+  Square({0, 0}, 10, 0x204060);
+  // Enough to be worth a picture.
+  Square({0, 0}, 6, 0x00FF00)->Color.A = 0.6f;
+  const auto left = Square({-3, 3}, 3.5f, 0xFF0000);
+  const auto right = Square({3, -3}, 3.5f, 0xFF0000);
+  // From another atlas, so that each moving square is drawn in a call of its own, under a box of its own,
+  // and the still squares in one before them.
+  left->Sprite = Sprite("Donut_1");
+  left->SortingOrder = 1;
+  right->SortingOrder = 2;
+  const PixelRect middle = {44, 44, 12, 12};
+  Renderer renderer;
+  for (int frame = 0; frame < 40; ++frame) {
+    SCOPED_TRACE(frame);
+    const float step = 0.02f * static_cast<float>(frame);
+    left->Object().SetPosition({-3 + step, 3, 0});
+    right->Object().SetPosition({3 - step, -3, 0});
+    ASSERT_TRUE(renderer.DrawFrame(Whole, 1));
+    if (frame > 0) ExpectAsAWholeFrameBesideTheCorner(renderer, Whole, middle);
+    Scribble();
+    Scribble(middle);
+  }
+}
+
+// Parts far apart are painted in one pass: a picture that reaches both is drawn once, under a scissor around
+// them, and the stencil keeps what lies between them as it was, though the same call draws there.
+TEST_F(RepaintTest, PartsFarApartArePaintedInOneCallThatLeavesWhatLiesBetween) {
+  const auto left = Square({-3, 3}, 1, 0xFF0000);
+  Square({0, 0}, 0.8f, 0x00FF00);
+  const auto right = Square({3, -3}, 1, 0xFF0000);
+  const auto far = Square({3, 3}, 1, 0xFF0000);
+  Renderer renderer;
+  ASSERT_TRUE(renderer.DrawFrame(Whole, 1));
+  Scribble();
+  const PixelRect middle = {44, 44, 12, 12};
+  Scribble(middle);
+  left->Object().SetPosition({-3, 2.5f, 0});
+  right->Object().SetPosition({3, -2.5f, 0});
+  far->Object().SetPosition({3, 2.5f, 0});
+  ASSERT_TRUE(renderer.DrawFrame(Whole, 1));
+  EXPECT_EQ(renderer.DrawCalls(), 2);
+  ExpectAsAWholeFrameBesideTheCorner(renderer, Whole, middle);
+}
+
+// The parts' own mark in the stencil leaves the sprite masks working in them, and where two parts overlap,
+// what is translucent there is blended once.
+TEST_F(RepaintTest, MasksAndTranslucentPicturesInPartsAreAsInAWholeFrame) {
+  Square({0, 0}, 10, 0x0000FF)->Masking = MaskInteraction::Outside;
+  const auto inside = Square({0, 0}, 3, 0xFF0000);
+  inside->Masking = MaskInteraction::Inside;
+  Spawn(R"({"Scale": 2, "Components": [{"$type": "SpriteMask", "Sprite": "ui_circle"}]})");
+  const auto near = Square({1, 0}, 1, 0xFFFF00);
+  const auto nearer = Square({2.1f, 0}, 1, 0xFFFF00);
+  const auto veil = Square({0, 0}, 10, 0xFFFFFF);
+  veil->Color.A = 0.5f;
+  veil->SortingOrder = 1;
+  Renderer renderer;
+  ASSERT_TRUE(renderer.DrawFrame(Whole, 1));
+  Scribble();
+  near->Object().SetPosition({1, 0.5f, 0});
+  nearer->Object().SetPosition({2.1f, -0.5f, 0});
+  ASSERT_TRUE(renderer.DrawFrame(Whole, 1));
+  ExpectAsAWholeFrameBesideTheCorner(renderer);
+  Scribble();
+  inside->Color = Color::Hex(0x00FFFF);
+  ASSERT_TRUE(renderer.DrawFrame(Whole, 1));
+  ExpectAsAWholeFrameBesideTheCorner(renderer);
 }
 
 // A back buffer of unknown age is painted whole, and one drawn two frames ago gets both frames' changes.

@@ -9,9 +9,11 @@
 namespace engine {
 namespace {
 
-// The stencil's top bit is the sprite masks'; the others count nested masks.
+// The stencil's top bit is the sprite masks', the next the renderer's; the others count nested masks.
 constexpr uint8_t SpriteMaskBit = 0x80;
-constexpr uint8_t MaskDepthBits = 0x7F;
+constexpr uint8_t MaskDepthBits = 0x3F;
+static_assert((SpriteMaskBit | MaskDepthBits | StencilState::PaintedBit) == 0xFF &&
+              (MaskDepthBits & StencilState::PaintedBit) == 0);
 
 uint8_t UnitToByte(float value) {
   return value > 0 ? static_cast<uint8_t>(std::min(value, 1.0f) * 255 + 0.5f) : 0;

@@ -14,6 +14,12 @@ void main() {
   gl_Position = vec4(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1), 0.0, 1.0);
 }
 )";
+// The triangles given, in the screen's pixels as the renderer's own shaders take them.
+constexpr const char* CopyTrianglesVertexShader = R"(#version 300 es
+layout(location = 0) in vec2 position;
+uniform vec2 screenSize;
+void main() { gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0); }
+)";
 constexpr const char* CopyFragmentShader = R"(#version 300 es
 precision highp float;
 uniform highp sampler2D picture;
@@ -27,6 +33,7 @@ void main() { result = texelFetch(picture, ivec2(gl_FragCoord.xy) - corner, 0); 
 PictureTarget::~PictureTarget() {
   Release();
   glDeleteProgram(_program);
+  glDeleteProgram(_trianglesProgram);
 }
 
 void PictureTarget::Release() {
@@ -71,14 +78,9 @@ void PictureTarget::Done() const {
 
 // Drawn rather than blitted: a software driver finishes all that the frame has drawn so far before each blit.
 void PictureTarget::Copy(const PixelRect& area) {
-  if (_program == 0) {
-    _program = LinkShaders(CopyVertexShader, CopyFragmentShader);
-    _corner = glGetUniformLocation(_program, "corner");
-    glUseProgram(_program);
-    glUniform1i(glGetUniformLocation(_program, "picture"), 0);
-  }
+  if (_program == 0) _program = LinkCopy(CopyVertexShader);
   glUseProgram(_program);
-  glUniform2i(_corner, _viewport.X, _viewport.Y);
+  glUniform2i(glGetUniformLocation(_program, "corner"), _viewport.X, _viewport.Y);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, _colour);
   glEnable(GL_SCISSOR_TEST);
@@ -86,6 +88,26 @@ void PictureTarget::Copy(const PixelRect& area) {
   glDisable(GL_BLEND);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glEnable(GL_BLEND);
+}
+
+void PictureTarget::CopyWithin(Vec2 screenSize, uint32_t firstIndex, uint32_t indexCount) {
+  if (_trianglesProgram == 0) _trianglesProgram = LinkCopy(CopyTrianglesVertexShader);
+  glUseProgram(_trianglesProgram);
+  glUniform2i(glGetUniformLocation(_trianglesProgram, "corner"), _viewport.X, _viewport.Y);
+  glUniform2f(glGetUniformLocation(_trianglesProgram, "screenSize"), screenSize.X, screenSize.Y);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, _colour);
+  glDisable(GL_BLEND);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(size_t{firstIndex} * sizeof(uint32_t)));  // NOLINT: GL asks for it.
+  glEnable(GL_BLEND);
+}
+
+unsigned PictureTarget::LinkCopy(const char* vertexShader) {
+  const unsigned program = LinkShaders(vertexShader, CopyFragmentShader);
+  glUseProgram(program);
+  glUniform1i(glGetUniformLocation(program, "picture"), 0);
+  return program;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/render/DrawCommand.h"
 
@@ -22,18 +23,23 @@ class PictureTarget {
   // Copies the picture into `area` of the viewport of the framebuffer bound for drawing, with one opaque draw
   // that leaves the scissor on the area.
   void Copy(const PixelRect& area);
+  // Copies the picture under the triangles that the bound vertex array's indices give, from `firstIndex` on,
+  // whose corners are in the pixels of a screen of `screenSize` stretched over the viewport.
+  void CopyWithin(Vec2 screenSize, uint32_t firstIndex, uint32_t indexCount);
   // Lets go of the picture.
   void Release();
   // What it takes, in bytes.
   size_t Bytes() const;
 
  private:
+  static unsigned LinkCopy(const char* vertexShader);
+
   PixelRect _viewport;
   unsigned _framebuffer = 0;
   unsigned _colour = 0;
   unsigned _stencil = 0;
   unsigned _program = 0;
-  int _corner = -1;
+  unsigned _trianglesProgram = 0;
   int _drawBound = 0;
   int _readBound = 0;
 };

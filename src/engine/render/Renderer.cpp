@@ -13,6 +13,7 @@
 
 #include "engine/platform/Files.h"
 #include "engine/render/Occlusion.h"
+#include "engine/render/PaintedParts.h"
 #include "engine/render/Regrouping.h"
 #include "engine/render/Surface.h"
 #include "engine/time/Time.h"
@@ -24,7 +25,8 @@ namespace {
 constexpr double UnseenSecondsKept = 5;
 // The most frames back that a back buffer's picture is painted up to date from.
 constexpr size_t ChangesKept = 4;
-// Each part of the window painted alone draws again what reaches it, so past these the whole is painted.
+// Past these, the whole window is painted: each part adds to the scissored clears, and its edges to the
+// pixels that a call shades and the stencil turns away.
 constexpr size_t MostAreasPainted = 32;
 constexpr float LargestSharePainted = 0.75f;
 
@@ -42,23 +44,6 @@ bool IsSoftwareDriver() {
   return name && std::string_view(name).starts_with("llvmpipe");
 }
 
-PixelRect Overlap(const PixelRect& a, const PixelRect& b) {
-  const int left = std::max(a.X, b.X), bottom = std::max(a.Y, b.Y);
-  const int right = std::min(a.X + a.Width, b.X + b.Width), top = std::min(a.Y + a.Height, b.Y + b.Height);
-  return {left, bottom, std::max(right - left, 0), std::max(top - bottom, 0)};
-}
-
-// A rectangle of the screen as the whole pixels of the window that it touches, with one more on each side.
-PixelRect ToWindow(const Rect& rect, Vec2 screenSize, const PixelRect& viewport) {
-  const float across = static_cast<float>(viewport.Width) / screenSize.X,
-              up = static_cast<float>(viewport.Height) / screenSize.Y;
-  const int left = static_cast<int>(std::floor(rect.Min.X * across)) - 1,
-            bottom = static_cast<int>(std::floor(rect.Min.Y * up)) - 1;
-  const int right = static_cast<int>(std::ceil(rect.Max.X * across)) + 1,
-            top = static_cast<int>(std::ceil(rect.Max.Y * up)) + 1;
-  return Overlap({viewport.X + left, viewport.Y + bottom, right - left, top - bottom}, viewport);
-}
-
 // What share of the viewport a frame paints: all of it when no areas are given.
 float PaintedShare(bool any, std::span<const PixelRect> areas, const PixelRect& viewport) {
   if (!any) return 0;
@@ -69,11 +54,13 @@ float PaintedShare(bool any, std::span<const PixelRect> areas, const PixelRect& 
   return pixels / (static_cast<float>(viewport.Width) * static_cast<float>(viewport.Height));
 }
 
-void ApplyStencil(const StencilState& stencil) {
+// While parts of the window are painted, only they pass the stencil test.
+void ApplyStencil(const StencilState& stencil, bool inParts) {
   static constexpr GLenum Operations[] = {GL_KEEP, GL_REPLACE, GL_INCR, GL_DECR};
   const bool paints = stencil.Change == StencilState::Write::None;
-  (paints && stencil.TestedBits == 0 ? glDisable : glEnable)(GL_STENCIL_TEST);
-  glStencilFunc(GL_EQUAL, stencil.Reference, stencil.TestedBits);
+  const uint8_t parts = inParts ? StencilState::PaintedBit : 0;
+  (paints && stencil.TestedBits == 0 && !inParts ? glDisable : glEnable)(GL_STENCIL_TEST);
+  glStencilFunc(GL_EQUAL, stencil.Reference | parts, stencil.TestedBits | parts);
   glStencilOp(GL_KEEP, GL_KEEP, Operations[static_cast<int>(stencil.Change)]);
   glColorMask(paints, paints, paints, paints);
 }
@@ -253,63 +240,88 @@ void Renderer::Paint(const DrawList& list, DrawStart start, const PixelRect& vie
   glViewport(viewport.X, viewport.Y, viewport.Width, viewport.Height);
   // Another renderer on the same context may have bound its own.
   glBindVertexArray(_vertexArray);
-  _vertices.Fill(std::as_bytes(std::span(list.Vertices())));
   _sentIndices.assign(list.Indices().begin(), list.Indices().end());
   _drawCalls = 0;
-  _bounds.clear();
-  _triangles.clear();
-  if (areas.empty()) return PaintWhole(list, start, still);
-  _indices.Fill(std::as_bytes(std::span(_sentIndices)));
-  const std::vector<Vertex>& vertices = list.Vertices();
-  for (const DrawCommand& command : list.Commands()) {
-    _bounds.push_back(
-        ToWindow(CommandBounds(vertices, list.Indices(), command), list.ScreenSize(), viewport));
-  }
-  const std::span indices(list.Indices());
-  for (size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
-    const Vertex &a = vertices[indices[corner]], &b = vertices[indices[corner + 1]],
-                 &c = vertices[indices[corner + 2]];
-    const Rect triangle = Rect{{a.X, a.Y}, {a.X, a.Y}}.Including({b.X, b.Y}).Including({c.X, c.Y});
-    _triangles.push_back(ToWindow(triangle, list.ScreenSize(), viewport));
-  }
-  for (const PixelRect& area : areas) PaintArea(list, start, area, still);
-}
-
-// The whole window is drawn in joined calls. A part of it is drawn from the list's own commands instead, as
-// only their triangles have bounds to find what reaches the part.
-void Renderer::PaintWhole(const DrawList& list, DrawStart start, size_t still) {
+  _inParts = !areas.empty();
+  if (_inParts) _parts.Find(list, viewport, areas);
   const std::span commands(list.Commands());
-  std::vector<DrawCommand> shown(commands.begin() + static_cast<ptrdiff_t>(start.Command + still),
-                                 commands.end());
-  if (!shown.empty() && still == 0) {
-    shown.front().IndexCount -= start.Index - shown.front().FirstIndex;
-    shown.front().FirstIndex = start.Index;
+  std::vector<DrawCommand> shown;
+  for (size_t i = start.Command + still; i < commands.size(); ++i) {
+    DrawCommand command = commands[i];
+    if (i == start.Command) {
+      command.IndexCount -= start.Index - command.FirstIndex;
+      command.FirstIndex = start.Index;
+    }
+    if (!_inParts) {
+      shown.push_back(command);
+    } else if (const std::optional<DrawCommand> part = _parts.Reaching(command, i)) {
+      shown.push_back(*part);
+    }
   }
   const std::vector<DrawCommand> calls = Regroup(list, shown, _sentIndices);
+  _sentVertices.assign(list.Vertices().begin(), list.Vertices().end());
+  if (_inParts) _partsQuads = _parts.AddQuads(_barColor, _sentVertices, _sentIndices);
+  _vertices.Fill(std::as_bytes(std::span(_sentVertices)));
   _indices.Fill(std::as_bytes(std::span(_sentIndices)));
-  Begin(list, start, std::nullopt, still);
-  for (const DrawCommand& command : calls) Execute(command, list.ScreenSize());
+  _pieces.clear();
+  _masked = false;
+  for (size_t call = 0; _inParts && call < calls.size(); ++call) {
+    for (const PaintedParts::Piece& piece : _parts.Reach(calls[call], list.Vertices(), _sentIndices)) {
+      _pieces.emplace_back(call, piece);
+      _masked = _masked || piece.Masked;
+    }
+  }
+  Begin(list, start, still);
+  auto piece = _pieces.begin();
+  for (size_t call = 0; call < calls.size(); ++call) {
+    if (!_inParts) {
+      Execute(calls[call], list.ScreenSize());
+      continue;
+    }
+    // Cleared for all the parts, whether or not the call itself reaches any.
+    if (calls[call].ClearsStencil) ClearStencil();
+    DrawCommand inBox = calls[call];
+    inBox.ClearsStencil = false;
+    for (bool first = true; piece != _pieces.end() && piece->first == call; ++piece, first = false) {
+      _reach = piece->second.Box;
+      inBox.FirstIndex = piece->second.FirstIndex;
+      inBox.IndexCount = piece->second.IndexCount;
+      // The same state but for the scissor: the driver need not take the rest again.
+      if (first) {
+        Execute(inBox, list.ScreenSize());
+      } else {
+        ApplyClip(inBox.Clip, list.ScreenSize());
+        DrawTriangles(inBox);
+      }
+    }
+  }
 }
 
-// Blackens the area, or the whole framebuffer, puts back there the still picture of the first `still`
-// commands shown, and marks the stencil as what lies hidden beneath would, and those commands.
-void Renderer::Begin(const DrawList& list, DrawStart start, const std::optional<PixelRect>& area,
-                     size_t still) {
+// Blackens the parts painted, or the whole framebuffer, puts back there the still picture of the first
+// `still` commands shown, and marks the stencil as what lies hidden beneath would, and those commands. The
+// parts get the stencil's painted bit, which nothing that the list draws may change.
+void Renderer::Begin(const DrawList& list, DrawStart start, size_t still) {
   const std::span commands(list.Commands());
   if (still > 0 && !_still.Drawn()) DrawStill(list, start, still);
-  _painted = area.value_or(_viewport);
-  ApplyStencil({});
+  _painted = _inParts ? _parts.Box() : _viewport;
+  _reach = _painted;
+  ApplyStencil({}, false);
+  glStencilMask(0xFF);
   glClearColor(_barColor.R, _barColor.G, _barColor.B, 1);
-  if (area) {
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(area->X, area->Y, area->Width, area->Height);
-  } else {
+  // Marking the parts clears their stencil too.
+  _stencilStale = !(_inParts && _masked);
+  if (_inParts) {
+    MarkParts(list.ScreenSize(), still > 0);
+  } else if (still == 0) {
     glDisable(GL_SCISSOR_TEST);
+    glClear(GL_COLOR_BUFFER_BIT);
   }
-  glClear(GL_COLOR_BUFFER_BIT);
   glEnable(GL_SCISSOR_TEST);
+  // Within the parts, the copy is drawn under the same quads that mark them.
   if (still > 0) {
-    _still.Copy(_painted);
+    ApplyStencil({}, _inParts && _masked);
+    glScissor(_painted.X, _painted.Y, _painted.Width, _painted.Height);
+    _inParts ? _still.CopyWithin(list.ScreenSize(), _partsQuads) : _still.Copy(_painted);
     ++_drawCalls;
   }
   for (const DrawCommand& hidden : commands.first(std::min(start.Command, commands.size()))) {
@@ -319,8 +331,7 @@ void Renderer::Begin(const DrawList& list, DrawStart start, const std::optional<
     if (command.Stencil.Change != StencilState::Write::None) {
       Execute(command, list.ScreenSize());
     } else if (command.ClearsStencil) {
-      glScissor(_painted.X, _painted.Y, _painted.Width, _painted.Height);
-      glClear(GL_STENCIL_BUFFER_BIT);
+      ClearStencil();
     }
   }
 }
@@ -328,12 +339,15 @@ void Renderer::Begin(const DrawList& list, DrawStart start, const std::optional<
 // Draws the first `still` commands shown into the still picture, as the whole window would have them.
 void Renderer::DrawStill(const DrawList& list, DrawStart start, size_t still) {
   const PixelRect viewport = _viewport;
+  const bool inParts = _inParts;
   _still.Into();
+  _inParts = false;
   _viewport = {0, 0, viewport.Width, viewport.Height};
   glViewport(0, 0, viewport.Width, viewport.Height);
   glDisable(GL_SCISSOR_TEST);
+  glStencilMask(0xFF);
   glClear(GL_STENCIL_BUFFER_BIT);
-  Begin(list, start, std::nullopt, 0);
+  Begin(list, start, 0);
   const std::span commands = std::span(list.Commands()).subspan(start.Command, still);
   DrawCommand first = commands.front();
   first.IndexCount -= start.Index - first.FirstIndex;
@@ -341,52 +355,51 @@ void Renderer::DrawStill(const DrawList& list, DrawStart start, size_t still) {
   Execute(first, list.ScreenSize());
   for (const DrawCommand& command : commands.subspan(1)) Execute(command, list.ScreenSize());
   _still.Done();
+  _inParts = inParts;
   _viewport = viewport;
   glViewport(viewport.X, viewport.Y, viewport.Width, viewport.Height);
 }
 
-// Blackens the area and draws there what reaches it.
-void Renderer::PaintArea(const DrawList& list, DrawStart start, const PixelRect& area, size_t still) {
-  const std::span commands(list.Commands());
-  Begin(list, start, area, still);
-  for (size_t i = start.Command + still; i < commands.size(); ++i) {
-    DrawCommand command = commands[i];
-    if (i == start.Command) {
-      command.IndexCount -= start.Index - command.FirstIndex;
-      command.FirstIndex = start.Index;
-    }
-    if (const std::optional<DrawCommand> part = Reaching(command, i)) Execute(*part, list.ScreenSize());
+// A driver clears under a scissor by drawing, so one call blackens all the parts, where a clear for each
+// would take as many. When a call is made under a box that holds pixels outside the parts, the same call
+// gives the parts the stencil's painted bit, after a clear of the whole stencil: a clear of the whole costs a
+// software driver no shading, but it does visit every tile, so it is left out when no box needs it.
+// Where the still picture is put back over them, the parts need no blackening, only the mark.
+void Renderer::MarkParts(Vec2 screenSize, bool putBack) {
+  if (putBack && !_masked) return;
+  if (_masked) {
+    glDisable(GL_SCISSOR_TEST);
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, StencilState::PaintedBit, 0xFF);
+    glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
   }
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(_painted.X, _painted.Y, _painted.Width, _painted.Height);
+  const float texelSize[2] = {1, 1};
+  if (putBack) glColorMask(false, false, false, false);
+  Program(DrawEffect::Kind::None, 1, false).Use(_partsQuads, texelSize, screenSize.X, screenSize.Y);
+  DrawTriangles(_partsQuads);
+  glColorMask(true, true, true, true);
+  if (_masked) glStencilMask(static_cast<GLuint>(~StencilState::PaintedBit & 0xFF));
 }
 
-// While a part of the window is painted, only the run of a command's triangles from the first that reaches it
-// to the last is drawn, since the others paint nothing there. What marks the stencil is drawn whole, wherever
-// it lies.
-std::optional<DrawCommand> Renderer::Reaching(const DrawCommand& command, size_t index) const {
-  if (_bounds.empty() || command.ClearsStencil || command.Stencil.Change != StencilState::Write::None)
-    return command;
-  const auto reaches = [this](const PixelRect& rect) {
-    const PixelRect overlap = Overlap(rect, _painted);
-    return overlap.Width > 0 && overlap.Height > 0;
-  };
-  if (!reaches(_bounds[index])) return std::nullopt;
-  uint32_t first = command.FirstIndex, end = command.FirstIndex + command.IndexCount;
-  while (first < end && !reaches(_triangles[first / 3])) first += 3;
-  while (end > first && !reaches(_triangles[(end - 3) / 3])) end -= 3;
-  if (first == end) return std::nullopt;
-  DrawCommand part = command;
-  part.FirstIndex = first;
-  part.IndexCount = end - first;
-  return part;
+// The parts' stencil starts cleared, and only what marks it makes it stale.
+void Renderer::ClearStencil() {
+  if (!_stencilStale) return;
+  for (const PixelRect& area : _inParts ? _parts.Areas() : std::span(&_painted, 1)) {
+    glScissor(area.X, area.Y, area.Width, area.Height);
+    glClear(GL_STENCIL_BUFFER_BIT);
+  }
+  _stencilStale = false;
 }
 
 void Renderer::Execute(const DrawCommand& command, Vec2 screenSize) {
-  if (command.ClearsStencil) {
-    glScissor(_painted.X, _painted.Y, _painted.Width, _painted.Height);
-    glClear(GL_STENCIL_BUFFER_BIT);
-  }
+  if (command.ClearsStencil) ClearStencil();
+  if (command.Stencil.Change != StencilState::Write::None) _stencilStale = true;
   ApplyClip(command.Clip, screenSize);
-  ApplyStencil(command.Stencil);
+  ApplyStencil(command.Stencil, _inParts && _masked);
 
   float texelSizes[DrawCommand::MaxTextures][2] = {};
   for (int slot = 0; slot < command.TextureCount; ++slot) {
@@ -401,9 +414,17 @@ void Renderer::Execute(const DrawCommand& command, Vec2 screenSize) {
   const int textures = std::max(command.TextureCount, 1);
   const bool writesStencil = command.Stencil.Change != StencilState::Write::None;
   const DrawEffect::Kind effect = command.Effect.Type;
-  const ShaderProgram& program =
-      _programs.try_emplace({effect, textures, writesStencil}, effect, textures, writesStencil).first->second;
+  const ShaderProgram& program = Program(effect, textures, writesStencil);
   program.Use(command, texelSizes[0], screenSize.X, screenSize.Y);
+  DrawTriangles(command);
+}
+
+const ShaderProgram& Renderer::Program(DrawEffect::Kind effect, int textures, bool writesStencil) {
+  return _programs.try_emplace({effect, textures, writesStencil}, effect, textures, writesStencil)
+      .first->second;
+}
+
+void Renderer::DrawTriangles(const DrawCommand& command) {
   ++_drawCalls;
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.IndexCount), GL_UNSIGNED_INT,
                  BufferOffset(command.FirstIndex * sizeof(uint32_t)));
@@ -417,7 +438,7 @@ void Renderer::ApplyClip(const PixelRect& clip, Vec2 screenSize) const {
             bottom = _viewport.Y + stretch(clip.Y, _viewport.Height, screenSize.Y);
   const PixelRect scissor = Overlap({left, bottom, stretch(clip.Width, _viewport.Width, screenSize.X),
                                      stretch(clip.Height, _viewport.Height, screenSize.Y)},
-                                    _painted);
+                                    _reach);
   glScissor(scissor.X, scissor.Y, scissor.Width, scissor.Height);
 }
 

@@ -16,6 +16,7 @@
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/GpuTexture.h"
 #include "engine/render/Occlusion.h"
+#include "engine/render/PaintedParts.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/StillPicture.h"
 #include "engine/render/StreamBuffer.h"
@@ -78,18 +79,19 @@ class Renderer {
   // True when each texture that the list draws with is uploaded as it is now.
   bool TexturesAreCurrent(const DrawList& list, DrawStart start) const;
   Repainting Repaint(const DrawList& list, DrawStart start, const PixelRect& viewport, int backBufferAge);
-  // Blackens the framebuffer, or only those areas of it, and draws the list there, the first `still` commands
-  // shown from the still picture.
+  // Blackens the framebuffer, or only those areas of it, and draws the list there, in one pass either way,
+  // the first `still` commands shown from the still picture.
   void Paint(const DrawList& list, DrawStart start, const PixelRect& viewport,
              std::span<const PixelRect> areas, size_t still);
-  void PaintWhole(const DrawList& list, DrawStart start, size_t still);
-  void Begin(const DrawList& list, DrawStart start, const std::optional<PixelRect>& area, size_t still);
+  void Begin(const DrawList& list, DrawStart start, size_t still);
   void DrawStill(const DrawList& list, DrawStart start, size_t still);
-  void PaintArea(const DrawList& list, DrawStart start, const PixelRect& area, size_t still);
-  std::optional<DrawCommand> Reaching(const DrawCommand& command, size_t index) const;
   void ReleaseUnseen();
   void MakeRoomFor(std::span<const DrawCommand> commands);
+  void MarkParts(Vec2 screenSize, bool putBack);
+  void ClearStencil();
+  const ShaderProgram& Program(DrawEffect::Kind effect, int textures, bool writesStencil);
   void Execute(const DrawCommand& command, Vec2 screenSize);
+  void DrawTriangles(const DrawCommand& command);
   void ApplyClip(const PixelRect& clip, Vec2 screenSize) const;
 
   bool _software;
@@ -99,22 +101,32 @@ class Renderer {
   unsigned _vertexArray = 0;
   StreamBuffer _vertices;
   StreamBuffer _indices;
-  // The list's indices, and after them, when the whole window is painted, those of the joined calls.
+  // The list's indices, and after them those of the joined calls.
   std::vector<uint32_t> _sentIndices;
+  // The list's vertices, and after them, when parts are painted, a quad for each.
+  std::vector<Vertex> _sentVertices;
+  DrawCommand _partsQuads;
   std::map<std::tuple<DrawEffect::Kind, int, bool>, ShaderProgram> _programs;
   std::map<std::string, GpuTexture> _textures;
   std::vector<std::shared_ptr<const Texture>> _atlases;
   Color _barColor = {0, 0, 0, 1};
   PixelRect _viewport;
+  // Where a frame paints, and where the call being made can.
   PixelRect _painted;
+  PixelRect _reach;
+  bool _inParts = false;
+  // Whether a call is made under a box that holds pixels outside the parts, so that the stencil marks them.
+  bool _masked = false;
+  // Each call's pieces, in order, while parts are painted.
+  std::vector<std::pair<size_t, PaintedParts::Piece>> _pieces;
+  // Whether the stencil may hold marks of this frame's earlier commands.
+  bool _stencilStale = true;
+  PaintedParts _parts;
   FrameBuilder _builder;
   Damage _damage;
   StillPicture _still;
   // What changed in each of the last frames shown, the latest last, and the viewport that they were shown in.
   std::vector<DamagedArea> _changes;
-  // Where each command and each triangle draws, in the window's pixels, while only parts of it are painted.
-  std::vector<PixelRect> _bounds;
-  std::vector<PixelRect> _triangles;
   PixelRect _shownViewport;
   DrawList _frame;
 };

@@ -48,6 +48,10 @@ class StillPicture {
   }
   // Copies the picture into `area` of the window, with one opaque draw that leaves the scissor on the area.
   void Copy(const PixelRect& area) { _picture.Copy(area); }
+  // Copies the picture under the triangles of `shape`, which the bound vertex array holds, and nowhere else.
+  void CopyWithin(Vec2 screenSize, const DrawCommand& shape) {
+    _picture.CopyWithin(screenSize, shape.FirstIndex, shape.IndexCount);
+  }
   size_t Bytes() const { return _picture.Bytes(); }
 
  private:
