@@ -98,8 +98,9 @@ void PictureTarget::CopyWithin(Vec2 screenSize, uint32_t firstIndex, uint32_t in
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, _colour);
   glDisable(GL_BLEND);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                 reinterpret_cast<const void*>(size_t{firstIndex} * sizeof(uint32_t)));  // NOLINT: GL asks for it.
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): GL asks for it.
+  const auto* offset = reinterpret_cast<const void*>(size_t{firstIndex} * sizeof(uint32_t));
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, offset);
   glEnable(GL_BLEND);
 }
 
