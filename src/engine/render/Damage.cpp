@@ -18,6 +18,11 @@ Rect Around(const Vertex& vertex) { return {{vertex.X, vertex.Y}, {vertex.X, ver
 
 Rect Joined(const Rect& a, const Rect& b) { return a.Including(b.Min).Including(b.Max); }
 
+Rect TriangleBounds(std::span<const Vertex> vertices, std::span<const uint32_t> indices, size_t corner) {
+  return Joined(Joined(Around(vertices[indices[corner]]), Around(vertices[indices[corner + 1]])),
+                Around(vertices[indices[corner + 2]]));
+}
+
 float Area(const Rect& rect) { return rect.Width() * rect.Height(); }
 
 // What joining two rectangles paints besides what each of them does.
@@ -138,31 +143,30 @@ bool Damage::SameState(const DrawCommand& command, const State& kept) const {
   return true;
 }
 
-// Each triangle that moved or changed counts where it was and where it is.
+// Each triangle that moved or changed counts where it was and where it is, each apart, so that one that jumps
+// far does not paint all that lies between; a triangle that only one of the two frames has counts where it lies.
 bool Damage::AddChanged(const DrawList& list, size_t drawn, size_t kept, DamagedArea& damage) const {
   const DrawCommand& now = _drawn[drawn];
   const DrawCommand& then = _states[kept].Command;
-  if (now.IndexCount != then.IndexCount) {
-    damage.Add(CommandBounds(list.Vertices(), list.Indices(), now));
-    damage.Add(CommandBounds(_vertices, _indices, then));
-    return true;
-  }
   const std::span indices = std::span(list.Indices()).subspan(now.FirstIndex, now.IndexCount);
   const std::span keptIndices = std::span(_indices).subspan(then.FirstIndex, then.IndexCount);
   const std::vector<Vertex>& vertices = list.Vertices();
   const Rect clip = ClipRect(now.Clip);
-  bool changed = false;
-  for (size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+  const size_t both = std::min(indices.size(), keptIndices.size());
+  bool changed = indices.size() != keptIndices.size();
+  for (size_t corner = 0; corner + 2 < both; corner += 3) {
     bool same = true;
     for (size_t i = corner; i < corner + 3 && same; ++i)
       same = SameVertex(vertices[indices[i]], _vertices[keptIndices[i]]);
     if (same) continue;
     changed = true;
-    Rect both = Around(vertices[indices[corner]]);
-    for (size_t i = corner; i < corner + 3; ++i)
-      both = Joined(Joined(both, Around(vertices[indices[i]])), Around(_vertices[keptIndices[i]]));
-    damage.Add(both.Intersection(clip));
+    damage.Add(TriangleBounds(vertices, indices, corner).Intersection(clip));
+    damage.Add(TriangleBounds(_vertices, keptIndices, corner).Intersection(clip));
   }
+  for (size_t corner = both; corner + 2 < indices.size(); corner += 3)
+    damage.Add(TriangleBounds(vertices, indices, corner).Intersection(clip));
+  for (size_t corner = both; corner + 2 < keptIndices.size(); corner += 3)
+    damage.Add(TriangleBounds(_vertices, keptIndices, corner).Intersection(clip));
   return changed;
 }
 
