@@ -4,6 +4,8 @@
 #include <functional>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Damage.h"
+#include "engine/render/FrameBuilder.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteMask.h"
@@ -101,6 +103,39 @@ TEST_F(RepaintTest, AChangePaintsOnlyWhereItWasAndIsAndAsAWholeFrameWould) {
     ExpectAsAWholeFrameBesideTheCorner(renderer);
     for (const auto& object : {still, moving}) object->Object().SetActive(false);
     Scribble();
+  }
+}
+
+// A shape of a call that jumps across the screen, or that the call gains or loses, counts only where it was
+// and where it is: neither what lies between nor the rest of the call.
+TEST_F(RepaintTest, AShapeThatJumpsComesOrGoesCountsOnlyWhereItWasAndIs) {
+  using Squares = std::vector<Ref<SpriteRenderer>>;
+  struct Case {
+    const char* Name;
+    std::function<void(Squares&)> Change;
+  };
+  for (const Case& test : std::initializer_list<Case>{
+           {"jumped", [](Squares& squares) { squares.back()->Object().SetPosition({4, -4, 0}); }},
+           {"gone", [](Squares& squares) { squares.back()->Object().SetActive(false); }},
+           {"a new one", [this](Squares& squares) { squares.push_back(Square({4, -4}, 1, 0xFF0000)); }}}) {
+    SCOPED_TRACE(test.Name);
+    // One call of three squares in the other corners.
+    Squares squares = {Square({-4, -4}, 1, 0xFF0000), Square({4, 4}, 1, 0xFF0000),
+                       Square({-4, 4}, 1, 0xFF0000)};
+    Damage damage;
+    const auto damaged = [&] {
+      DrawList list;
+      FrameBuilder().Build(list);
+      float pixels = 0;
+      const DamagedArea area = damage.Compare(list, {});
+      for (const Rect& rect : area.Rectangles()) pixels += rect.Width() * rect.Height();
+      return pixels;
+    };
+    damaged();
+    test.Change(squares);
+    // A square is ten pixels a side.
+    EXPECT_LE(damaged(), 200);
+    for (const auto& square : squares) square->Object().SetActive(false);
   }
 }
 

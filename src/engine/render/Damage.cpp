@@ -144,7 +144,8 @@ bool Damage::SameState(const DrawCommand& command, const State& kept) const {
 }
 
 // Each triangle that moved or changed counts where it was and where it is, each apart, so that one that jumps
-// far does not paint all that lies between; a triangle that only one of the two frames has counts where it lies.
+// far does not paint all that lies between; a triangle that only one of the two frames has counts where it
+// lies.
 bool Damage::AddChanged(const DrawList& list, size_t drawn, size_t kept, DamagedArea& damage) const {
   const DrawCommand& now = _drawn[drawn];
   const DrawCommand& then = _states[kept].Command;
