@@ -55,6 +55,7 @@ class ColliderProxy : public Owner {
   const SceneObject& _object;
   uint32_t _placeVersion = 0;
   uint32_t _shapeVersion = 0;
+  std::optional<uint32_t> _layerVersion;
   bool _attached = false;
   bool _ownsBody = false;
   Affine _builtFor;

@@ -31,7 +31,10 @@ class SceneObject final : public Owner {
   std::string Name;
   std::string Tag;
   // For the physics matrix and for picking.
-  std::string Layer = "Default";
+  const std::string& Layer() const { return _layer; }
+  void SetLayer(std::string layer);
+  // Changes whenever the layer does, so that physics need not compare names every step.
+  uint32_t LayerVersion() const { return _layerVersion; }
 
   // The names from the root down to this one, joined by slashes.
   std::string Path() const;
@@ -198,6 +201,8 @@ class SceneObject final : public Owner {
   Vec2 _pivot{0.5f, 0.5f};
   Rect _anchors{{0.5f, 0.5f}, {0.5f, 0.5f}};
   mutable Placement _placement;
+  std::string _layer = "Default";
+  uint32_t _layerVersion = 0;
   mutable bool _moved = true;
   bool _activeSelf = true;
   bool _active = false;
