@@ -45,6 +45,12 @@ void ColliderProxy::Sync() {
   if (reshaped || (moved && Stretched(object.ToWorld()))) BuildFixtures();
 }
 
+void ColliderProxy::Prefetch() const {
+  _object.Prefetch();
+  __builtin_prefetch(&Source._shapeVersion);
+  __builtin_prefetch(_body);
+}
+
 void ColliderProxy::Attach() {
   _attached = true;
   TriggerListeners = Source.Object().GetAll<TriggerListener>();

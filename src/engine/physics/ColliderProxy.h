@@ -32,6 +32,8 @@ class ColliderProxy : public Owner {
 
   // Catches up with whatever the game has changed.
   void Sync();
+  // Starts reading what `Sync` reads, as `SceneObject::Prefetch` does.
+  void Prefetch() const;
   // Leaves the world until the next `Sync`.
   void Detach();
   // Of a trigger: replaces the contents of `found`, whose room is kept from one step to the next.

@@ -98,6 +98,13 @@ class SceneObject final : public Owner {
   Rect WorldRect() const { return ToWorld().Bounds(LocalRect()); }
   // Changes whenever the world place or the rectangle may have.
   uint32_t PlaceVersion() const { return Placed().Version; }
+  // Starts reading what placing the object reads, for a loop over many objects to call on the next one
+  // while it works on this one: a loop over the pieces otherwise waits on memory for each of them.
+  void Prefetch() const {
+    __builtin_prefetch(&_parent);
+    __builtin_prefetch(&_rotation);
+    __builtin_prefetch(&_placement.Version);
+  }
 
   // Components. `T` may be any base or interface of one.
   template <class T>
@@ -201,12 +208,12 @@ class SceneObject final : public Owner {
   Vec2 _pivot{0.5f, 0.5f};
   Rect _anchors{{0.5f, 0.5f}, {0.5f, 0.5f}};
   mutable Placement _placement;
-  std::string _layer = "Default";
-  uint32_t _layerVersion = 0;
   mutable bool _moved = true;
   bool _activeSelf = true;
   bool _active = false;
   bool _survives = false;
+  uint32_t _layerVersion = 0;
+  std::string _layer = "Default";
 };
 
 // Destruction waits for the end of the frame; until then the target works as before.
