@@ -79,7 +79,7 @@ TEST_F(PhysicsTest, TriggersSeeKinematicBodiesAndThoseThrownOutAtOnce) {
   const auto elsewhere = Slab({0, 50}, {1, 1}, ColliderKind::Trigger)->Object().Add<ContactRecorder>();
   Slab({5, 0}, {20, 0.1f}, ColliderKind::Pointer);
   // A still wall is no body, even on a layer that meets nothing.
-  Slab({0.1f, 0}, {0.3f, 0.3f}, ColliderKind::Solid)->Object().Layer = "PipePiece";
+  Slab({0.1f, 0}, {0.3f, 0.3f}, ColliderKind::Solid)->Object().SetLayer("PipePiece");
   const auto waiting = Ball({}, "a");
   waiting->SetKinematic(true);
   const auto piece = waiting->Object().Add<ContactRecorder>();
@@ -108,7 +108,7 @@ TEST_F(PhysicsTest, LayersAndDisablingLetARestingBodyFall) {
   ASSERT_EQ(recorder->Normals.size(), 2U);
   EXPECT_NEAR(recorder->Normals[0].Y, -1, 1e-3);
 
-  changing->Object().Layer = "PipePiece";
+  changing->Object().SetLayer("PipePiece");
   RunSeconds(1);
   EXPECT_LT(Height(changing), -2);
   EXPECT_GT(Height(fast), 0);

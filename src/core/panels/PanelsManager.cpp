@@ -286,7 +286,7 @@ const PanelConfigModel* PanelsManager::FindConfig(const std::string& panelName) 
 
 void PanelsManager::CreateOverlay() {
   const auto object = engine::SceneObject::Create("OVERLAY", Object());
-  object->Layer = "UI";
+  object->SetLayer("UI");
   _overlay = object->Add<Overlay>();
   _overlay->Setup(OverlayAlpha, OverlayWithAnimation);
 }

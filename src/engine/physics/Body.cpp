@@ -61,6 +61,12 @@ void Body::BeforeStep() {
   SetVelocity(way.Length() > 1e-5f ? way / Time::FixedDelta : Vec2{});
 }
 
+void Body::Prefetch() const {
+  Object().Prefetch();
+  __builtin_prefetch(_body);
+  __builtin_prefetch(reinterpret_cast<const char*>(_body) + 64);
+}
+
 void Body::AfterStep() {
   const bool resting = _kinematic ? Velocity() == Vec2{} : !_body->IsAwake();
   if (std::exchange(_destination, {})) SetVelocity({});

@@ -33,6 +33,9 @@ class Body : public Component {
   // Travels there during the next step, pushing what is in the way, and stops.
   void MovePosition(Vec2 worldPosition) { _destination = worldPosition; }
 
+  // Starts reading what the physics world reads of the body around a step, as `SceneObject::Prefetch` does.
+  void Prefetch() const;
+
  private:
   friend class ColliderProxy;
   friend class PhysicsWorld;

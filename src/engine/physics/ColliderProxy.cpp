@@ -23,15 +23,17 @@ void ColliderProxy::Sync() {
   if (fresh) Attach();
   const bool moved = fresh || _placeVersion != object.PlaceVersion();
   const bool reshaped = fresh || _shapeVersion != Source._shapeVersion;
+  const bool relayered = _layerVersion != object.LayerVersion();
   _placeVersion = object.PlaceVersion();
   _shapeVersion = Source._shapeVersion;
+  _layerVersion = object.LayerVersion();
 
   if (Kind == ColliderKind::Trigger) {
     if (moved || reshaped) BuildTrigger();
     return;
   }
-  if (Layer != object.Layer) {
-    Layer = object.Layer;
+  if (relayered && Layer != object.Layer()) {
+    Layer = object.Layer();
     LayerNumber = _layers.Number(Layer);
     for (const Fixture& fixture : _fixtures) fixture.Made->Refilter();
     _body->SetAwake(true);
@@ -41,6 +43,12 @@ void ColliderProxy::Sync() {
     for (const Fixture& fixture : _fixtures) WakeNeighbours(*fixture.Made);
   }
   if (reshaped || (moved && Stretched(object.ToWorld()))) BuildFixtures();
+}
+
+void ColliderProxy::Prefetch() const {
+  _object.Prefetch();
+  __builtin_prefetch(&Source._shapeVersion);
+  __builtin_prefetch(_body);
 }
 
 void ColliderProxy::Attach() {

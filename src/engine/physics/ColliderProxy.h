@@ -32,6 +32,8 @@ class ColliderProxy : public Owner {
 
   // Catches up with whatever the game has changed.
   void Sync();
+  // Starts reading what `Sync` reads, as `SceneObject::Prefetch` does.
+  void Prefetch() const;
   // Leaves the world until the next `Sync`.
   void Detach();
   // Of a trigger: replaces the contents of `found`, whose room is kept from one step to the next.
@@ -55,6 +57,7 @@ class ColliderProxy : public Owner {
   const SceneObject& _object;
   uint32_t _placeVersion = 0;
   uint32_t _shapeVersion = 0;
+  std::optional<uint32_t> _layerVersion;
   bool _attached = false;
   bool _ownsBody = false;
   Affine _builtFor;

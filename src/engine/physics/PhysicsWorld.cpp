@@ -17,6 +17,17 @@ bool TouchAlready(b2Contact& contact, const ColliderProxy& first, const Collider
   return false;
 }
 
+// Calls `work` on each in turn, having the next one's memory read meanwhile: a piece's body, collider and
+// object lie apart, and reading them one after another is most of what these loops cost.
+template <class List, class Work>
+void EachAhead(const List& list, Work work) {
+  for (size_t index = 0; index < list.size(); ++index) {
+    if (index + 2 < list.size()) __builtin_prefetch(&*list[index + 2]);
+    if (index + 1 < list.size()) list[index + 1]->Prefetch();
+    work(list[index]);
+  }
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() {
@@ -60,20 +71,20 @@ void PhysicsWorld::DetachColliders(const SceneObject& object) {
 
 void PhysicsWorld::Run(Phase phase) {
   if (phase != Phase::Physics) return;
-  for (Body* body : _bodies) body->BeforeStep();
+  EachAhead(_bodies, [](Body* body) { body->BeforeStep(); });
   TunnelWatch tunnels(Time::FixedDelta, _settings.Gravity.Length());
-  for (const auto& proxy : _proxies) {
-    if (proxy->Kind == ColliderKind::Pointer) continue;
+  EachAhead(_proxies, [&](const auto& proxy) {
+    if (proxy->Kind == ColliderKind::Pointer) return;
     proxy->Sync();
     if (proxy->Kind == ColliderKind::Solid) proxy->Watch(tunnels);
-  }
+  });
   _world.SetContinuousPhysics(tunnels.CouldTunnel());
   // Before the step, so that a body thrown out of a trigger at once has still been in it.
   for (const auto& proxy : _proxies) {
     if (proxy->Kind == ColliderKind::Trigger) WatchTrigger(*proxy);
   }
   _world.Step(Time::FixedDelta, VelocityIterations, PositionIterations);
-  for (Body* body : _bodies) body->AfterStep();
+  EachAhead(_bodies, [](Body* body) { body->AfterStep(); });
 
   std::swap(_telling, _news);
   for (const News& news : _telling) {

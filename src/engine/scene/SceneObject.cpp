@@ -25,6 +25,12 @@ Ref<SceneObject> SceneObject::Create(std::string name, Ref<SceneObject> parent) 
 
 std::string SceneObject::Path() const { return Parent() ? _parent->Path() + "/" + Name : Name; }
 
+void SceneObject::SetLayer(std::string layer) {
+  if (_layer == layer) return;
+  _layer = std::move(layer);
+  ++_layerVersion;
+}
+
 void SceneObject::SetActive(bool active) {
   if (std::exchange(_activeSelf, active) != active) Use<Lifecycle>().Refresh(*this);
 }

@@ -31,7 +31,10 @@ class SceneObject final : public Owner {
   std::string Name;
   std::string Tag;
   // For the physics matrix and for picking.
-  std::string Layer = "Default";
+  const std::string& Layer() const { return _layer; }
+  void SetLayer(std::string layer);
+  // Changes whenever the layer does, so that physics need not compare names every step.
+  uint32_t LayerVersion() const { return _layerVersion; }
 
   // The names from the root down to this one, joined by slashes.
   std::string Path() const;
@@ -95,6 +98,13 @@ class SceneObject final : public Owner {
   Rect WorldRect() const { return ToWorld().Bounds(LocalRect()); }
   // Changes whenever the world place or the rectangle may have.
   uint32_t PlaceVersion() const { return Placed().Version; }
+  // Starts reading what placing the object reads, for a loop over many objects to call on the next one
+  // while it works on this one: a loop over the pieces otherwise waits on memory for each of them.
+  void Prefetch() const {
+    __builtin_prefetch(&_parent);
+    __builtin_prefetch(&_rotation);
+    __builtin_prefetch(&_placement.Version);
+  }
 
   // Components. `T` may be any base or interface of one.
   template <class T>
@@ -202,6 +212,8 @@ class SceneObject final : public Owner {
   bool _activeSelf = true;
   bool _active = false;
   bool _survives = false;
+  uint32_t _layerVersion = 0;
+  std::string _layer = "Default";
 };
 
 // Destruction waits for the end of the frame; until then the target works as before.

@@ -86,7 +86,10 @@ void TreeBuilder::ReadProperty(SceneObject& object, const std::string& key, cons
   if (key == "Rotation") return FromValue(value, object._rotation, StrictReading);
   if (key == "Active") return FromValue(value, object._activeSelf, StrictReading);
   if (key == "Tag") return FromValue(value, object.Tag, StrictReading);
-  if (key == "Layer") return FromValue(value, object.Layer, StrictReading);
+  if (key == "Layer") {
+    ++object._layerVersion;
+    return FromValue(value, object._layer, StrictReading);
+  }
   if (key != "Name" && key != "Anchor" && key != "$file") throw ReadError("objects have no such key");
 }
 
@@ -149,7 +152,7 @@ std::unique_ptr<SceneObject> TreeBuilder::CopyShell(const SceneObject& original,
   std::unique_ptr<SceneObject> copy(new SceneObject(original.Name));
   links.Copies[&original] = copy.get();
   copy->Tag = original.Tag;
-  copy->Layer = original.Layer;
+  copy->_layer = original._layer;
   copy->_activeSelf = original._activeSelf;
   copy->_position = original._position;
   copy->_rotation = original._rotation;

@@ -104,11 +104,13 @@ bool Canvas::IsRoot() const {
 
 void Canvas::FitToScreen() {
   const float scale = ScaleFactor();
-  if (Mode != CanvasMode::Screen || !(scale > 0) || !IsRoot()) return;
+  if (Mode != CanvasMode::Screen || !(scale > 0)) return;
   SceneObject& object = Object();
   const Vec2 size = Screen::Size() / scale;
   const Vec3 position = Screen::Size() * object.Pivot();
+  // Every canvas asks each frame, so the walk up for a canvas above waits until there is something to set.
   if (object.Size() == size && object.Position() == position && object.Scale() == Vec3::All(scale)) return;
+  if (!IsRoot()) return;
   object.SetSize(size);
   object.SetPosition(position);
   object.SetScale(Vec3::All(scale));

@@ -39,7 +39,7 @@ void Drop::ReleaseInBottle() {
   Object().SetScale(engine::Vec3::All(Size));
   ActiveDrop(true);
   _body->SetKinematic(false);
-  Object().Layer = BottleLayer;
+  Object().SetLayer(BottleLayer);
 }
 
 bool Drop::Eat() {
@@ -59,7 +59,7 @@ void Drop::OnCreate() {
 }
 
 void Drop::OnEnable() {
-  Object().Layer = PipeLayer;
+  Object().SetLayer(PipeLayer);
   if (RecordedSprite) Object().Get<engine::SpriteRenderer>()->Sprite = std::exchange(RecordedSprite, {});
   _dropMultiplier = 1;
 }

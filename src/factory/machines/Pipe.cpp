@@ -61,7 +61,7 @@ void Pipe::PushDropIntoBottle(Drop& drop) {
 }
 
 void Pipe::OnTriggerExit(engine::Collider& other) {
-  if (other.Object().Get<Drop>()) other.Object().Layer = Drop::BottleLayer;
+  if (other.Object().Get<Drop>()) other.Object().SetLayer(Drop::BottleLayer);
 }
 
 }  // namespace moonmill
