@@ -41,13 +41,53 @@ Rect TriangleBounds(const Vertex& a, const Vertex& b, const Vertex& c) {
 
 uint8_t ToByte(float unit) { return static_cast<uint8_t>(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255)); }
 
-int64_t Pixels(const PixelRect& rect) { return int64_t{rect.Width} * rect.Height; }
-
 bool IsEmpty(const PixelRect& rect) { return rect.Width <= 0 || rect.Height <= 0; }
 
-bool Contains(const PixelRect& outer, const PixelRect& inner) {
-  return outer.X <= inner.X && outer.Y <= inner.Y && inner.X + inner.Width <= outer.X + outer.Width &&
-         inner.Y + inner.Height <= outer.Y + outer.Height;
+bool Holds(const Rect& outer, const Rect& inner) {
+  return outer.Min.X <= inner.Min.X && outer.Min.Y <= inner.Min.Y && inner.Max.X <= outer.Max.X &&
+         inner.Max.Y <= outer.Max.Y;
+}
+
+// A vertex a share of the way from one to another, as the rasteriser would interpolate it.
+Vertex Between(const Vertex& from, const Vertex& to, float share) {
+  Vertex between = from;
+  between.X = std::lerp(from.X, to.X, share);
+  between.Y = std::lerp(from.Y, to.Y, share);
+  between.U = std::lerp(from.U, to.U, share);
+  between.V = std::lerp(from.V, to.V, share);
+  for (size_t channel = 0; channel < between.Tint.size(); ++channel) {
+    between.Tint[channel] = static_cast<uint8_t>(std::lround(
+        std::lerp(static_cast<float>(from.Tint[channel]), static_cast<float>(to.Tint[channel]), share)));
+  }
+  return between;
+}
+
+// Where an edge crosses a line across the screen, worked out the same way whichever way round the edge runs,
+// so that the pieces on either side of the line meet.
+Vertex Crossing(const Vertex& a, const Vertex& b, bool alongY, float at) {
+  const bool turned = std::pair{b.X, b.Y} < std::pair{a.X, a.Y};
+  const Vertex& from = turned ? b : a;
+  const Vertex& to = turned ? a : b;
+  const float start = alongY ? from.Y : from.X, end = alongY ? to.Y : to.X;
+  Vertex crossing = Between(from, to, (at - start) / (end - start));
+  (alongY ? crossing.Y : crossing.X) = at;
+  return crossing;
+}
+
+// What of a polygon lies on one side of a line across the screen: above or right of it when `keepAbove`.
+void CutAt(const std::vector<Vertex>& polygon, std::vector<Vertex>& cut, bool alongY, float at,
+           bool keepAbove) {
+  cut.clear();
+  const auto inside = [&](const Vertex& vertex) {
+    const float along = alongY ? vertex.Y : vertex.X;
+    return keepAbove ? along >= at : along <= at;
+  };
+  for (size_t corner = 0; corner < polygon.size(); ++corner) {
+    const Vertex& a = polygon[corner];
+    const Vertex& b = polygon[(corner + 1) % polygon.size()];
+    if (inside(a)) cut.push_back(a);
+    if (inside(a) != inside(b)) cut.push_back(Crossing(a, b, alongY, at));
+  }
 }
 
 // What of `rect` lies outside `cut`, as up to four rectangles.
@@ -72,7 +112,6 @@ void AddOutside(const PixelRect& rect, const PixelRect& cut, std::vector<PixelRe
 
 void PaintedParts::Find(const DrawList& list, const PixelRect& viewport, std::span<const PixelRect> areas) {
   _screenSize = list.ScreenSize();
-  _viewport = viewport;
   // Each pixel in one part only, so that a call drawn in each part that it reaches draws it once.
   _areas.clear();
   std::vector<PixelRect> pieces, outside;
@@ -88,6 +127,15 @@ void PaintedParts::Find(const DrawList& list, const PixelRect& viewport, std::sp
   }
   _box = {};
   for (const PixelRect& area : areas) _box = Spanning(_box, area);
+  const float across = _screenSize.X / static_cast<float>(viewport.Width),
+              up = _screenSize.Y / static_cast<float>(viewport.Height);
+  _onScreen.clear();
+  for (const PixelRect& area : _areas) {
+    _onScreen.push_back(
+        {{static_cast<float>(area.X - viewport.X) * across, static_cast<float>(area.Y - viewport.Y) * up},
+         {static_cast<float>(area.X + area.Width - viewport.X) * across,
+          static_cast<float>(area.Y + area.Height - viewport.Y) * up}});
+  }
   const std::vector<Vertex>& vertices = list.Vertices();
   const std::span indices(list.Indices());
   _commands.clear();
@@ -105,16 +153,11 @@ void PaintedParts::Find(const DrawList& list, const PixelRect& viewport, std::sp
 DrawCommand PaintedParts::AddQuads(Color color, std::vector<Vertex>& vertices,
                                    std::vector<uint32_t>& indices) const {
   const std::array<uint8_t, 4> tint = {ToByte(color.R), ToByte(color.G), ToByte(color.B), 255};
-  const float across = _screenSize.X / static_cast<float>(_viewport.Width),
-              up = _screenSize.Y / static_cast<float>(_viewport.Height);
   DrawCommand quads;
   quads.Clip = {0, 0, static_cast<int>(_screenSize.X), static_cast<int>(_screenSize.Y)};
   quads.FirstIndex = static_cast<uint32_t>(indices.size());
-  for (const PixelRect& area : _areas) {
-    const float left = static_cast<float>(area.X - _viewport.X) * across,
-                bottom = static_cast<float>(area.Y - _viewport.Y) * up;
-    const float right = static_cast<float>(area.X + area.Width - _viewport.X) * across,
-                top = static_cast<float>(area.Y + area.Height - _viewport.Y) * up;
+  for (const Rect& area : _onScreen) {
+    const float left = area.Min.X, bottom = area.Min.Y, right = area.Max.X, top = area.Max.Y;
     const auto first = static_cast<uint32_t>(vertices.size());
     for (const auto& [x, y] : {std::pair{left, bottom}, {right, bottom}, {right, top}, {left, top}}) {
       vertices.push_back({x, y, 0, 0, tint, 0, VertexShading::Solid, 0, 0});
@@ -127,31 +170,6 @@ DrawCommand PaintedParts::AddQuads(Color color, std::vector<Vertex>& vertices,
 
 bool PaintedParts::Reaches(const PixelRect& rect) const {
   return std::ranges::any_of(_areas, [&](const PixelRect& area) { return !IsEmpty(Overlap(rect, area)); });
-}
-
-// Boxes that overlap none of the others stay so: a join that would reach another is not made.
-void PaintedParts::Gather(std::vector<PixelRect>& boxes) {
-  const auto reachesAnother = [&](const PixelRect& box, size_t i, size_t j) {
-    for (size_t k = 0; k < boxes.size(); ++k) {
-      if (k != i && k != j && !IsEmpty(Overlap(box, boxes[k]))) return true;
-    }
-    return false;
-  };
-  for (bool joined = true; joined;) {
-    joined = false;
-    for (size_t i = 0; i < boxes.size(); ++i) {
-      for (size_t j = i + 1; j < boxes.size(); ++j) {
-        const PixelRect both = Spanning(boxes[i], boxes[j]);
-        if (Pixels(both) - Pixels(boxes[i]) - Pixels(boxes[j]) > MostPixelsAdded ||
-            reachesAnother(both, i, j))
-          continue;
-        boxes[i] = both;
-        boxes.erase(boxes.begin() + static_cast<ptrdiff_t>(j));
-        joined = true;
-        j = i;
-      }
-    }
-  }
 }
 
 std::optional<DrawCommand> PaintedParts::Reaching(const DrawCommand& command, size_t index) const {
@@ -167,53 +185,47 @@ std::optional<DrawCommand> PaintedParts::Reaching(const DrawCommand& command, si
   return part;
 }
 
-std::span<const PaintedParts::Piece> PaintedParts::Reach(const DrawCommand& call,
-                                                         std::span<const Vertex> vertices,
-                                                         std::span<const uint32_t> indices) {
-  // Within each part, the box of what the call's triangles reach there, and how many pixels that is.
-  _reach.assign(_areas.size(), PixelRect{});
-  std::vector<PixelRect>& triangles = _callTriangles;
-  triangles.clear();
-  int64_t inParts = 0;
-  const std::span own = indices.subspan(call.FirstIndex, call.IndexCount);
-  for (size_t corner = 0; corner + 2 < own.size(); corner += 3) {
-    const PixelRect triangle =
-        ToWindow(TriangleBounds(vertices[own[corner]], vertices[own[corner + 1]], vertices[own[corner + 2]]),
-                 _screenSize, _viewport);
-    triangles.push_back(triangle);
-    for (size_t part = 0; part < _areas.size(); ++part) {
-      const PixelRect overlap = Overlap(triangle, _areas[part]);
-      if (IsEmpty(overlap)) continue;
-      _reach[part] = Spanning(_reach[part], overlap);
-      inParts += Pixels(overlap);
+DrawCommand PaintedParts::Clip(const DrawCommand& call, std::vector<Vertex>& vertices,
+                               std::vector<uint32_t>& indices) {
+  DrawCommand clipped = call;
+  clipped.FirstIndex = static_cast<uint32_t>(indices.size());
+  // Whether every triangle lies within a part, so that the call's own run will do.
+  bool kept = true;
+  for (uint32_t corner = call.FirstIndex; corner + 2 < call.FirstIndex + call.IndexCount; corner += 3) {
+    const std::array corners = {indices[corner], indices[corner + 1], indices[corner + 2]};
+    const std::array triangle = {vertices[corners[0]], vertices[corners[1]], vertices[corners[2]]};
+    const Rect bounds = TriangleBounds(triangle[0], triangle[1], triangle[2]);
+    bool within = false;
+    for (const Rect& part : _onScreen) {
+      if (!bounds.Overlaps(part)) continue;
+      if (Holds(part, bounds)) {
+        indices.insert(indices.end(), corners.begin(), corners.end());
+        within = true;
+        break;
+      }
+      _polygon.assign(triangle.begin(), triangle.end());
+      for (const auto& [alongY, at, keepAbove] : {std::tuple{false, part.Min.X, true},
+                                                  {false, part.Max.X, false},
+                                                  {true, part.Min.Y, true},
+                                                  {true, part.Max.Y, false}}) {
+        CutAt(_polygon, _cut, alongY, at, keepAbove);
+        _polygon.swap(_cut);
+      }
+      if (_polygon.size() < 3) continue;
+      const auto first = static_cast<uint32_t>(vertices.size());
+      vertices.insert(vertices.end(), _polygon.begin(), _polygon.end());
+      for (uint32_t fan = 1; fan + 1 < _polygon.size(); ++fan) {
+        for (const uint32_t at : {first, first + fan, first + fan + 1}) indices.push_back(at);
+      }
     }
+    kept = kept && within;
   }
-  std::erase_if(_reach, [](const PixelRect& box) { return IsEmpty(box); });
-  // One call over the box around them all, when it paints few pixels outside the parts for the stencil to
-  // turn away: so the pieces of a picture put back in each part take one call.
-  PixelRect around;
-  for (const PixelRect& box : _reach) around = Spanning(around, box);
-  int64_t inAround = 0;
-  for (const PixelRect& triangle : triangles) inAround += Pixels(Overlap(triangle, around));
-  if (_reach.size() > 1 && inAround - inParts <= MostPixelsAdded) {
-    _reach.assign(1, around);
-  } else {
-    Gather(_reach);
+  clipped.IndexCount = static_cast<uint32_t>(indices.size()) - clipped.FirstIndex;
+  if (kept) {
+    indices.resize(clipped.FirstIndex);
+    return call;
   }
-  // Of each box, only the run of triangles from the first that reaches it to the last.
-  _pieces.clear();
-  for (const PixelRect& box : _reach) {
-    const auto reaches = [&](size_t triangle) { return !IsEmpty(Overlap(triangles[triangle], box)); };
-    size_t first = 0, end = triangles.size();
-    while (first < end && !reaches(first)) ++first;
-    while (end > first && !reaches(end - 1)) --end;
-    if (first == end) continue;
-    const bool masked =
-        std::ranges::none_of(_areas, [&](const PixelRect& area) { return Contains(area, box); });
-    _pieces.push_back({box, call.FirstIndex + static_cast<uint32_t>(first * 3),
-                       static_cast<uint32_t>((end - first) * 3), masked});
-  }
-  return _pieces;
+  return clipped;
 }
 
 }  // namespace engine
