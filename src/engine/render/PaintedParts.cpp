@@ -108,6 +108,27 @@ void AddOutside(const PixelRect& rect, const PixelRect& cut, std::vector<PixelRe
   }
 }
 
+// Joins rectangles that share a whole side, so that fewer edges cut the triangles drawn across them: a
+// software driver shades the blocks of pixels along each edge once for each side.
+void JoinAlongSides(std::vector<PixelRect>& rects) {
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (size_t i = 0; i < rects.size(); ++i) {
+      for (size_t j = i + 1; j < rects.size(); ++j) {
+        const PixelRect a = rects[i], b = rects[j];
+        const bool across =
+            a.Y == b.Y && a.Height == b.Height && (a.X + a.Width == b.X || b.X + b.Width == a.X);
+        const bool up = a.X == b.X && a.Width == b.Width && (a.Y + a.Height == b.Y || b.Y + b.Height == a.Y);
+        if (!across && !up) continue;
+        rects[i] = Spanning(a, b);
+        rects.erase(rects.begin() + static_cast<ptrdiff_t>(j));
+        joined = true;
+        j = i;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void PaintedParts::Find(const DrawList& list, const PixelRect& viewport, std::span<const PixelRect> areas) {
@@ -125,6 +146,7 @@ void PaintedParts::Find(const DrawList& list, const PixelRect& viewport, std::sp
     }
     _areas.insert(_areas.end(), pieces.begin(), pieces.end());
   }
+  JoinAlongSides(_areas);
   _box = {};
   for (const PixelRect& area : areas) _box = Spanning(_box, area);
   const float across = _screenSize.X / static_cast<float>(viewport.Width),
@@ -173,7 +195,7 @@ bool PaintedParts::Reaches(const PixelRect& rect) const {
 }
 
 std::optional<DrawCommand> PaintedParts::Reaching(const DrawCommand& command, size_t index) const {
-  if (command.ClearsStencil || command.Stencil.Change != StencilState::Write::None) return command;
+  if (command.ClearsStencil) return command;
   if (!Reaches(_commands[index])) return std::nullopt;
   uint32_t first = command.FirstIndex, end = command.FirstIndex + command.IndexCount;
   while (first < end && !Reaches(_triangles[first / 3])) first += 3;

@@ -24,7 +24,7 @@ class PaintedParts {
   // The box around all the parts.
   const PixelRect& Box() const { return _box; }
   // The run of a command's triangles from the first that reaches a part to the last, or none when none does.
-  // What marks the stencil is kept whole, since what comes after reads it wherever it lies.
+  // What clears the stencil is kept, since it clears it for what comes after.
   std::optional<DrawCommand> Reaching(const DrawCommand& command, size_t index) const;
   // The call with its triangles cut to the parts, appended to `vertices` and `indices`, which it reads: so it
   // paints nothing outside them and is made once under the box around them all. A triangle that lies within

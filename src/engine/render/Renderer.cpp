@@ -260,12 +260,9 @@ void Renderer::Paint(const DrawList& list, DrawStart start, const PixelRect& vie
   _sentVertices.assign(list.Vertices().begin(), list.Vertices().end());
   if (_inParts) {
     _partsQuads = _parts.AddQuads(_barColor, _sentVertices, _sentIndices);
-    // What marks the stencil is drawn whole, as what comes after reads it wherever it lies; the rest is cut
-    // to the parts, so a call that clears the stencil still clears it when none of its triangles is left.
-    for (DrawCommand& call : calls) {
-      if (call.Stencil.Change == StencilState::Write::None)
-        call = _parts.Clip(call, _sentVertices, _sentIndices);
-    }
+    // Nothing is then drawn outside the parts, so the stencil is read only within them, and what marks it
+    // is cut to them too. A call that clears the stencil still clears it when none of its triangles is left.
+    for (DrawCommand& call : calls) call = _parts.Clip(call, _sentVertices, _sentIndices);
   }
   _vertices.Fill(std::as_bytes(std::span(_sentVertices)));
   _indices.Fill(std::as_bytes(std::span(_sentIndices)));
