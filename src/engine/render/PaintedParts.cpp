@@ -108,6 +108,20 @@ void AddOutside(const PixelRect& rect, const PixelRect& cut, std::vector<PixelRe
   }
 }
 
+// Whether two triangles, as a fan makes them, are a parallelogram on the screen and in the texture, of one
+// tint: then the picture is the same however the quad is cut into triangles.
+bool IsQuad(const std::vector<Vertex>& vertices, std::span<const uint32_t> corners) {
+  if (corners.size() < 6 || corners[3] != corners[0] || corners[4] != corners[2]) return false;
+  const Vertex &a = vertices[corners[0]], &b = vertices[corners[1]], &c = vertices[corners[2]],
+               &d = vertices[corners[5]];
+  constexpr float Near = 1e-3f;
+  const auto opposite = [&](float a0, float b0, float c0, float d0) {
+    return std::abs(a0 + c0 - b0 - d0) <= Near * std::max({1.0f, std::abs(a0), std::abs(c0)});
+  };
+  return opposite(a.X, b.X, c.X, d.X) && opposite(a.Y, b.Y, c.Y, d.Y) && opposite(a.U, b.U, c.U, d.U) &&
+         opposite(a.V, b.V, c.V, d.V) && a.Tint == b.Tint && a.Tint == c.Tint && a.Tint == d.Tint;
+}
+
 // Joins rectangles that share a whole side, so that fewer edges cut the triangles drawn across them: a
 // software driver shades the blocks of pixels along each edge once for each side.
 void JoinAlongSides(std::vector<PixelRect>& rects) {
@@ -213,19 +227,27 @@ DrawCommand PaintedParts::Clip(const DrawCommand& call, std::vector<Vertex>& ver
   clipped.FirstIndex = static_cast<uint32_t>(indices.size());
   // Whether every triangle lies within a part, so that the call's own run will do.
   bool kept = true;
-  for (uint32_t corner = call.FirstIndex; corner + 2 < call.FirstIndex + call.IndexCount; corner += 3) {
-    const std::array corners = {indices[corner], indices[corner + 1], indices[corner + 2]};
-    const std::array triangle = {vertices[corners[0]], vertices[corners[1]], vertices[corners[2]]};
-    const Rect bounds = TriangleBounds(triangle[0], triangle[1], triangle[2]);
+  const uint32_t end = call.FirstIndex + call.IndexCount;
+  for (uint32_t corner = call.FirstIndex; corner + 2 < end;) {
+    // A quad is cut as one polygon, so that each part that it crosses gets as few new edges as can be.
+    const uint32_t next = IsQuad(vertices, std::span(indices).subspan(corner, std::min(end - corner, 6u)))
+                              ? corner + 6
+                              : corner + 3;
+    _shape.clear();
+    for (uint32_t at = corner; at < next; at += 3) {
+      for (uint32_t i = at == corner ? 0 : 2; i < 3; ++i) _shape.push_back(vertices[indices[at + i]]);
+    }
+    Rect bounds{{_shape[0].X, _shape[0].Y}, {_shape[0].X, _shape[0].Y}};
+    for (const Vertex& point : _shape) bounds = bounds.Including({point.X, point.Y});
     bool within = false;
     for (const Rect& part : _onScreen) {
       if (!bounds.Overlaps(part)) continue;
       if (Holds(part, bounds)) {
-        indices.insert(indices.end(), corners.begin(), corners.end());
+        for (uint32_t at = corner; at < next; ++at) indices.push_back(indices[at]);
         within = true;
         break;
       }
-      _polygon.assign(triangle.begin(), triangle.end());
+      _polygon = _shape;
       for (const auto& [alongY, at, keepAbove] : {std::tuple{false, part.Min.X, true},
                                                   {false, part.Max.X, false},
                                                   {true, part.Min.Y, true},
@@ -241,6 +263,7 @@ DrawCommand PaintedParts::Clip(const DrawCommand& call, std::vector<Vertex>& ver
       }
     }
     kept = kept && within;
+    corner = next;
   }
   clipped.IndexCount = static_cast<uint32_t>(indices.size()) - clipped.FirstIndex;
   if (kept) {

@@ -27,9 +27,10 @@ class PaintedParts {
   // What clears the stencil is kept, since it clears it for what comes after.
   std::optional<DrawCommand> Reaching(const DrawCommand& command, size_t index) const;
   // The call with its triangles cut to the parts, appended to `vertices` and `indices`, which it reads: so it
-  // paints nothing outside them and is made once under the box around them all. A triangle that lies within
-  // one part is kept as it is; one that crosses parts is cut into a piece for each, with its corners'
-  // attributes interpolated. The call has no triangles when none reaches a part.
+  // paints nothing outside them and is made once under the box around them all. A triangle, or a quad of
+  // two, that lies within one part is kept as it is; one that crosses parts is cut into a piece for each (a
+  // quad as one polygon), with its corners' attributes interpolated. The call has no triangles when none
+  // reaches a part.
   DrawCommand Clip(const DrawCommand& call, std::vector<Vertex>& vertices, std::vector<uint32_t>& indices);
 
  private:
@@ -43,7 +44,8 @@ class PaintedParts {
   // Where each command and each triangle draws, in the window's pixels.
   std::vector<PixelRect> _commands;
   std::vector<PixelRect> _triangles;
-  // A triangle as it is cut to a part.
+  // A triangle or a quad, and what of it lies in a part.
+  std::vector<Vertex> _shape;
   std::vector<Vertex> _polygon;
   std::vector<Vertex> _cut;
 };
