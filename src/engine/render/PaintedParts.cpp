@@ -43,10 +43,7 @@ uint8_t ToByte(float unit) { return static_cast<uint8_t>(std::lround(std::clamp(
 
 bool IsEmpty(const PixelRect& rect) { return rect.Width <= 0 || rect.Height <= 0; }
 
-bool Holds(const Rect& outer, const Rect& inner) {
-  return outer.Min.X <= inner.Min.X && outer.Min.Y <= inner.Min.Y && inner.Max.X <= outer.Max.X &&
-         inner.Max.Y <= outer.Max.Y;
-}
+int64_t Pixels(const PixelRect& rect) { return int64_t{rect.Width} * rect.Height; }
 
 // A vertex a share of the way from one to another, as the rasteriser would interpolate it.
 Vertex Between(const Vertex& from, const Vertex& to, float share) {
@@ -147,6 +144,7 @@ void JoinAlongSides(std::vector<PixelRect>& rects) {
 
 void PaintedParts::Find(const DrawList& list, const PixelRect& viewport, std::span<const PixelRect> areas) {
   _screenSize = list.ScreenSize();
+  _viewport = viewport;
   // Each pixel in one part only, so that a call drawn in each part that it reaches draws it once.
   _areas.clear();
   std::vector<PixelRect> pieces, outside;
@@ -204,6 +202,24 @@ DrawCommand PaintedParts::AddQuads(Color color, std::vector<Vertex>& vertices,
   return quads;
 }
 
+// Only the pixels whose centres lie within a shape's bounds can be drawn by it, so it is drawn as it is when
+// all of them lie in the parts, though it may lie across several.
+bool PaintedParts::InParts(const Rect& bounds) const {
+  const float across = static_cast<float>(_viewport.Width) / _screenSize.X,
+              up = static_cast<float>(_viewport.Height) / _screenSize.Y;
+  // A little more on each side, for the rounding of the corners on their way to the window.
+  constexpr float Margin = 1e-3f;
+  const int left = static_cast<int>(std::ceil(bounds.Min.X * across - 0.5f - Margin)),
+            right = static_cast<int>(std::floor(bounds.Max.X * across - 0.5f + Margin)),
+            bottom = static_cast<int>(std::ceil(bounds.Min.Y * up - 0.5f - Margin)),
+            top = static_cast<int>(std::floor(bounds.Max.Y * up - 0.5f + Margin));
+  const PixelRect pixels = {_viewport.X + left, _viewport.Y + bottom, right - left + 1, top - bottom + 1};
+  if (IsEmpty(pixels)) return true;
+  int64_t inside = 0;
+  for (const PixelRect& area : _areas) inside += Pixels(Overlap(pixels, area));
+  return inside == Pixels(pixels);
+}
+
 bool PaintedParts::Reaches(const PixelRect& rect) const {
   return std::ranges::any_of(_areas, [&](const PixelRect& area) { return !IsEmpty(Overlap(rect, area)); });
 }
@@ -225,28 +241,29 @@ DrawCommand PaintedParts::Clip(const DrawCommand& call, std::vector<Vertex>& ver
                                std::vector<uint32_t>& indices) {
   DrawCommand clipped = call;
   clipped.FirstIndex = static_cast<uint32_t>(indices.size());
-  // Whether every triangle lies within a part, so that the call's own run will do.
+  // Whether every triangle lies within the parts, so that the call's own run will do.
   bool kept = true;
   const uint32_t end = call.FirstIndex + call.IndexCount;
-  for (uint32_t corner = call.FirstIndex; corner + 2 < end;) {
+  for (uint32_t corner = call.FirstIndex, next = 0; corner + 2 < end; corner = next) {
     // A quad is cut as one polygon, so that each part that it crosses gets as few new edges as can be.
-    const uint32_t next = IsQuad(vertices, std::span(indices).subspan(corner, std::min(end - corner, 6u)))
-                              ? corner + 6
-                              : corner + 3;
+    next = IsQuad(vertices, std::span(indices).subspan(corner, std::min(end - corner, 6u))) ? corner + 6
+                                                                                            : corner + 3;
     _shape.clear();
     for (uint32_t at = corner; at < next; at += 3) {
       for (uint32_t i = at == corner ? 0 : 2; i < 3; ++i) _shape.push_back(vertices[indices[at + i]]);
     }
     Rect bounds{{_shape[0].X, _shape[0].Y}, {_shape[0].X, _shape[0].Y}};
     for (const Vertex& point : _shape) bounds = bounds.Including({point.X, point.Y});
-    bool within = false;
+    if (InParts(bounds)) {
+      for (uint32_t at = corner; at < next; ++at) {
+        const uint32_t index = indices[at];
+        indices.push_back(index);
+      }
+      continue;
+    }
+    kept = false;
     for (const Rect& part : _onScreen) {
       if (!bounds.Overlaps(part)) continue;
-      if (Holds(part, bounds)) {
-        for (uint32_t at = corner; at < next; ++at) indices.push_back(indices[at]);
-        within = true;
-        break;
-      }
       _polygon = _shape;
       for (const auto& [alongY, at, keepAbove] : {std::tuple{false, part.Min.X, true},
                                                   {false, part.Max.X, false},
@@ -262,8 +279,6 @@ DrawCommand PaintedParts::Clip(const DrawCommand& call, std::vector<Vertex>& ver
         for (const uint32_t at : {first, first + fan, first + fan + 1}) indices.push_back(at);
       }
     }
-    kept = kept && within;
-    corner = next;
   }
   clipped.IndexCount = static_cast<uint32_t>(indices.size()) - clipped.FirstIndex;
   if (kept) {

@@ -28,15 +28,17 @@ class PaintedParts {
   std::optional<DrawCommand> Reaching(const DrawCommand& command, size_t index) const;
   // The call with its triangles cut to the parts, appended to `vertices` and `indices`, which it reads: so it
   // paints nothing outside them and is made once under the box around them all. A triangle, or a quad of
-  // two, that lies within one part is kept as it is; one that crosses parts is cut into a piece for each (a
+  // two, that lies within the parts is kept as it is; one that crosses parts is cut into a piece for each (a
   // quad as one polygon), with its corners' attributes interpolated. The call has no triangles when none
   // reaches a part.
   DrawCommand Clip(const DrawCommand& call, std::vector<Vertex>& vertices, std::vector<uint32_t>& indices);
 
  private:
   bool Reaches(const PixelRect& rect) const;
+  bool InParts(const Rect& bounds) const;
 
   Vec2 _screenSize;
+  PixelRect _viewport;
   std::vector<PixelRect> _areas;
   // The same, in the list's pixels.
   std::vector<Rect> _onScreen;
