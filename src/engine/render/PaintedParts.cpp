@@ -215,9 +215,13 @@ bool PaintedParts::InParts(const Rect& bounds) const {
             top = static_cast<int>(std::floor(bounds.Max.Y * up - 0.5f + Margin));
   const PixelRect pixels = {_viewport.X + left, _viewport.Y + bottom, right - left + 1, top - bottom + 1};
   if (IsEmpty(pixels)) return true;
+  const int64_t all = Pixels(pixels);
   int64_t inside = 0;
-  for (const PixelRect& area : _areas) inside += Pixels(Overlap(pixels, area));
-  return inside == Pixels(pixels);
+  for (const PixelRect& area : _areas) {
+    inside += Pixels(Overlap(pixels, area));
+    if (inside == all) return true;
+  }
+  return false;
 }
 
 bool PaintedParts::Reaches(const PixelRect& rect) const {
