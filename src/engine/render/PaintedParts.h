@@ -17,7 +17,6 @@ class PaintedParts {
  public:
   // `areas` are in the window's pixels; the list's screen is stretched over `viewport`.
   void Find(const DrawList& list, const PixelRect& viewport, std::span<const PixelRect> areas);
-  std::span<const PixelRect> Areas() const { return _areas; }
   // Appends a quad for each part, in the list's pixels, of the colour given and shaded solid, and gives the
   // command that draws them.
   DrawCommand AddQuads(Color color, std::vector<Vertex>& vertices, std::vector<uint32_t>& indices) const;
