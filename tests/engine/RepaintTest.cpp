@@ -201,9 +201,9 @@ TEST_F(RepaintTest, TheStillBeginningIsPutBackAsAWholeFrameWouldPaintIt) {
         ASSERT_TRUE(renderer.DrawFrame(viewport, 1));
         if (frame > 0) ExpectAsAWholeFrameBesideTheCorner(renderer, viewport);
         Scribble();
-        // Once it stood still for half a second, it is one copy, and only the mask and the moving square are
-        // drawn.
-        if (frame == 34) EXPECT_LE(renderer.DrawCalls(), 3);
+        // Once it stood still for half a second, it is one copy, and only the mask (after a draw that clears
+        // the parts' stencil) and the moving square are drawn.
+        if (frame == 34) EXPECT_LE(renderer.DrawCalls(), 4);
       }
       for (const auto& object : {ground, beneath, masked, moving}) object->Object().SetActive(false);
       mask->SetActive(false);
@@ -254,6 +254,33 @@ TEST_F(RepaintTest, PartsFarApartArePaintedInOneCallThatLeavesWhatLiesBetween) {
   right->Object().SetPosition({3, -2.5f, 0});
   far->Object().SetPosition({3, 2.5f, 0});
   ASSERT_TRUE(renderer.DrawFrame(Whole, 1));
+  EXPECT_EQ(renderer.DrawCalls(), 2);
+  ExpectAsAWholeFrameBesideTheCorner(renderer, Whole, middle);
+}
+
+// A call that reaches parts far apart is made once, its triangles cut to them: a translucent quad turned
+// so that its edges cross the parts paints there as a whole frame would, and nothing between them.
+TEST_F(RepaintTest, ACallIsMadeOnceWithItsTrianglesCutToThePartsItReaches) {
+  Square({0, 0}, 10, 0x204060);
+  std::vector<Ref<SpriteRenderer>> corners;
+  for (const Vec2 corner : {Vec2{-3, -3}, Vec2{3, -3}, Vec2{-3, 3}, Vec2{3, 3}}) {
+    corners.push_back(Square(corner, 1, 0x00FF00));
+  }
+  const auto veil = Square({0, 0}, 7, 0xFF0000);
+  veil->Color.A = 0.5f;
+  veil->Object().SetRotation(30);
+  veil->SortingOrder = 1;
+  Renderer renderer;
+  ASSERT_TRUE(renderer.DrawFrame(Whole, 1));
+  Scribble();
+  const PixelRect middle = {40, 40, 20, 20};
+  Scribble(middle);
+  for (const auto& corner : corners) {
+    const Vec3 place = corner->Object().Position();
+    corner->Object().SetPosition({place.X + 0.35f, place.Y + 0.25f, 0});
+  }
+  ASSERT_TRUE(renderer.DrawFrame(Whole, 1));
+  // One that blackens the parts, and one for the squares and the veil.
   EXPECT_EQ(renderer.DrawCalls(), 2);
   ExpectAsAWholeFrameBesideTheCorner(renderer, Whole, middle);
 }

@@ -36,7 +36,7 @@ struct DrawEffect {
 struct StencilState {
   // A write draws no colour; it changes the stencil where the picture is mostly opaque and the test passes.
   enum class Write : uint8_t { None, Replace, Increment, Decrement };
-  // The renderer's own: it marks the parts of the window being painted. Commands neither test nor write it.
+  // Kept free for the renderer's own use. Commands neither test nor write it.
   static constexpr uint8_t PaintedBit = 0x40;
 
   uint8_t Reference = 0;

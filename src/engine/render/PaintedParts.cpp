@@ -41,13 +41,50 @@ Rect TriangleBounds(const Vertex& a, const Vertex& b, const Vertex& c) {
 
 uint8_t ToByte(float unit) { return static_cast<uint8_t>(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255)); }
 
-int64_t Pixels(const PixelRect& rect) { return int64_t{rect.Width} * rect.Height; }
-
 bool IsEmpty(const PixelRect& rect) { return rect.Width <= 0 || rect.Height <= 0; }
 
-bool Contains(const PixelRect& outer, const PixelRect& inner) {
-  return outer.X <= inner.X && outer.Y <= inner.Y && inner.X + inner.Width <= outer.X + outer.Width &&
-         inner.Y + inner.Height <= outer.Y + outer.Height;
+int64_t Pixels(const PixelRect& rect) { return int64_t{rect.Width} * rect.Height; }
+
+// A vertex a share of the way from one to another, as the rasteriser would interpolate it.
+Vertex Between(const Vertex& from, const Vertex& to, float share) {
+  Vertex between = from;
+  between.X = std::lerp(from.X, to.X, share);
+  between.Y = std::lerp(from.Y, to.Y, share);
+  between.U = std::lerp(from.U, to.U, share);
+  between.V = std::lerp(from.V, to.V, share);
+  for (size_t channel = 0; channel < between.Tint.size(); ++channel) {
+    between.Tint[channel] = static_cast<uint8_t>(std::lround(
+        std::lerp(static_cast<float>(from.Tint[channel]), static_cast<float>(to.Tint[channel]), share)));
+  }
+  return between;
+}
+
+// Where an edge crosses a line across the screen, worked out the same way whichever way round the edge runs,
+// so that the pieces on either side of the line meet.
+Vertex Crossing(const Vertex& a, const Vertex& b, bool alongY, float at) {
+  const bool turned = std::pair{b.X, b.Y} < std::pair{a.X, a.Y};
+  const Vertex& from = turned ? b : a;
+  const Vertex& to = turned ? a : b;
+  const float start = alongY ? from.Y : from.X, end = alongY ? to.Y : to.X;
+  Vertex crossing = Between(from, to, (at - start) / (end - start));
+  (alongY ? crossing.Y : crossing.X) = at;
+  return crossing;
+}
+
+// What of a polygon lies on one side of a line across the screen: above or right of it when `keepAbove`.
+void CutAt(const std::vector<Vertex>& polygon, std::vector<Vertex>& cut, bool alongY, float at,
+           bool keepAbove) {
+  cut.clear();
+  const auto inside = [&](const Vertex& vertex) {
+    const float along = alongY ? vertex.Y : vertex.X;
+    return keepAbove ? along >= at : along <= at;
+  };
+  for (size_t corner = 0; corner < polygon.size(); ++corner) {
+    const Vertex& a = polygon[corner];
+    const Vertex& b = polygon[(corner + 1) % polygon.size()];
+    if (inside(a)) cut.push_back(a);
+    if (inside(a) != inside(b)) cut.push_back(Crossing(a, b, alongY, at));
+  }
 }
 
 // What of `rect` lies outside `cut`, as up to four rectangles.
@@ -65,6 +102,41 @@ void AddOutside(const PixelRect& rect, const PixelRect& cut, std::vector<PixelRe
                               {overlapRight, overlap.Y, right - overlapRight, overlap.Height}};
   for (const PixelRect& piece : pieces) {
     if (!IsEmpty(piece)) out.push_back(piece);
+  }
+}
+
+// Whether two triangles, as a fan makes them, are a parallelogram on the screen and in the texture, of one
+// tint: then the picture is the same however the quad is cut into triangles.
+bool IsQuad(const std::vector<Vertex>& vertices, std::span<const uint32_t> corners) {
+  if (corners.size() < 6 || corners[3] != corners[0] || corners[4] != corners[2]) return false;
+  const Vertex &a = vertices[corners[0]], &b = vertices[corners[1]], &c = vertices[corners[2]],
+               &d = vertices[corners[5]];
+  constexpr float Near = 1e-3f;
+  const auto opposite = [&](float a0, float b0, float c0, float d0) {
+    return std::abs(a0 + c0 - b0 - d0) <= Near * std::max({1.0f, std::abs(a0), std::abs(c0)});
+  };
+  return opposite(a.X, b.X, c.X, d.X) && opposite(a.Y, b.Y, c.Y, d.Y) && opposite(a.U, b.U, c.U, d.U) &&
+         opposite(a.V, b.V, c.V, d.V) && a.Tint == b.Tint && a.Tint == c.Tint && a.Tint == d.Tint;
+}
+
+// Joins rectangles that share a whole side, so that fewer edges cut the triangles drawn across them: a
+// software driver shades the blocks of pixels along each edge once for each side.
+void JoinAlongSides(std::vector<PixelRect>& rects) {
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (size_t i = 0; i < rects.size(); ++i) {
+      for (size_t j = i + 1; j < rects.size(); ++j) {
+        const PixelRect a = rects[i], b = rects[j];
+        const bool across =
+            a.Y == b.Y && a.Height == b.Height && (a.X + a.Width == b.X || b.X + b.Width == a.X);
+        const bool up = a.X == b.X && a.Width == b.Width && (a.Y + a.Height == b.Y || b.Y + b.Height == a.Y);
+        if (!across && !up) continue;
+        rects[i] = Spanning(a, b);
+        rects.erase(rects.begin() + static_cast<ptrdiff_t>(j));
+        joined = true;
+        j = i;
+      }
+    }
   }
 }
 
@@ -86,8 +158,18 @@ void PaintedParts::Find(const DrawList& list, const PixelRect& viewport, std::sp
     }
     _areas.insert(_areas.end(), pieces.begin(), pieces.end());
   }
+  JoinAlongSides(_areas);
   _box = {};
   for (const PixelRect& area : areas) _box = Spanning(_box, area);
+  const float across = _screenSize.X / static_cast<float>(viewport.Width),
+              up = _screenSize.Y / static_cast<float>(viewport.Height);
+  _onScreen.clear();
+  for (const PixelRect& area : _areas) {
+    _onScreen.push_back(
+        {{static_cast<float>(area.X - viewport.X) * across, static_cast<float>(area.Y - viewport.Y) * up},
+         {static_cast<float>(area.X + area.Width - viewport.X) * across,
+          static_cast<float>(area.Y + area.Height - viewport.Y) * up}});
+  }
   const std::vector<Vertex>& vertices = list.Vertices();
   const std::span indices(list.Indices());
   _commands.clear();
@@ -105,16 +187,11 @@ void PaintedParts::Find(const DrawList& list, const PixelRect& viewport, std::sp
 DrawCommand PaintedParts::AddQuads(Color color, std::vector<Vertex>& vertices,
                                    std::vector<uint32_t>& indices) const {
   const std::array<uint8_t, 4> tint = {ToByte(color.R), ToByte(color.G), ToByte(color.B), 255};
-  const float across = _screenSize.X / static_cast<float>(_viewport.Width),
-              up = _screenSize.Y / static_cast<float>(_viewport.Height);
   DrawCommand quads;
   quads.Clip = {0, 0, static_cast<int>(_screenSize.X), static_cast<int>(_screenSize.Y)};
   quads.FirstIndex = static_cast<uint32_t>(indices.size());
-  for (const PixelRect& area : _areas) {
-    const float left = static_cast<float>(area.X - _viewport.X) * across,
-                bottom = static_cast<float>(area.Y - _viewport.Y) * up;
-    const float right = static_cast<float>(area.X + area.Width - _viewport.X) * across,
-                top = static_cast<float>(area.Y + area.Height - _viewport.Y) * up;
+  for (const Rect& area : _onScreen) {
+    const float left = area.Min.X, bottom = area.Min.Y, right = area.Max.X, top = area.Max.Y;
     const auto first = static_cast<uint32_t>(vertices.size());
     for (const auto& [x, y] : {std::pair{left, bottom}, {right, bottom}, {right, top}, {left, top}}) {
       vertices.push_back({x, y, 0, 0, tint, 0, VertexShading::Solid, 0, 0});
@@ -125,37 +202,34 @@ DrawCommand PaintedParts::AddQuads(Color color, std::vector<Vertex>& vertices,
   return quads;
 }
 
+// Only the pixels whose centres lie within a shape's bounds can be drawn by it, so it is drawn as it is when
+// all of them lie in the parts, though it may lie across several.
+bool PaintedParts::InParts(const Rect& bounds) const {
+  const float across = static_cast<float>(_viewport.Width) / _screenSize.X,
+              up = static_cast<float>(_viewport.Height) / _screenSize.Y;
+  // A little more on each side, for the rounding of the corners on their way to the window.
+  constexpr float Margin = 1e-3f;
+  const int left = static_cast<int>(std::ceil(bounds.Min.X * across - 0.5f - Margin)),
+            right = static_cast<int>(std::floor(bounds.Max.X * across - 0.5f + Margin)),
+            bottom = static_cast<int>(std::ceil(bounds.Min.Y * up - 0.5f - Margin)),
+            top = static_cast<int>(std::floor(bounds.Max.Y * up - 0.5f + Margin));
+  const PixelRect pixels = {_viewport.X + left, _viewport.Y + bottom, right - left + 1, top - bottom + 1};
+  if (IsEmpty(pixels)) return true;
+  const int64_t all = Pixels(pixels);
+  int64_t inside = 0;
+  for (const PixelRect& area : _areas) {
+    inside += Pixels(Overlap(pixels, area));
+    if (inside == all) return true;
+  }
+  return false;
+}
+
 bool PaintedParts::Reaches(const PixelRect& rect) const {
   return std::ranges::any_of(_areas, [&](const PixelRect& area) { return !IsEmpty(Overlap(rect, area)); });
 }
 
-// Boxes that overlap none of the others stay so: a join that would reach another is not made.
-void PaintedParts::Gather(std::vector<PixelRect>& boxes) {
-  const auto reachesAnother = [&](const PixelRect& box, size_t i, size_t j) {
-    for (size_t k = 0; k < boxes.size(); ++k) {
-      if (k != i && k != j && !IsEmpty(Overlap(box, boxes[k]))) return true;
-    }
-    return false;
-  };
-  for (bool joined = true; joined;) {
-    joined = false;
-    for (size_t i = 0; i < boxes.size(); ++i) {
-      for (size_t j = i + 1; j < boxes.size(); ++j) {
-        const PixelRect both = Spanning(boxes[i], boxes[j]);
-        if (Pixels(both) - Pixels(boxes[i]) - Pixels(boxes[j]) > MostPixelsAdded ||
-            reachesAnother(both, i, j))
-          continue;
-        boxes[i] = both;
-        boxes.erase(boxes.begin() + static_cast<ptrdiff_t>(j));
-        joined = true;
-        j = i;
-      }
-    }
-  }
-}
-
 std::optional<DrawCommand> PaintedParts::Reaching(const DrawCommand& command, size_t index) const {
-  if (command.ClearsStencil || command.Stencil.Change != StencilState::Write::None) return command;
+  if (command.ClearsStencil) return command;
   if (!Reaches(_commands[index])) return std::nullopt;
   uint32_t first = command.FirstIndex, end = command.FirstIndex + command.IndexCount;
   while (first < end && !Reaches(_triangles[first / 3])) first += 3;
@@ -167,53 +241,55 @@ std::optional<DrawCommand> PaintedParts::Reaching(const DrawCommand& command, si
   return part;
 }
 
-std::span<const PaintedParts::Piece> PaintedParts::Reach(const DrawCommand& call,
-                                                         std::span<const Vertex> vertices,
-                                                         std::span<const uint32_t> indices) {
-  // Within each part, the box of what the call's triangles reach there, and how many pixels that is.
-  _reach.assign(_areas.size(), PixelRect{});
-  std::vector<PixelRect>& triangles = _callTriangles;
-  triangles.clear();
-  int64_t inParts = 0;
-  const std::span own = indices.subspan(call.FirstIndex, call.IndexCount);
-  for (size_t corner = 0; corner + 2 < own.size(); corner += 3) {
-    const PixelRect triangle =
-        ToWindow(TriangleBounds(vertices[own[corner]], vertices[own[corner + 1]], vertices[own[corner + 2]]),
-                 _screenSize, _viewport);
-    triangles.push_back(triangle);
-    for (size_t part = 0; part < _areas.size(); ++part) {
-      const PixelRect overlap = Overlap(triangle, _areas[part]);
-      if (IsEmpty(overlap)) continue;
-      _reach[part] = Spanning(_reach[part], overlap);
-      inParts += Pixels(overlap);
+DrawCommand PaintedParts::Clip(const DrawCommand& call, std::vector<Vertex>& vertices,
+                               std::vector<uint32_t>& indices) {
+  DrawCommand clipped = call;
+  clipped.FirstIndex = static_cast<uint32_t>(indices.size());
+  // Whether every triangle lies within the parts, so that the call's own run will do.
+  bool kept = true;
+  const uint32_t end = call.FirstIndex + call.IndexCount;
+  for (uint32_t corner = call.FirstIndex, next = 0; corner + 2 < end; corner = next) {
+    // A quad is cut as one polygon, so that each part that it crosses gets as few new edges as can be.
+    next = IsQuad(vertices, std::span(indices).subspan(corner, std::min(end - corner, 6u))) ? corner + 6
+                                                                                            : corner + 3;
+    _shape.clear();
+    for (uint32_t at = corner; at < next; at += 3) {
+      for (uint32_t i = at == corner ? 0 : 2; i < 3; ++i) _shape.push_back(vertices[indices[at + i]]);
+    }
+    Rect bounds{{_shape[0].X, _shape[0].Y}, {_shape[0].X, _shape[0].Y}};
+    for (const Vertex& point : _shape) bounds = bounds.Including({point.X, point.Y});
+    if (InParts(bounds)) {
+      for (uint32_t at = corner; at < next; ++at) {
+        const uint32_t index = indices[at];
+        indices.push_back(index);
+      }
+      continue;
+    }
+    kept = false;
+    for (const Rect& part : _onScreen) {
+      if (!bounds.Overlaps(part)) continue;
+      _polygon = _shape;
+      for (const auto& [alongY, at, keepAbove] : {std::tuple{false, part.Min.X, true},
+                                                  {false, part.Max.X, false},
+                                                  {true, part.Min.Y, true},
+                                                  {true, part.Max.Y, false}}) {
+        CutAt(_polygon, _cut, alongY, at, keepAbove);
+        _polygon.swap(_cut);
+      }
+      if (_polygon.size() < 3) continue;
+      const auto first = static_cast<uint32_t>(vertices.size());
+      vertices.insert(vertices.end(), _polygon.begin(), _polygon.end());
+      for (uint32_t fan = 1; fan + 1 < _polygon.size(); ++fan) {
+        for (const uint32_t at : {first, first + fan, first + fan + 1}) indices.push_back(at);
+      }
     }
   }
-  std::erase_if(_reach, [](const PixelRect& box) { return IsEmpty(box); });
-  // One call over the box around them all, when it paints few pixels outside the parts for the stencil to
-  // turn away: so the pieces of a picture put back in each part take one call.
-  PixelRect around;
-  for (const PixelRect& box : _reach) around = Spanning(around, box);
-  int64_t inAround = 0;
-  for (const PixelRect& triangle : triangles) inAround += Pixels(Overlap(triangle, around));
-  if (_reach.size() > 1 && inAround - inParts <= MostPixelsAdded) {
-    _reach.assign(1, around);
-  } else {
-    Gather(_reach);
+  clipped.IndexCount = static_cast<uint32_t>(indices.size()) - clipped.FirstIndex;
+  if (kept) {
+    indices.resize(clipped.FirstIndex);
+    return call;
   }
-  // Of each box, only the run of triangles from the first that reaches it to the last.
-  _pieces.clear();
-  for (const PixelRect& box : _reach) {
-    const auto reaches = [&](size_t triangle) { return !IsEmpty(Overlap(triangles[triangle], box)); };
-    size_t first = 0, end = triangles.size();
-    while (first < end && !reaches(first)) ++first;
-    while (end > first && !reaches(end - 1)) --end;
-    if (first == end) continue;
-    const bool masked =
-        std::ranges::none_of(_areas, [&](const PixelRect& area) { return Contains(area, box); });
-    _pieces.push_back({box, call.FirstIndex + static_cast<uint32_t>(first * 3),
-                       static_cast<uint32_t>((end - first) * 3), masked});
-  }
-  return _pieces;
+  return clipped;
 }
 
 }  // namespace engine

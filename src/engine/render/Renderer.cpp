@@ -54,13 +54,11 @@ float PaintedShare(bool any, std::span<const PixelRect> areas, const PixelRect& 
   return pixels / (static_cast<float>(viewport.Width) * static_cast<float>(viewport.Height));
 }
 
-// While parts of the window are painted, only they pass the stencil test.
-void ApplyStencil(const StencilState& stencil, bool inParts) {
+void ApplyStencil(const StencilState& stencil) {
   static constexpr GLenum Operations[] = {GL_KEEP, GL_REPLACE, GL_INCR, GL_DECR};
   const bool paints = stencil.Change == StencilState::Write::None;
-  const uint8_t parts = inParts ? StencilState::PaintedBit : 0;
-  (paints && stencil.TestedBits == 0 && !inParts ? glDisable : glEnable)(GL_STENCIL_TEST);
-  glStencilFunc(GL_EQUAL, stencil.Reference | parts, stencil.TestedBits | parts);
+  (paints && stencil.TestedBits == 0 ? glDisable : glEnable)(GL_STENCIL_TEST);
+  glStencilFunc(GL_EQUAL, stencil.Reference, stencil.TestedBits);
   glStencilOp(GL_KEEP, GL_KEEP, Operations[static_cast<int>(stencil.Change)]);
   glColorMask(paints, paints, paints, paints);
 }
@@ -258,68 +256,46 @@ void Renderer::Paint(const DrawList& list, DrawStart start, const PixelRect& vie
       shown.push_back(*part);
     }
   }
-  const std::vector<DrawCommand> calls = Regroup(list, shown, _sentIndices);
+  std::vector<DrawCommand> calls = Regroup(list, shown, _sentIndices);
   _sentVertices.assign(list.Vertices().begin(), list.Vertices().end());
-  if (_inParts) _partsQuads = _parts.AddQuads(_barColor, _sentVertices, _sentIndices);
+  if (_inParts) {
+    _partsQuads = _parts.AddQuads(_barColor, _sentVertices, _sentIndices);
+    // Nothing is then drawn outside the parts, so the stencil is read only within them, and what marks it
+    // is cut to them too. A call that clears the stencil still clears it when none of its triangles is left.
+    for (DrawCommand& call : calls) call = _parts.Clip(call, _sentVertices, _sentIndices);
+  }
   _vertices.Fill(std::as_bytes(std::span(_sentVertices)));
   _indices.Fill(std::as_bytes(std::span(_sentIndices)));
-  _pieces.clear();
-  _masked = false;
-  for (size_t call = 0; _inParts && call < calls.size(); ++call) {
-    for (const PaintedParts::Piece& piece : _parts.Reach(calls[call], list.Vertices(), _sentIndices)) {
-      _pieces.emplace_back(call, piece);
-      _masked = _masked || piece.Masked;
-    }
-  }
   Begin(list, start, still);
-  auto piece = _pieces.begin();
-  for (size_t call = 0; call < calls.size(); ++call) {
-    if (!_inParts) {
-      Execute(calls[call], list.ScreenSize());
-      continue;
-    }
-    // Cleared for all the parts, whether or not the call itself reaches any.
-    if (calls[call].ClearsStencil) ClearStencil();
-    DrawCommand inBox = calls[call];
-    inBox.ClearsStencil = false;
-    for (bool first = true; piece != _pieces.end() && piece->first == call; ++piece, first = false) {
-      _reach = piece->second.Box;
-      inBox.FirstIndex = piece->second.FirstIndex;
-      inBox.IndexCount = piece->second.IndexCount;
-      // The same state but for the scissor: the driver need not take the rest again.
-      if (first) {
-        Execute(inBox, list.ScreenSize());
-      } else {
-        ApplyClip(inBox.Clip, list.ScreenSize());
-        DrawTriangles(inBox);
-      }
+  for (const DrawCommand& call : calls) {
+    if (call.IndexCount > 0) {
+      Execute(call, list.ScreenSize());
+    } else if (call.ClearsStencil) {
+      ClearStencil(list.ScreenSize());
     }
   }
 }
 
 // Blackens the parts painted, or the whole framebuffer, puts back there the still picture of the first
-// `still` commands shown, and marks the stencil as what lies hidden beneath would, and those commands. The
-// parts get the stencil's painted bit, which nothing that the list draws may change.
+// `still` commands shown, and marks the stencil as what lies hidden beneath would, and those commands.
 void Renderer::Begin(const DrawList& list, DrawStart start, size_t still) {
   const std::span commands(list.Commands());
   if (still > 0 && !_still.Drawn()) DrawStill(list, start, still);
   _painted = _inParts ? _parts.Box() : _viewport;
-  _reach = _painted;
-  ApplyStencil({}, false);
+  ApplyStencil({});
   glStencilMask(0xFF);
   glClearColor(_barColor.R, _barColor.G, _barColor.B, 1);
-  // Marking the parts clears their stencil too.
-  _stencilStale = !(_inParts && _masked);
-  if (_inParts) {
-    MarkParts(list.ScreenSize(), still > 0);
+  _stencilStale = true;
+  if (_inParts && still == 0) {
+    DrawParts(list.ScreenSize());
   } else if (still == 0) {
     glDisable(GL_SCISSOR_TEST);
     glClear(GL_COLOR_BUFFER_BIT);
   }
   glEnable(GL_SCISSOR_TEST);
-  // Within the parts, the copy is drawn under the same quads that mark them.
+  // Within the parts, the copy is drawn under the same quads that blacken them.
   if (still > 0) {
-    ApplyStencil({}, _inParts && _masked);
+    ApplyStencil({});
     glScissor(_painted.X, _painted.Y, _painted.Width, _painted.Height);
     _inParts ? _still.CopyWithin(list.ScreenSize(), _partsQuads) : _still.Copy(_painted);
     ++_drawCalls;
@@ -331,7 +307,7 @@ void Renderer::Begin(const DrawList& list, DrawStart start, size_t still) {
     if (command.Stencil.Change != StencilState::Write::None) {
       Execute(command, list.ScreenSize());
     } else if (command.ClearsStencil) {
-      ClearStencil();
+      ClearStencil(list.ScreenSize());
     }
   }
 }
@@ -360,46 +336,38 @@ void Renderer::DrawStill(const DrawList& list, DrawStart start, size_t still) {
   glViewport(viewport.X, viewport.Y, viewport.Width, viewport.Height);
 }
 
-// A driver clears under a scissor by drawing, so one call blackens all the parts, where a clear for each
-// would take as many. When a call is made under a box that holds pixels outside the parts, the same call
-// gives the parts the stencil's painted bit, after a clear of the whole stencil: a clear of the whole costs a
-// software driver no shading, but it does visit every tile, so it is left out when no box needs it.
-// Where the still picture is put back over them, the parts need no blackening, only the mark.
-void Renderer::MarkParts(Vec2 screenSize, bool putBack) {
-  if (putBack && !_masked) return;
-  if (_masked) {
-    glDisable(GL_SCISSOR_TEST);
-    glClearStencil(0);
-    glClear(GL_STENCIL_BUFFER_BIT);
-    glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_ALWAYS, StencilState::PaintedBit, 0xFF);
-    glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
-  }
+// A driver clears under a scissor by drawing, so one call blackens all the parts, or clears their stencil,
+// where a clear for each would take as many.
+void Renderer::DrawParts(Vec2 screenSize) {
   glEnable(GL_SCISSOR_TEST);
   glScissor(_painted.X, _painted.Y, _painted.Width, _painted.Height);
   const float texelSize[2] = {1, 1};
-  if (putBack) glColorMask(false, false, false, false);
   Program(DrawEffect::Kind::None, 1, false).Use(_partsQuads, texelSize, screenSize.X, screenSize.Y);
   DrawTriangles(_partsQuads);
-  glColorMask(true, true, true, true);
-  if (_masked) glStencilMask(static_cast<GLuint>(~StencilState::PaintedBit & 0xFF));
 }
 
-// The parts' stencil starts cleared, and only what marks it makes it stale.
-void Renderer::ClearStencil() {
+// Only what is painted reads the stencil, so only there is it cleared, and only when something marked it.
+void Renderer::ClearStencil(Vec2 screenSize) {
   if (!_stencilStale) return;
-  for (const PixelRect& area : _inParts ? _parts.Areas() : std::span(&_painted, 1)) {
-    glScissor(area.X, area.Y, area.Width, area.Height);
-    glClear(GL_STENCIL_BUFFER_BIT);
-  }
   _stencilStale = false;
+  if (!_inParts) {
+    glScissor(_painted.X, _painted.Y, _painted.Width, _painted.Height);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    return;
+  }
+  glEnable(GL_STENCIL_TEST);
+  glStencilFunc(GL_ALWAYS, 0, 0xFF);
+  glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
+  glColorMask(false, false, false, false);
+  DrawParts(screenSize);
+  glColorMask(true, true, true, true);
 }
 
 void Renderer::Execute(const DrawCommand& command, Vec2 screenSize) {
-  if (command.ClearsStencil) ClearStencil();
+  if (command.ClearsStencil) ClearStencil(screenSize);
   if (command.Stencil.Change != StencilState::Write::None) _stencilStale = true;
   ApplyClip(command.Clip, screenSize);
-  ApplyStencil(command.Stencil, _inParts && _masked);
+  ApplyStencil(command.Stencil);
 
   float texelSizes[DrawCommand::MaxTextures][2] = {};
   for (int slot = 0; slot < command.TextureCount; ++slot) {
@@ -438,7 +406,7 @@ void Renderer::ApplyClip(const PixelRect& clip, Vec2 screenSize) const {
             bottom = _viewport.Y + stretch(clip.Y, _viewport.Height, screenSize.Y);
   const PixelRect scissor = Overlap({left, bottom, stretch(clip.Width, _viewport.Width, screenSize.X),
                                      stretch(clip.Height, _viewport.Height, screenSize.Y)},
-                                    _reach);
+                                    _painted);
   glScissor(scissor.X, scissor.Y, scissor.Width, scissor.Height);
 }
 

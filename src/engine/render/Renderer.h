@@ -87,8 +87,8 @@ class Renderer {
   void DrawStill(const DrawList& list, DrawStart start, size_t still);
   void ReleaseUnseen();
   void MakeRoomFor(std::span<const DrawCommand> commands);
-  void MarkParts(Vec2 screenSize, bool putBack);
-  void ClearStencil();
+  void DrawParts(Vec2 screenSize);
+  void ClearStencil(Vec2 screenSize);
   const ShaderProgram& Program(DrawEffect::Kind effect, int textures, bool writesStencil);
   void Execute(const DrawCommand& command, Vec2 screenSize);
   void DrawTriangles(const DrawCommand& command);
@@ -101,9 +101,11 @@ class Renderer {
   unsigned _vertexArray = 0;
   StreamBuffer _vertices;
   StreamBuffer _indices;
-  // The list's indices, and after them those of the joined calls.
+  // The list's indices, and after them those of the joined calls and, when parts are painted, of the quads
+  // that mark them and of the calls cut to them.
   std::vector<uint32_t> _sentIndices;
-  // The list's vertices, and after them, when parts are painted, a quad for each.
+  // The list's vertices, and after them, when parts are painted, a quad for each and the corners that cutting
+  // the calls to them made.
   std::vector<Vertex> _sentVertices;
   DrawCommand _partsQuads;
   std::map<std::tuple<DrawEffect::Kind, int, bool>, ShaderProgram> _programs;
@@ -111,14 +113,9 @@ class Renderer {
   std::vector<std::shared_ptr<const Texture>> _atlases;
   Color _barColor = {0, 0, 0, 1};
   PixelRect _viewport;
-  // Where a frame paints, and where the call being made can.
+  // Where a frame paints: the viewport, or the box around the parts.
   PixelRect _painted;
-  PixelRect _reach;
   bool _inParts = false;
-  // Whether a call is made under a box that holds pixels outside the parts, so that the stencil marks them.
-  bool _masked = false;
-  // Each call's pieces, in order, while parts are painted.
-  std::vector<std::pair<size_t, PaintedParts::Piece>> _pieces;
   // Whether the stencil may hold marks of this frame's earlier commands.
   bool _stencilStale = true;
   PaintedParts _parts;
