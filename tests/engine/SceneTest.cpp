@@ -72,6 +72,7 @@ class Witness : public Component, public TriggerListener, public ColliderPointer
 class NamedTicker : public Component {
  public:
   std::function<void()> EachUpdate;
+  using Component::SetUpdating;
 
  private:
   void OnUpdate() override {
@@ -142,6 +143,36 @@ TEST_F(Scene, HooksKeepTheirOrderThroughSwitchingOffAndOn) {
   Destroy(x->Object());
   EXPECT_EQ(frame({}), "first x y");
   EXPECT_EQ(frame({}), "first y");
+}
+
+// One that leaves its hook comes back as one switched on does, and is not called while switched off.
+TEST_F(Scene, AComponentLeavesItsHookUntilItWantsItAgain) {
+  const Ref<NamedTicker> first = Make<NamedTicker>("first");
+  const Ref<NamedTicker> x = Make<NamedTicker>("x");
+  const Ref<NamedTicker> y = Make<NamedTicker>("y");
+  const auto frame = [&](std::function<void()> during) {
+    first->EachUpdate = std::move(during);
+    RunFrames();
+    return TakeHeard();
+  };
+  x->SetUpdating(false);
+  EXPECT_EQ(frame({}), "first y");
+  EXPECT_EQ(frame([&] { x->SetUpdating(true); }), "first y");
+  EXPECT_EQ(frame({}), "first y x");
+  EXPECT_EQ(frame([&] {
+              y->SetUpdating(false);
+              y->SetUpdating(true);
+            }),
+            "first y x");
+  y->SetUpdating(false);
+  y->SetEnabled(false);
+  y->SetEnabled(true);
+  EXPECT_EQ(frame({}), "first x");
+  y->SetEnabled(false);
+  y->SetUpdating(true);
+  EXPECT_EQ(frame({}), "first x");
+  y->SetEnabled(true);
+  EXPECT_EQ(frame({}), "first x y");
 }
 
 TEST_F(Scene, InputContactsPressesAndTweensTakeTheirTurns) {

@@ -55,6 +55,7 @@ bool UpgradePockleAdGameplay::UsesRegularButton() { return AbTestManager::Instan
 void UpgradePockleAdGameplay::PockleReady(const std::string& pockleId) {
   if (pockleId != _pockleId) return;
   _secondsLeft = static_cast<float>(UpgradePockleWithAdManager::Instance->StayTime());
+  SetLateUpdating(true);
   SetButtonShown(true);
   ShowTimeLeft();
   DisposePointer();
@@ -65,7 +66,7 @@ void UpgradePockleAdGameplay::PockleReady(const std::string& pockleId) {
 }
 
 void UpgradePockleAdGameplay::OnLateUpdate() {
-  if (!_secondsLeft) return;
+  if (!_secondsLeft) return SetLateUpdating(false);
   *_secondsLeft -= engine::Time::Delta();
   if (*_secondsLeft > 0) return ShowTimeLeft();
   if (!UsesRegularButton())

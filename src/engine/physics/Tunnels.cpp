@@ -31,16 +31,21 @@ void TunnelWatch::Add(const b2Body& body, const Extent& extent) {
     return;
   }
   // No part of the body moves faster than its origin and the turn at its farthest part together.
-  const float speed = body.GetLinearVelocityFromLocalPoint(b2Vec2_zero).Length() +
-                      std::abs(body.GetAngularVelocity()) * extent.Reach;
-  if (body.GetType() == b2_kinematicBody) {
-    _thinnestWall = std::min(_thinnestWall, extent.Width);
-    _fastestWall = std::max(_fastestWall, speed * _step);
+  const b2Vec2 velocity = body.GetLinearVelocityFromLocalPoint(b2Vec2_zero);
+  const float turning = std::abs(body.GetAngularVelocity()) * extent.Reach;
+  if (body.GetType() == b2_dynamicBody) {
+    _bullet = _bullet || (body.IsBullet() && body.IsAwake());
+    const float falling = std::abs(body.GetGravityScale()) * _gravity * _step;
+    const float share = Share * extent.Width / 2;
+    // The sum of the two speeds is no less than the speed itself, and spares the square root for a body
+    // that could not be the closest.
+    const float atMost = std::abs(velocity.x) + std::abs(velocity.y) + turning;
+    if ((atMost + falling) * _step - share <= _closestBody) return;
+    _closestBody = std::max(_closestBody, (velocity.Length() + turning + falling) * _step - share);
     return;
   }
-  _bullet = _bullet || (body.IsBullet() && body.IsAwake());
-  const float falling = std::abs(body.GetGravityScale()) * _gravity * _step;
-  _closestBody = std::max(_closestBody, (speed + falling) * _step - Share * extent.Width / 2);
+  _thinnestWall = std::min(_thinnestWall, extent.Width);
+  _fastestWall = std::max(_fastestWall, (velocity.Length() + turning) * _step);
 }
 
 bool TunnelWatch::CouldTunnel() const {

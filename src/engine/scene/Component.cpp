@@ -14,6 +14,10 @@ void Component::SetEnabled(bool enabled) {
   if (std::exchange(_enabled, enabled) != enabled && _object) Use<Lifecycle>().Refresh(*this);
 }
 
+void Component::SetTicking(Tick tick, bool wants) {
+  if (std::exchange(_wants[tick], wants) != wants && _object) Use<Lifecycle>().Retick(*this, tick);
+}
+
 bool Component::ActiveAndEnabled() const { return _enabled && !_destroyed && _object->ActiveInHierarchy(); }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

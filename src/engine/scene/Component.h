@@ -69,6 +69,10 @@ class Component : public Owner {
   virtual void OnPause(bool /*paused*/) {}
   virtual void OnFocus(bool /*focused*/) {}
   virtual void OnQuit() {}
+  // A component whose `OnUpdate` or `OnLateUpdate` has nothing to do for a while leaves it with false, and
+  // comes back with true: the hook then runs again from the next frame on, after those that stayed.
+  void SetUpdating(bool updating) { SetTicking(UpdateTick, updating); }
+  void SetLateUpdating(bool updating) { SetTicking(LateTick, updating); }
 
  private:
   friend class Lifecycle;
@@ -81,6 +85,7 @@ class Component : public Owner {
   virtual void OnUpdate() { _wants[UpdateTick] = false; }
   virtual void OnLateUpdate() { _wants[LateTick] = false; }
 
+  void SetTicking(Tick tick, bool wants);
   template <class Self, class Method>
   Self* SelfFor(Method Self::*) {
     return static_cast<Self*>(this);

@@ -81,6 +81,14 @@ void Lifecycle::List(Component& component) {
   }
 }
 
+void Lifecycle::Retick(Component& component, Component::Tick tick) {
+  if (!component._wants[tick]) {
+    _stale[tick] = _stale[tick] || component._listed[tick];
+  } else if (component._running && component._started && !std::exchange(component._listed[tick], true)) {
+    _ticking[tick].emplace_back(component);
+  }
+}
+
 void Lifecycle::RunFirstFrameHooks() {
   while (!_unstarted.empty()) {
     for (Component* component : std::exchange(_unstarted, {})) {

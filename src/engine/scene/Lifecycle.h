@@ -21,6 +21,8 @@ class Lifecycle {
   // Runs the hooks that a change of the object's own switch or of its parent calls for.
   void Refresh(SceneObject& object);
   void Refresh(Component& component);
+  // Follows a change of whether the component wants the tick.
+  void Retick(Component& component, Component::Tick tick);
 
   void RunFirstFrameHooks();
   void RunFixedUpdate() { RunTick(Component::FixedTick, &Component::OnFixedUpdate); }

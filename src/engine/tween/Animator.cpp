@@ -39,6 +39,7 @@ void Animator::Play(const std::string& clip) {
   _time = 0;
   _fresh = true;
   _finished = false;
+  SetUpdating(true);
   for (AnimationTrack& track : found->Tracks) track.Begin(Object());
   for (AnimationTrack& track : found->Tracks) track.Show(0);
 }
@@ -65,7 +66,8 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnUpdate() {
-  if (!HasClip() || _finished) return;
+  // A finished clip holds its last pose with nothing more to do, until the next one plays.
+  if (!HasClip() || _finished) return SetUpdating(false);
   AnimationClip& clip = Clips.At(_clip);
   const float length = clip.Length();
   const float after = std::exchange(_fresh, false) ? -1 : _time;

@@ -23,6 +23,7 @@ void AudioElement::PlayCustomVolume(float customVolume, bool loop) {
 void AudioElement::PlayTargetVolume(const AudioTarget3D& target, bool loop) {
   Play(loop);
   _target = target;
+  SetUpdating(true);
 }
 
 void AudioElement::PlayWithFadeIn(float fadeTime, bool loop) {
@@ -67,8 +68,9 @@ float AudioElement::UpdateDuration() {
 }
 
 void AudioElement::OnUpdate() {
-  // The emitter may be destroyed while its sound still plays.
-  if (!_target || !_target->SoundSourcePosition) return;
+  // The emitter may be destroyed while its sound still plays. Until a sound follows one again, there is
+  // nothing to do.
+  if (!_target || !_target->SoundSourcePosition) return SetUpdating(false);
   const engine::Vec3 listener =
       _target->TargetPosition ? _target->TargetPosition->WorldPosition() : _target->Position;
   const float distance = engine::Distance(_target->SoundSourcePosition->WorldPosition(), listener);
