@@ -3,9 +3,6 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <cstring>
-#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -130,6 +127,10 @@ void AttachShader(GLuint program, GLenum type, const std::string& source) {
   throw std::runtime_error(fmt::format("The graphics driver refused a shader: {}", log));
 }
 
+void SetRegionUniform(GLint location, const TextureRegion& region) {
+  glUniform4f(location, region.X, region.Y, region.Width, region.Height);
+}
+
 }  // namespace
 
 unsigned LinkShaders(const std::string& vertex, const std::string& fragment) {
@@ -169,25 +170,12 @@ ShaderProgram::~ShaderProgram() { glDeleteProgram(_program); }
 void ShaderProgram::Use(const DrawCommand& command, const float* texelSizes, float screenWidth,
                         float screenHeight) const {
   glUseProgram(_program);
-  // A program keeps its uniforms, so only those that changed since its last call are set.
-  const auto changed = [this](size_t at, std::span<const float> values) {
-    const auto kept = std::span(_uniforms).subspan(at, values.size());
-    if (_uniformsSet && std::memcmp(kept.data(), values.data(), values.size_bytes()) == 0) return false;
-    std::ranges::copy(values, kept.begin());
-    return true;
-  };
-  const std::array<float, 2> screen = {screenWidth, screenHeight};
-  const std::span texels(texelSizes, static_cast<size_t>(command.TextureCount) * 2);
-  const auto region = [](const TextureRegion& at) { return std::array{at.X, at.Y, at.Width, at.Height}; };
-  const std::array picture = region(command.Effect.Picture), mask = region(command.Effect.Mask);
-  if (changed(ScreenAt, screen)) glUniform2f(_screenSize, screenWidth, screenHeight);
-  if (changed(TexelsAt, texels)) glUniform2fv(_texelSizes, command.TextureCount, texelSizes);
-  if (changed(ParametersAt, command.Effect.Parameters))
-    glUniform4fv(_parameters, 1, command.Effect.Parameters.data());
-  if (changed(TintAt, command.Effect.Tint)) glUniform4fv(_tint, 1, command.Effect.Tint.data());
-  if (changed(PictureAt, picture)) glUniform4fv(_picture, 1, picture.data());
-  if (changed(MaskAt, mask)) glUniform4fv(_mask, 1, mask.data());
-  _uniformsSet = true;
+  glUniform2f(_screenSize, screenWidth, screenHeight);
+  glUniform2fv(_texelSizes, command.TextureCount, texelSizes);
+  glUniform4fv(_parameters, 1, command.Effect.Parameters.data());
+  glUniform4fv(_tint, 1, command.Effect.Tint.data());
+  SetRegionUniform(_picture, command.Effect.Picture);
+  SetRegionUniform(_mask, command.Effect.Mask);
 }
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "engine/render/DrawCommand.h"
@@ -23,14 +22,8 @@ class ShaderProgram {
   void Use(const DrawCommand& command, const float* texelSizes, float screenWidth, float screenHeight) const;
 
  private:
-  static constexpr size_t ScreenAt = 0, TexelsAt = 2, ParametersAt = TexelsAt + 2 * DrawCommand::MaxTextures,
-                          TintAt = ParametersAt + 4, PictureAt = TintAt + 4, MaskAt = PictureAt + 4;
-
   unsigned _program = 0;
   int _screenSize, _texelSizes, _parameters, _tint, _picture, _mask;
-  // The uniforms last set, at the places above.
-  mutable std::array<float, MaskAt + 4> _uniforms{};
-  mutable bool _uniformsSet = false;
 };
 
 }  // namespace engine
