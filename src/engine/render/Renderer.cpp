@@ -155,8 +155,10 @@ bool Renderer::DrawFrame(const PixelRect& viewport, int backBufferAge) {
                                               .Unchanged = _damage.Unchanged(),
                                               .TexturesKept = repaint.TexturesKept,
                                               .Painted = PaintedShare(repaint.Any, repaint.Areas, viewport)});
-  if (repaint.Any) Paint(_frame, start, viewport, repaint.Areas, still);
-  if (repaint.Any) _paintedAreas = repaint.Areas;
+  if (repaint.Any) {
+    Paint(_frame, start, viewport, repaint.Areas, still);
+    _paintedAreas = repaint.Areas;
+  }
   if (_software) ReleaseUnseen();
   return repaint.Any;
 }
