@@ -201,13 +201,16 @@ void Window::Run(Engine& engine) {
     if (engine.Paused()) SDL_WaitEventTimeout(nullptr, PausedWakeMilliseconds);
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, engine);
     engine.Frame([this] {
+      // A driver learns the window's new size at a swap, so the whole frames after a change are swapped, all
+      // but the last, which leaves the back buffer holding what is shown.
+      const bool swap = _wholeFramesLeft > 1;
       if (_wholeFramesLeft > 0) {
         --_wholeFramesLeft;
         _renderer->RepaintAll();
       }
       // A frame that looks like the last one is not shown again.
       if (!_renderer->DrawFrame(_viewport, _backBufferKept ? 1 : BackBufferAgeFromDriver())) return;
-      Present();
+      Present(swap);
       ++_framesShown;
     });
     if (_logFrames) CountFrame();
@@ -217,8 +220,8 @@ void Window::Run(Engine& engine) {
   }
 }
 
-void Window::Present() {
-  if (!_partsCopy) return SDL_GL_SwapWindow(_window);
+void Window::Present(bool swap) {
+  if (!_partsCopy || swap) return SDL_GL_SwapWindow(_window);
   const std::span painted = _renderer->PaintedAreas();
   if (painted.empty()) return _partsCopy->Copy({0, 0, ToInt32(_sizeInPixels.X), ToInt32(_sizeInPixels.Y)});
   // Each copy waits for the X server, so one copies the box around them all.

@@ -50,8 +50,8 @@ class Window {
   bool Open(const std::string& title, Vec2 size, bool egl);
   void OpenForSoftware(const std::string& title, Vec2 size);
   void Close();
-  // Shows what the last frame painted.
-  void Present();
+  // Shows what the last frame painted, by a swap when asked or when the window cannot copy parts.
+  void Present(bool swap);
   void Show();
   void Fit();
   void Handle(const SDL_Event& event, Engine& engine);
