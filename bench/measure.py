@@ -41,6 +41,8 @@ BATTERY = (("fullest floor", True, GO_TO_THE_FLOOR),
 BATTERY_SECONDS = 8
 # Mesa counts the frames that reach the window and the fragments shaded in them, and shows none of it.
 FILL_COUNTER = {"GALLIUM_HUD": "fps,ps-invocations", "GALLIUM_HUD_VISIBLE": "false", "GALLIUM_HUD_PERIOD": "1"}
+# Makes the game's window show its frames by swapping them through EGL.
+THROUGH_EGL = {"SDL_VIDEO_X11_FORCE_EGL": "1"}
 # The bot plays for a while, a cheat clears the level, and the bot advances.
 ADVANCE = """play 60
 play until /screen == "WORKSHOP" within 120
@@ -197,9 +199,10 @@ class Measurements:
                           f"{resident_mib(game, 'VmHWM') - bare_mib:.0f} at the peak")
 
     def frames(self):
-        """Mesa counts the frames and paints none of them, so that only the game's own cap holds it back."""
+        """Mesa counts the frames and paints none of them, so that only the game's own cap holds it back. It counts at a
+        swap, so the window swaps through EGL."""
         counter = {"GALLIUM_HUD": "fps", "GALLIUM_HUD_VISIBLE": "false", "GALLIUM_HUD_PERIOD": "0.002",
-                   "GALLIUM_HUD_DUMP_DIR": str(self.scratch), "LP_NO_RAST": "true"}
+                   "GALLIUM_HUD_DUMP_DIR": str(self.scratch), "LP_NO_RAST": "true"} | THROUGH_EGL
         command = self.build / "moonmill", "--data-dir", self.data_folder(True), "--size", "180x320"
         with self.display(), running(*command, stderr=subprocess.PIPE, text=True, env=os.environ | counter) as game:
             wait_for_line(game.stderr, "Ready to play")
@@ -212,9 +215,10 @@ class Measurements:
                       f"main thread {(cpu_seconds(game, True) - used) * 10:.2f} % of a core")
 
     def shop(self):
-        """Drawn in full, at the window's full size, while a finger scrolls the shop for ten seconds."""
+        """Drawn in full, at the window's full size, while a finger scrolls the shop for ten seconds, swapped through EGL
+        for Mesa to count the frames."""
         counter = {"GALLIUM_HUD": "fps", "GALLIUM_HUD_VISIBLE": "false", "GALLIUM_HUD_PERIOD": "0.002",
-                   "GALLIUM_HUD_DUMP_DIR": str(self.scratch)}
+                   "GALLIUM_HUD_DUMP_DIR": str(self.scratch)} | THROUGH_EGL
         command = self.build / "moonmill", "--data-dir", self.data_folder(True), "--size", "540x960"
         with self.display(), running(*command, stderr=subprocess.PIPE, text=True, env=os.environ | counter) as game:
             wait_for_line(game.stderr, "Ready to play")
@@ -243,7 +247,12 @@ class Measurements:
                     command = [build / "moonmill", "--data-dir", self.data_folder(full_floor), "--size", "540x960",
                                "--log-frames"]
                     label = f"{name}{f' ({builds.index(build) + 1})' if len(builds) > 1 else ''}"
-                    print(self.battery_row(self.at_rest(label, command, "Ready to play", action), bare), flush=True)
+                    row = self.at_rest(label, command, "Ready to play", action)
+                    if row["frames"] and not row["fill"]:
+                        # Mesa counts at a swap, and a software driver's window on X11 copies its parts instead; through
+                        # EGL it swaps, painting the same parts.
+                        row["fill"] = self.at_rest(label, command, "Ready to play", action, THROUGH_EGL)["fill"]
+                    print(self.battery_row(row, bare), flush=True)
 
     def main_thread(self, builds):
         """The main thread's work for each frame shown on the fullest floor, with nothing rasterised, so that what

@@ -18,7 +18,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Depends is read off the libraries that the installed program really links.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# SDL loads EGL and Mesa loads its drivers at run time, so nothing links them: name them, or there is no OpenGL ES.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libegl1, libegl-mesa0, libgl1-mesa-dri")
+# SDL loads EGL and GLX and Mesa loads its drivers at run time, so nothing links them: name them, or there is no
+# OpenGL ES. A software driver shows its frames on X11 through GLX.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libegl1, libegl-mesa0, libgl1, libglx-mesa0, libgl1-mesa-dri")
 
 include(CPack)

@@ -16,6 +16,8 @@
 #include "engine/base/Log.h"
 #include "engine/input/InputFeed.h"
 #include "engine/platform/Desktop.h"
+#include "engine/platform/PartsCopy.h"
+#include "engine/render/PaintedParts.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/serial/NumberText.h"
@@ -110,9 +112,30 @@ Window::Window(const std::string& title, Vec2 size) {
     throw std::runtime_error("Cannot open a window with OpenGL ES 3 (" + std::string(SDL_GetError()) +
                              "). Start the game from a desktop that has a graphics driver.");
   }
+  OpenForSoftware(title, size);
   SDL_SetWindowMinimumSize(_window, SmallestSide, SmallestSide * 16 / 9);
   SDL_GL_SetSwapInterval(1);
-  _backBufferKept = KeepBackBuffer();
+  // A copy of parts leaves the back buffer as it was.
+  _backBufferKept = _partsCopy || KeepBackBuffer();
+}
+
+// A software driver on X11 shows a frame through GLX, which copies only what was painted to the window, where
+// EGL's swap would send the whole picture; where GLX cannot, the window opens as before.
+void Window::OpenForSoftware(const std::string& title, Vec2 size) {
+  if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11" || !IsSoftwareDriver()) return;
+  if (eglGetCurrentContext() == EGL_NO_CONTEXT) {
+    _partsCopy = PartsCopy::For(_window);
+    return;
+  }
+  Close();
+  if (Open(title, size, false)) {
+    _partsCopy = PartsCopy::For(_window);
+    if (_partsCopy && IsSoftwareDriver()) return;
+    _partsCopy.reset();
+    Close();
+  }
+  if (!Open(title, size, true))
+    throw std::runtime_error("Cannot open the window again (" + std::string(SDL_GetError()) + ").");
 }
 
 Window::~Window() { Close(); }
@@ -135,6 +158,7 @@ bool Window::Open(const std::string& title, Vec2 size, bool egl) {
 
 void Window::Close() {
   _renderer.reset();
+  _partsCopy.reset();
   if (_context) SDL_GL_DeleteContext(_context);
   if (_window) SDL_DestroyWindow(_window);
   _context = nullptr;
@@ -177,13 +201,16 @@ void Window::Run(Engine& engine) {
     if (engine.Paused()) SDL_WaitEventTimeout(nullptr, PausedWakeMilliseconds);
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, engine);
     engine.Frame([this] {
+      // A driver learns the window's new size at a swap, so the whole frames after a change are swapped, all
+      // but the last, which leaves the back buffer holding what is shown.
+      const bool swap = _wholeFramesLeft > 1;
       if (_wholeFramesLeft > 0) {
         --_wholeFramesLeft;
         _renderer->RepaintAll();
       }
       // A frame that looks like the last one is not shown again.
       if (!_renderer->DrawFrame(_viewport, _backBufferKept ? 1 : BackBufferAgeFromDriver())) return;
-      SDL_GL_SwapWindow(_window);
+      Present(swap);
       ++_framesShown;
     });
     if (_logFrames) CountFrame();
@@ -191,6 +218,16 @@ void Window::Run(Engine& engine) {
     nextFrame = NextFrameDue(nextFrame, std::chrono::steady_clock::now(), period);
     std::this_thread::sleep_until(nextFrame);
   }
+}
+
+void Window::Present(bool swap) {
+  if (!_partsCopy || swap) return SDL_GL_SwapWindow(_window);
+  const std::span painted = _renderer->PaintedAreas();
+  if (painted.empty()) return _partsCopy->Copy({0, 0, ToInt32(_sizeInPixels.X), ToInt32(_sizeInPixels.Y)});
+  // Each copy waits for the X server, so one copies the box around them all.
+  PixelRect box = painted.front();
+  for (const PixelRect& area : painted) box = Spanning(box, area);
+  _partsCopy->Copy(box);
 }
 
 void Window::CountFrame() {

@@ -14,6 +14,7 @@ union SDL_Event;
 namespace engine {
 
 class Engine;
+class PartsCopy;
 class Renderer;
 
 // The largest centred part of a window that is between 9:16 and 9:21.
@@ -47,7 +48,10 @@ class Window {
  private:
   // Makes the window and its context, through EGL if asked; false, with SDL's error, if either fails.
   bool Open(const std::string& title, Vec2 size, bool egl);
+  void OpenForSoftware(const std::string& title, Vec2 size);
   void Close();
+  // Shows what the last frame painted, by a swap when asked or when the window cannot copy parts.
+  void Present(bool swap);
   void Show();
   void Fit();
   void Handle(const SDL_Event& event, Engine& engine);
@@ -60,6 +64,7 @@ class Window {
   SDL_Window* _window = nullptr;
   void* _context = nullptr;
   std::unique_ptr<Renderer> _renderer;
+  std::unique_ptr<PartsCopy> _partsCopy;
   PixelRect _viewport;
   Color _barColor = {0, 0, 0, 1};
   Vec2 _sizeInPoints;

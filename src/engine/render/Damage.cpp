@@ -1,6 +1,7 @@
 #include "engine/render/Damage.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 
@@ -32,11 +33,22 @@ float Growth(const Rect& a, const Rect& b) { return Area(Joined(a, b)) - Area(a)
 
 void DamagedArea::Add(const Rect& rect) {
   if (IsEmpty(rect)) return;
+  // Growth() of each, in a loop of its own that the compiler can do four at a time; the same figures.
+  std::array<float, MostGathered> growths;
+  const float own = Area(rect);
+  for (size_t i = 0; i < _rects.size(); ++i) {
+    const Rect& kept = _rects[i];
+    const float width = std::max(std::max(kept.Max.X, rect.Min.X), rect.Max.X) -
+                        std::min(std::min(kept.Min.X, rect.Min.X), rect.Max.X);
+    const float height = std::max(std::max(kept.Max.Y, rect.Min.Y), rect.Max.Y) -
+                         std::min(std::min(kept.Min.Y, rect.Min.Y), rect.Max.Y);
+    growths[i] = width * height - Area(kept) - own;
+  }
   size_t best = 0;
   float least = std::numeric_limits<float>::infinity();
   for (size_t i = 0; i < _rects.size(); ++i) {
-    if (const float growth = Growth(_rects[i], rect); growth < least) {
-      least = growth;
+    if (growths[i] < least) {
+      least = growths[i];
       best = i;
     }
   }
@@ -48,22 +60,71 @@ void DamagedArea::Add(const Rect& rect) {
 }
 
 void DamagedArea::Settle(size_t most) {
-  while (_rects.size() > 1) {
-    size_t first = 0, second = 1;
-    float least = std::numeric_limits<float>::infinity();
-    for (size_t i = 0; i < _rects.size(); ++i) {
-      for (size_t j = i + 1; j < _rects.size(); ++j) {
-        if (const float growth = Growth(_rects[i], _rects[j]); growth < least) {
-          least = growth;
-          first = i;
-          second = j;
-        }
+  std::vector<Rect>& rects = _rects;
+  const size_t count = rects.size();
+  if (count < 2) return;
+  // The same joins as finding the pair that grows least each time, earliest first, but each pair's growth is
+  // worked out once and again only when one of the two was joined: kept for each pair, first before second,
+  // with the least of each first's row and the earliest second that gives it, over the rectangles still
+  // there. A join keeps the first's place and drops the second.
+  std::vector<float> growths(count * count);
+  std::vector<float> rowLeast(count, std::numeric_limits<float>::infinity());
+  std::vector<size_t> rowBest(count, 0);
+  std::vector<bool> there(count, true);
+  const auto findRow = [&](size_t i) {
+    rowLeast[i] = std::numeric_limits<float>::infinity();
+    for (size_t j = i + 1; j < count; ++j) {
+      if (there[j] && growths[i * count + j] < rowLeast[i]) {
+        rowLeast[i] = growths[i * count + j];
+        rowBest[i] = j;
       }
     }
-    if (least > 0 && _rects.size() <= most) return;
-    _rects[first] = Joined(_rects[first], _rects[second]);
-    _rects.erase(_rects.begin() + static_cast<ptrdiff_t>(second));
+  };
+  for (size_t i = 0; i < count; ++i) {
+    for (size_t j = i + 1; j < count; ++j) growths[i * count + j] = Growth(rects[i], rects[j]);
+    findRow(i);
   }
+  for (size_t left = count; left > 1; --left) {
+    size_t first = 0;
+    float least = std::numeric_limits<float>::infinity();
+    for (size_t i = 0; i < count; ++i) {
+      if (there[i] && rowLeast[i] < least) {
+        least = rowLeast[i];
+        first = i;
+      }
+    }
+    if (least > 0 && left <= most) break;
+    const size_t second = rowBest[first];
+    rects[first] = Joined(rects[first], rects[second]);
+    there[second] = false;
+    for (size_t i = 0; i < count; ++i) {
+      if (!there[i] || i == first) continue;
+      if (i < first) {
+        growths[i * count + first] = Growth(rects[i], rects[first]);
+      } else {
+        growths[first * count + i] = Growth(rects[first], rects[i]);
+      }
+    }
+    findRow(first);
+    for (size_t i = 0; i < first; ++i) {
+      if (!there[i]) continue;
+      if (rowBest[i] == first || rowBest[i] == second) {
+        findRow(i);
+      } else if (const float growth = growths[i * count + first];
+                 growth < rowLeast[i] || (growth == rowLeast[i] && first < rowBest[i])) {
+        rowLeast[i] = growth;
+        rowBest[i] = first;
+      }
+    }
+    for (size_t i = first + 1; i < second; ++i) {
+      if (there[i] && rowBest[i] == second) findRow(i);
+    }
+  }
+  size_t kept = 0;
+  for (size_t i = 0; i < count; ++i) {
+    if (there[i]) rects[kept++] = rects[i];
+  }
+  rects.resize(kept);
 }
 
 void DamagedArea::Add(const DamagedArea& other) {

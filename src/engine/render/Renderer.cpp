@@ -39,11 +39,6 @@ void DescribeAttribute(GLuint index, GLint count, GLenum type, bool normalized, 
   glVertexAttribPointer(index, count, type, normalized, sizeof(Vertex), BufferOffset(offset));
 }
 
-bool IsSoftwareDriver() {
-  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  return name && std::string_view(name).starts_with("llvmpipe");
-}
-
 // What share of the viewport a frame paints: all of it when no areas are given.
 float PaintedShare(bool any, std::span<const PixelRect> areas, const PixelRect& viewport) {
   if (!any) return 0;
@@ -64,6 +59,11 @@ void ApplyStencil(const StencilState& stencil) {
 }
 
 }  // namespace
+
+bool IsSoftwareDriver() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return name && std::string_view(name).starts_with("llvmpipe");
+}
 
 void Renderer::RequestContextAttributes() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -155,7 +155,10 @@ bool Renderer::DrawFrame(const PixelRect& viewport, int backBufferAge) {
                                               .Unchanged = _damage.Unchanged(),
                                               .TexturesKept = repaint.TexturesKept,
                                               .Painted = PaintedShare(repaint.Any, repaint.Areas, viewport)});
-  if (repaint.Any) Paint(_frame, start, viewport, repaint.Areas, still);
+  if (repaint.Any) {
+    Paint(_frame, start, viewport, repaint.Areas, still);
+    _paintedAreas = repaint.Areas;
+  }
   if (_software) ReleaseUnseen();
   return repaint.Any;
 }

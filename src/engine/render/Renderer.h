@@ -23,6 +23,9 @@
 
 namespace engine {
 
+// Whether the current context draws in software, where every pixel costs the CPU.
+bool IsSoftwareDriver();
+
 // Owns the GL objects. Make, use and destroy it while one GL ES 3 context is current.
 class Renderer {
  public:
@@ -49,6 +52,9 @@ class Renderer {
   // frame drawn `backBufferAge` frames ago (0 when that is not known), and paints only what changed since
   // then. False, having painted nothing, when the frame is the one last drawn: there is then nothing to show.
   bool DrawFrame(const PixelRect& viewport, int backBufferAge = 0);
+  // The parts of the window, in its pixels from the bottom left, that the last frame drawn painted: none when
+  // it painted the whole window.
+  std::span<const PixelRect> PaintedAreas() const { return _paintedAreas; }
   // Makes the next frame paint the whole window.
   void RepaintAll();
   // Blackens the framebuffer and draws the list, stretching the screen over `viewport`.
@@ -113,6 +119,7 @@ class Renderer {
   std::vector<std::shared_ptr<const Texture>> _atlases;
   Color _barColor = {0, 0, 0, 1};
   PixelRect _viewport;
+  std::vector<PixelRect> _paintedAreas;
   // Where a frame paints: the viewport, or the box around the parts.
   PixelRect _painted;
   bool _inParts = false;
