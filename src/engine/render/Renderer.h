@@ -87,12 +87,14 @@ class Renderer {
   void DrawStill(const DrawList& list, DrawStart start, size_t still);
   void ReleaseUnseen();
   void MakeRoomFor(std::span<const DrawCommand> commands);
-  void DrawParts(Vec2 screenSize);
-  void ClearStencil(Vec2 screenSize);
+  void DrawParts(Vec2 screenSize, const PixelRect& scissor);
+  // `reach`, in the window's pixels, is where what follows reads the stencil.
+  void ClearStencil(Vec2 screenSize, const PixelRect& reach);
   const ShaderProgram& Program(DrawEffect::Kind effect, int textures, bool writesStencil);
-  void Execute(const DrawCommand& command, Vec2 screenSize);
+  // A command that marks the stencil marks it only within `reach`, in the window's pixels.
+  void Execute(const DrawCommand& command, Vec2 screenSize, const PixelRect& reach);
   void DrawTriangles(const DrawCommand& command);
-  void ApplyClip(const PixelRect& clip, Vec2 screenSize) const;
+  void ApplyClip(const PixelRect& clip, Vec2 screenSize, const PixelRect& within) const;
 
   bool _software;
   size_t _textureBudget;
