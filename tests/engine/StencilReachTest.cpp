@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/render/StencilReach.h"
@@ -27,8 +28,13 @@ class StencilReachTest : public testing::Test {
   void Tested(float left, float bottom, float right, float top) {
     Quad(left, bottom, right, top).Stencil = {.Reference = 1, .TestedBits = 1};
   }
-  std::vector<PixelRect> Reaches() const {
-    return StencilReaches(_calls, _vertices, _indices, {100, 100}, {0, 0, 100, 100});
+  StencilReach Reaches() const {
+    StencilReach reach;
+    reach.Find(_calls, _vertices, _indices, {100, 100}, {0, 0, 100, 100});
+    return reach;
+  }
+  static std::vector<PixelRect> Boxes(std::span<const PixelRect> boxes) {
+    return {boxes.begin(), boxes.end()};
   }
 
   std::vector<Vertex> _vertices;
@@ -37,8 +43,8 @@ class StencilReachTest : public testing::Test {
 };
 
 // A mark over the whole screen is needed only around what tests the stencil after it, up to the next clear,
-// and not at all where nothing does; a call that neither marks nor tests changes nothing. Each box has a
-// pixel more on each side.
+// in a few boxes, and not at all where nothing does; a call that neither marks nor tests changes nothing.
+// Each box has a pixel more on each side.
 TEST_F(StencilReachTest, AMarkReachesOnlyWhatReadsItBeforeTheNextClear) {
   Mark(true);
   Tested(10, 10, 20, 20);
@@ -46,14 +52,29 @@ TEST_F(StencilReachTest, AMarkReachesOnlyWhatReadsItBeforeTheNextClear) {
   Tested(30, 40, 50, 60);
   Mark(false, 1);
   Tested(60, 60, 70, 70);
+  Tested(61, 61, 69, 69);
   Mark(true);
   Mark(true);
   Tested(80, 80, 90, 90);
-  const std::vector<PixelRect> reaches = Reaches();
-  EXPECT_EQ(reaches[0], (PixelRect{9, 9, 62, 62})) << "the three tested after it";
-  EXPECT_EQ(reaches[4], (PixelRect{59, 59, 12, 12})) << "a mark that tests reads only where it marks";
-  EXPECT_EQ(reaches[6], PixelRect{}) << "cleared again before anything reads it";
-  EXPECT_EQ(reaches[7], (PixelRect{79, 79, 12, 12}));
+  const StencilReach reach = Reaches();
+  EXPECT_THAT(Boxes(reach.Of(0)),
+              testing::UnorderedElementsAre(PixelRect{9, 9, 12, 12}, PixelRect{29, 39, 22, 22},
+                                            PixelRect{59, 59, 12, 12}))
+      << "the three tested after it";
+  EXPECT_THAT(Boxes(reach.Of(4)), testing::ElementsAre(PixelRect{59, 59, 12, 12}))
+      << "a mark that tests reads only where it marks";
+  EXPECT_TRUE(reach.Of(7).empty()) << "cleared again before anything reads it";
+  EXPECT_THAT(Boxes(reach.Of(8)), testing::ElementsAre(PixelRect{79, 79, 12, 12}));
+  EXPECT_TRUE(reach.Of(1).empty()) << "what only tests marks nothing";
+}
+
+// Past the most boxes, those that grow least when joined are joined.
+TEST_F(StencilReachTest, ManyReadersAreGatheredIntoAFewBoxes) {
+  Mark(true);
+  for (int i = 0; i < 5; ++i) Tested(20.0f * i, 0, 20.0f * i + 10, 10);
+  const StencilReach reach = Reaches();
+  ASSERT_EQ(reach.Of(0).size(), StencilReach::MostBoxes);
+  EXPECT_EQ(Spanning(reach.Of(0)), (PixelRect{0, 0, 91, 11}));
 }
 
 }  // namespace

@@ -26,9 +26,9 @@ namespace {
 constexpr double UnseenSecondsKept = 5;
 // The most frames back that a back buffer's picture is painted up to date from.
 constexpr size_t ChangesKept = 4;
-// Past these, the whole window is painted: each part adds to the scissored clears, and its edges to the
-// pixels that a call shades and the stencil turns away.
-constexpr size_t MostAreasPainted = 32;
+// Past these, the whole window is painted. Fewer parts join more of what did not change, and each part's
+// edges add to the blocks of pixels that a call cut to it shades.
+constexpr size_t MostAreasPainted = 64;
 constexpr float LargestSharePainted = 0.75f;
 
 const void* BufferOffset(size_t bytes) {
@@ -282,16 +282,15 @@ void Renderer::Paint(const DrawList& list, DrawStart start, const PixelRect& vie
   const size_t marked = marks.size();
   marks.insert(marks.end(), calls.begin(), calls.end());
   // In parts, a mark is needed only where a later call reads it.
-  const std::vector<PixelRect> reaches =
-      _inParts ? StencilReaches(marks, _sentVertices, _sentIndices, list.ScreenSize(), viewport)
-               : std::vector<PixelRect>(marks.size(), viewport);
+  if (_inParts) _reach.Find(marks, _sentVertices, _sentIndices, list.ScreenSize(), viewport);
   Begin(list, start, still);
   for (size_t i = 0; i < marks.size(); ++i) {
     const DrawCommand& call = marks[i];
+    const std::span<const PixelRect> reach = _inParts ? _reach.Of(i) : std::span(&_viewport, 1);
     if (i < marked ? call.Stencil.Change != StencilState::Write::None : call.IndexCount > 0) {
-      Execute(call, list.ScreenSize(), reaches[i]);
+      Execute(call, list.ScreenSize(), reach);
     } else if (call.ClearsStencil) {
-      ClearStencil(list.ScreenSize(), reaches[i]);
+      ClearStencil(list.ScreenSize(), Spanning(reach));
     }
   }
 }
@@ -343,7 +342,7 @@ void Renderer::DrawStill(const DrawList& list, DrawStart start, size_t still) {
   const std::span commands(list.Commands());
   for (const DrawCommand& hidden : commands.first(std::min(start.Command, commands.size()))) {
     if (hidden.Stencil.Change != StencilState::Write::None) {
-      Execute(hidden, list.ScreenSize(), _painted);
+      Execute(hidden, list.ScreenSize(), std::span(&_painted, 1));
     } else if (hidden.ClearsStencil) {
       ClearStencil(list.ScreenSize(), _painted);
     }
@@ -351,9 +350,9 @@ void Renderer::DrawStill(const DrawList& list, DrawStart start, size_t still) {
   DrawCommand first = commands[start.Command];
   first.IndexCount -= start.Index - first.FirstIndex;
   first.FirstIndex = start.Index;
-  Execute(first, list.ScreenSize(), _painted);
+  Execute(first, list.ScreenSize(), std::span(&_painted, 1));
   for (const DrawCommand& command : commands.subspan(start.Command + 1, still - 1))
-    Execute(command, list.ScreenSize(), _painted);
+    Execute(command, list.ScreenSize(), std::span(&_painted, 1));
   _still.Done();
   _inParts = inParts;
   _viewport = viewport;
@@ -389,12 +388,22 @@ void Renderer::ClearStencil(Vec2 screenSize, const PixelRect& reach) {
   glColorMask(true, true, true, true);
 }
 
-void Renderer::Execute(const DrawCommand& command, Vec2 screenSize, const PixelRect& reach) {
-  if (command.ClearsStencil) ClearStencil(screenSize, reach);
-  const bool writesStencil = command.Stencil.Change != StencilState::Write::None;
-  // A mark is made only where something reads it.
-  const PixelRect within = writesStencil ? Overlap(_painted, reach) : _painted;
+void Renderer::Execute(const DrawCommand& command, Vec2 screenSize, std::span<const PixelRect> reach) {
+  if (command.ClearsStencil) ClearStencil(screenSize, Spanning(reach));
+  // A mark is made only where something reads it. Marking a pixel again replaces it with the same, but
+  // counting up or down would count twice.
+  if (command.Stencil.Change == StencilState::Write::None) {
+    DrawWithin(command, screenSize, _painted);
+  } else if (command.Stencil.Change == StencilState::Write::Replace) {
+    for (const PixelRect& box : reach) DrawWithin(command, screenSize, Overlap(_painted, box));
+  } else {
+    DrawWithin(command, screenSize, Overlap(_painted, Spanning(reach)));
+  }
+}
+
+void Renderer::DrawWithin(const DrawCommand& command, Vec2 screenSize, const PixelRect& within) {
   if (within.Width <= 0 || within.Height <= 0) return;
+  const bool writesStencil = command.Stencil.Change != StencilState::Write::None;
   if (writesStencil) _stencilStale = true;
   ApplyClip(command.Clip, screenSize, within);
   ApplyStencil(command.Stencil);
