@@ -193,6 +193,15 @@ DrawStart Renderer::Prepare(const DrawList& list) {
       copy.LastDrawn = _frameTime;
     }
   }
+  // So is what marks the stencil beneath, though a frame painted in parts may need none of its marks: were
+  // its texture let go, taking it up again would paint the whole window.
+  for (const DrawCommand& hidden : std::span(list.Commands()).first(start.Command)) {
+    if (KeepsStencil(hidden)) continue;
+    for (const Texture* texture : std::span(hidden.Textures).first(hidden.TextureCount)) {
+      if (const auto found = _textures.find(texture->Key); found != _textures.end())
+        found->second.LastDrawn = _frameTime;
+    }
+  }
   return start;
 }
 
