@@ -201,9 +201,9 @@ TEST_F(RepaintTest, TheStillBeginningIsPutBackAsAWholeFrameWouldPaintIt) {
         ASSERT_TRUE(renderer.DrawFrame(viewport, 1));
         if (frame > 0) ExpectAsAWholeFrameBesideTheCorner(renderer, viewport);
         Scribble();
-        // Once it stood still for half a second, it is one copy, and only the mask (after a draw that clears
-        // the parts' stencil) and the moving square are drawn.
-        if (frame == 34) EXPECT_LE(renderer.DrawCalls(), 4);
+        // Once it stood still for half a second, it is one copy, which clears the parts' stencil as it
+        // draws, and only the mask and the moving square are drawn.
+        if (frame == 34) EXPECT_LE(renderer.DrawCalls(), 3);
       }
       for (const auto& object : {ground, beneath, masked, moving}) object->Object().SetActive(false);
       mask->SetActive(false);

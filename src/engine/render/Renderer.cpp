@@ -15,6 +15,7 @@
 #include "engine/render/Occlusion.h"
 #include "engine/render/PaintedParts.h"
 #include "engine/render/Regrouping.h"
+#include "engine/render/StencilReach.h"
 #include "engine/render/Surface.h"
 #include "engine/time/Time.h"
 
@@ -25,9 +26,9 @@ namespace {
 constexpr double UnseenSecondsKept = 5;
 // The most frames back that a back buffer's picture is painted up to date from.
 constexpr size_t ChangesKept = 4;
-// Past these, the whole window is painted: each part adds to the scissored clears, and its edges to the
-// pixels that a call shades and the stencil turns away.
-constexpr size_t MostAreasPainted = 32;
+// Past these, the whole window is painted. Fewer parts join more of what did not change, and each part's
+// edges add to the blocks of pixels that a call cut to it shades.
+constexpr size_t MostAreasPainted = 64;
 constexpr float LargestSharePainted = 0.75f;
 
 const void* BufferOffset(size_t bytes) {
@@ -56,6 +57,13 @@ void ApplyStencil(const StencilState& stencil) {
   glStencilFunc(GL_EQUAL, stencil.Reference, stencil.TestedBits);
   glStencilOp(GL_KEEP, GL_KEEP, Operations[static_cast<int>(stencil.Change)]);
   glColorMask(paints, paints, paints, paints);
+}
+
+// Has what is drawn next also clear the stencil wherever it draws.
+void ClearStencilAlong() {
+  glEnable(GL_STENCIL_TEST);
+  glStencilFunc(GL_ALWAYS, 0, 0xFF);
+  glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
 }
 
 }  // namespace
@@ -188,6 +196,15 @@ DrawStart Renderer::Prepare(const DrawList& list) {
       copy.LastDrawn = _frameTime;
     }
   }
+  // So is what marks the stencil beneath, though a frame painted in parts may need none of its marks: were
+  // its texture let go, taking it up again would paint the whole window.
+  for (const DrawCommand& hidden : std::span(list.Commands()).first(start.Command)) {
+    if (KeepsStencil(hidden)) continue;
+    for (const Texture* texture : std::span(hidden.Textures).first(hidden.TextureCount)) {
+      if (const auto found = _textures.find(texture->Key); found != _textures.end())
+        found->second.LastDrawn = _frameTime;
+    }
+  }
   return start;
 }
 
@@ -269,50 +286,54 @@ void Renderer::Paint(const DrawList& list, DrawStart start, const PixelRect& vie
   }
   _vertices.Fill(std::as_bytes(std::span(_sentVertices)));
   _indices.Fill(std::as_bytes(std::span(_sentIndices)));
+  // What lies hidden beneath, and the commands that the still picture stands for, mark the stencil first.
+  std::vector<DrawCommand> marks;
+  for (size_t i = 0; i < std::min(start.Command + still, commands.size()); ++i) {
+    if (!KeepsStencil(commands[i])) marks.push_back(commands[i]);
+  }
+  const size_t marked = marks.size();
+  marks.insert(marks.end(), calls.begin(), calls.end());
+  // In parts, a mark is needed only where a later call reads it.
+  if (_inParts) _reach.Find(marks, _sentVertices, _sentIndices, list.ScreenSize(), viewport);
   Begin(list, start, still);
-  for (const DrawCommand& call : calls) {
-    if (call.IndexCount > 0) {
-      Execute(call, list.ScreenSize());
+  for (size_t i = 0; i < marks.size(); ++i) {
+    const DrawCommand& call = marks[i];
+    const std::span<const PixelRect> reach = _inParts ? _reach.Of(i) : std::span(&_viewport, 1);
+    if (i < marked ? call.Stencil.Change != StencilState::Write::None : call.IndexCount > 0) {
+      Execute(call, list.ScreenSize(), reach);
     } else if (call.ClearsStencil) {
-      ClearStencil(list.ScreenSize());
+      ClearStencil(list.ScreenSize(), Spanning(reach));
     }
   }
 }
 
-// Blackens the parts painted, or the whole framebuffer, puts back there the still picture of the first
-// `still` commands shown, and marks the stencil as what lies hidden beneath would, and those commands.
+// Blackens the parts painted, or the whole framebuffer, and puts back there the still picture of the first
+// `still` commands shown. Either clears the stencil where it draws, which a clear would take another pass
+// for.
 void Renderer::Begin(const DrawList& list, DrawStart start, size_t still) {
-  const std::span commands(list.Commands());
   if (still > 0 && !_still.Drawn()) DrawStill(list, start, still);
   _painted = _inParts ? _parts.Box() : _viewport;
   ApplyStencil({});
   glStencilMask(0xFF);
   glClearColor(_barColor.R, _barColor.G, _barColor.B, 1);
-  _stencilStale = true;
-  if (_inParts && still == 0) {
-    DrawParts(list.ScreenSize());
-  } else if (still == 0) {
+  _stencilStale = false;
+  if (!_inParts && still == 0) {
     glDisable(GL_SCISSOR_TEST);
-    glClear(GL_COLOR_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    return;
   }
-  glEnable(GL_SCISSOR_TEST);
-  // Within the parts, the copy is drawn under the same quads that blacken them.
-  if (still > 0) {
-    ApplyStencil({});
+  ClearStencilAlong();
+  if (still == 0) {
+    DrawParts(list.ScreenSize(), _painted);
+  } else {
+    // Within the parts, the copy is drawn under the same quads that blacken them.
+    glEnable(GL_SCISSOR_TEST);
     glScissor(_painted.X, _painted.Y, _painted.Width, _painted.Height);
     _inParts ? _still.CopyWithin(list.ScreenSize(), _partsQuads) : _still.Copy(_painted);
     ++_drawCalls;
   }
-  for (const DrawCommand& hidden : commands.first(std::min(start.Command, commands.size()))) {
-    if (!KeepsStencil(hidden)) Execute(hidden, list.ScreenSize());
-  }
-  for (const DrawCommand& command : commands.subspan(start.Command, still)) {
-    if (command.Stencil.Change != StencilState::Write::None) {
-      Execute(command, list.ScreenSize());
-    } else if (command.ClearsStencil) {
-      ClearStencil(list.ScreenSize());
-    }
-  }
+  ApplyStencil({});
 }
 
 // Draws the first `still` commands shown into the still picture, as the whole window would have them.
@@ -321,18 +342,29 @@ void Renderer::DrawStill(const DrawList& list, DrawStart start, size_t still) {
   const bool inParts = _inParts;
   _still.Into();
   _inParts = false;
-  _viewport = {0, 0, viewport.Width, viewport.Height};
+  _viewport = _painted = {0, 0, viewport.Width, viewport.Height};
   glViewport(0, 0, viewport.Width, viewport.Height);
   glDisable(GL_SCISSOR_TEST);
+  ApplyStencil({});
   glStencilMask(0xFF);
-  glClear(GL_STENCIL_BUFFER_BIT);
-  Begin(list, start, 0);
-  const std::span commands = std::span(list.Commands()).subspan(start.Command, still);
-  DrawCommand first = commands.front();
+  glClearColor(_barColor.R, _barColor.G, _barColor.B, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  _stencilStale = false;
+  glEnable(GL_SCISSOR_TEST);
+  const std::span commands(list.Commands());
+  for (const DrawCommand& hidden : commands.first(std::min(start.Command, commands.size()))) {
+    if (hidden.Stencil.Change != StencilState::Write::None) {
+      Execute(hidden, list.ScreenSize(), std::span(&_painted, 1));
+    } else if (hidden.ClearsStencil) {
+      ClearStencil(list.ScreenSize(), _painted);
+    }
+  }
+  DrawCommand first = commands[start.Command];
   first.IndexCount -= start.Index - first.FirstIndex;
   first.FirstIndex = start.Index;
-  Execute(first, list.ScreenSize());
-  for (const DrawCommand& command : commands.subspan(1)) Execute(command, list.ScreenSize());
+  Execute(first, list.ScreenSize(), std::span(&_painted, 1));
+  for (const DrawCommand& command : commands.subspan(start.Command + 1, still - 1))
+    Execute(command, list.ScreenSize(), std::span(&_painted, 1));
   _still.Done();
   _inParts = inParts;
   _viewport = viewport;
@@ -341,35 +373,51 @@ void Renderer::DrawStill(const DrawList& list, DrawStart start, size_t still) {
 
 // A driver clears under a scissor by drawing, so one call blackens all the parts, or clears their stencil,
 // where a clear for each would take as many.
-void Renderer::DrawParts(Vec2 screenSize) {
+void Renderer::DrawParts(Vec2 screenSize, const PixelRect& scissor) {
   glEnable(GL_SCISSOR_TEST);
-  glScissor(_painted.X, _painted.Y, _painted.Width, _painted.Height);
+  glScissor(scissor.X, scissor.Y, scissor.Width, scissor.Height);
   const float texelSize[2] = {1, 1};
   Program(DrawEffect::Kind::None, 1, false).Use(_partsQuads, texelSize, screenSize.X, screenSize.Y);
   DrawTriangles(_partsQuads);
 }
 
-// Only what is painted reads the stencil, so only there is it cleared, and only when something marked it.
-void Renderer::ClearStencil(Vec2 screenSize) {
+// Only what is painted reads the stencil, so only there is it cleared, and only when something marked it:
+// within `reach` (in the window's pixels), where what follows reads it.
+void Renderer::ClearStencil(Vec2 screenSize, const PixelRect& reach) {
   if (!_stencilStale) return;
-  _stencilStale = false;
+  const PixelRect cleared = Overlap(_painted, reach);
+  if (cleared.Width <= 0 || cleared.Height <= 0) return;
+  // The rest of what is painted is still to be cleared.
+  _stencilStale = cleared != _painted;
   if (!_inParts) {
-    glScissor(_painted.X, _painted.Y, _painted.Width, _painted.Height);
+    glScissor(cleared.X, cleared.Y, cleared.Width, cleared.Height);
     glClear(GL_STENCIL_BUFFER_BIT);
     return;
   }
-  glEnable(GL_STENCIL_TEST);
-  glStencilFunc(GL_ALWAYS, 0, 0xFF);
-  glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
+  ClearStencilAlong();
   glColorMask(false, false, false, false);
-  DrawParts(screenSize);
+  DrawParts(screenSize, cleared);
   glColorMask(true, true, true, true);
 }
 
-void Renderer::Execute(const DrawCommand& command, Vec2 screenSize) {
-  if (command.ClearsStencil) ClearStencil(screenSize);
-  if (command.Stencil.Change != StencilState::Write::None) _stencilStale = true;
-  ApplyClip(command.Clip, screenSize);
+void Renderer::Execute(const DrawCommand& command, Vec2 screenSize, std::span<const PixelRect> reach) {
+  if (command.ClearsStencil) ClearStencil(screenSize, Spanning(reach));
+  // A mark is made only where something reads it. Marking a pixel again replaces it with the same, but
+  // counting up or down would count twice.
+  if (command.Stencil.Change == StencilState::Write::None) {
+    DrawWithin(command, screenSize, _painted);
+  } else if (command.Stencil.Change == StencilState::Write::Replace) {
+    for (const PixelRect& box : reach) DrawWithin(command, screenSize, Overlap(_painted, box));
+  } else {
+    DrawWithin(command, screenSize, Overlap(_painted, Spanning(reach)));
+  }
+}
+
+void Renderer::DrawWithin(const DrawCommand& command, Vec2 screenSize, const PixelRect& within) {
+  if (within.Width <= 0 || within.Height <= 0) return;
+  const bool writesStencil = command.Stencil.Change != StencilState::Write::None;
+  if (writesStencil) _stencilStale = true;
+  ApplyClip(command.Clip, screenSize, within);
   ApplyStencil(command.Stencil);
 
   float texelSizes[DrawCommand::MaxTextures][2] = {};
@@ -383,7 +431,6 @@ void Renderer::Execute(const DrawCommand& command, Vec2 screenSize) {
   }
 
   const int textures = std::max(command.TextureCount, 1);
-  const bool writesStencil = command.Stencil.Change != StencilState::Write::None;
   const DrawEffect::Kind effect = command.Effect.Type;
   const ShaderProgram& program = Program(effect, textures, writesStencil);
   program.Use(command, texelSizes[0], screenSize.X, screenSize.Y);
@@ -401,7 +448,7 @@ void Renderer::DrawTriangles(const DrawCommand& command) {
                  BufferOffset(command.FirstIndex * sizeof(uint32_t)));
 }
 
-void Renderer::ApplyClip(const PixelRect& clip, Vec2 screenSize) const {
+void Renderer::ApplyClip(const PixelRect& clip, Vec2 screenSize, const PixelRect& within) const {
   const auto stretch = [](int pixels, int to, float from) {
     return static_cast<int>(std::lround(static_cast<float>(pixels * to) / from));
   };
@@ -409,7 +456,7 @@ void Renderer::ApplyClip(const PixelRect& clip, Vec2 screenSize) const {
             bottom = _viewport.Y + stretch(clip.Y, _viewport.Height, screenSize.Y);
   const PixelRect scissor = Overlap({left, bottom, stretch(clip.Width, _viewport.Width, screenSize.X),
                                      stretch(clip.Height, _viewport.Height, screenSize.Y)},
-                                    _painted);
+                                    within);
   glScissor(scissor.X, scissor.Y, scissor.Width, scissor.Height);
 }
 

@@ -18,6 +18,7 @@
 #include "engine/render/Occlusion.h"
 #include "engine/render/PaintedParts.h"
 #include "engine/render/ShaderProgram.h"
+#include "engine/render/StencilReach.h"
 #include "engine/render/StillPicture.h"
 #include "engine/render/StreamBuffer.h"
 
@@ -93,12 +94,15 @@ class Renderer {
   void DrawStill(const DrawList& list, DrawStart start, size_t still);
   void ReleaseUnseen();
   void MakeRoomFor(std::span<const DrawCommand> commands);
-  void DrawParts(Vec2 screenSize);
-  void ClearStencil(Vec2 screenSize);
+  void DrawParts(Vec2 screenSize, const PixelRect& scissor);
+  // `reach`, in the window's pixels, is where what follows reads the stencil.
+  void ClearStencil(Vec2 screenSize, const PixelRect& reach);
   const ShaderProgram& Program(DrawEffect::Kind effect, int textures, bool writesStencil);
-  void Execute(const DrawCommand& command, Vec2 screenSize);
+  // A command that marks the stencil marks it only within `reach`, boxes in the window's pixels.
+  void Execute(const DrawCommand& command, Vec2 screenSize, std::span<const PixelRect> reach);
+  void DrawWithin(const DrawCommand& command, Vec2 screenSize, const PixelRect& within);
   void DrawTriangles(const DrawCommand& command);
-  void ApplyClip(const PixelRect& clip, Vec2 screenSize) const;
+  void ApplyClip(const PixelRect& clip, Vec2 screenSize, const PixelRect& within) const;
 
   bool _software;
   size_t _textureBudget;
@@ -126,6 +130,7 @@ class Renderer {
   // Whether the stencil may hold marks of this frame's earlier commands.
   bool _stencilStale = true;
   PaintedParts _parts;
+  StencilReach _reach;
   FrameBuilder _builder;
   Damage _damage;
   StillPicture _still;
