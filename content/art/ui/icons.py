@@ -6,8 +6,7 @@ from places import *
 from signs import *
 from treasure import *
 
-# The icons of the bars and the floor's rows share a texture with the kit's panels and the particles, which every
-# screen draws together.
+# The icons of the bars and the floor's rows share a texture with the kit's panels, which every screen draws with them.
 COMMON = "common"
 
 for key, drawing, resource in (("points", star(), "icon_star"), ("hard", gem(), "icon_gem"), ("upgrade", coin(), "icon_coin")):
