@@ -103,8 +103,8 @@ class BuildContentTest(unittest.TestCase):
                     "art/fx/b.py": "print(%r)" % sheet(block("dot", 5, 5)).replace("<svg ", '<svg data-atlas="hud" ')})
         sprites = self.read_json("sprites.json")
         self.assertEqual({name: entry["Atlas"] for name, entry in sprites.items()},
-                         {"one": "hud.png", "large": "hud.png", "dot": "hud.png", "two": "ui_0.png"})
-        with Image.open(self.out / "atlases/hud.png") as atlas:
+                         {"one": "hud_0.png", "large": "hud_0.png", "dot": "hud_0.png", "two": "ui_0.png"})
+        with Image.open(self.out / "atlases/hud_0.png") as atlas:
             self.assertEqual([side % 2 for side in atlas.size], [0, 0])
         for name, colour in (("one", RED), ("large", BLUE), ("dot", RED)):
             self.assertEqual([corner % 2 for corner in sprites[name]["Rect"][:2]], [0, 0], name)

@@ -55,7 +55,7 @@ def plan_shared(name, sprites):
         raise ContentError(sprites[0].source, f"the sprites of data-atlas \"{name}\" do not fit one texture of "
                                               f"{MAX_SIDE} x {MAX_SIDE}; share it among fewer")
     places = [(sprite, box.left + BORDER, box.top + BORDER) for sprite, box in pages[0].items()]
-    return [Atlas(f"{name}.png", extent(pages[0]), BORDER, places)]
+    return [Atlas(f"{name}_0.png", extent(pages[0]), BORDER, places)]
 
 
 def _even(number):
