@@ -98,14 +98,12 @@ class BuildContentTest(unittest.TestCase):
                          {"one": "ui_0.png", "two": "ui_0.png", "other": "ui_1.png", "large": "ui_2.png"})
 
     def test_sprites_that_name_one_atlas_share_a_texture_at_even_texels(self):
-        variants = """data-atlas="{atlas}" data-variants='{"lit": {"atlas": "hud"}, "dim": {"atlas": ""}}'"""
         self.build({"art/ui/a.svg": sheet(block("one", 7, 9, extra='data-atlas="hud"'), block("two"),
-                                          block("large", 400, 400, "blue", 'data-atlas="hud"'), block("pair", extra=variants)),
+                                          block("large", 400, 400, "blue", 'data-atlas="hud"')),
                     "art/fx/b.py": "print(%r)" % sheet(block("dot", 5, 5)).replace("<svg ", '<svg data-atlas="hud" ')})
         sprites = self.read_json("sprites.json")
         self.assertEqual({name: entry["Atlas"] for name, entry in sprites.items()},
-                         {"one": "hud_0.png", "large": "hud_0.png", "dot": "hud_0.png", "lit": "hud_0.png",
-                          "two": "ui_0.png", "dim": "ui_0.png"})
+                         {"one": "hud_0.png", "large": "hud_0.png", "dot": "hud_0.png", "two": "ui_0.png"})
         with Image.open(self.out / "atlases/hud_0.png") as atlas:
             self.assertEqual([side % 2 for side in atlas.size], [0, 0])
         for name, colour in (("one", RED), ("large", BLUE), ("dot", RED)):

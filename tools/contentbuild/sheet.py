@@ -98,7 +98,7 @@ class _Sheet:
                 slice=borders,
                 pixels_per_unit=pixels_per_unit,
                 repeat=symbol.get("data-repeat", "0") not in ("0", "false"),
-                atlas=_atlas_name(symbol, self._atlas, values)))
+                atlas=_atlas_name(symbol, self._atlas)))
         return sprites
 
     def _drawing(self, symbol, values):
@@ -143,8 +143,8 @@ def _variants(symbol):
     return variants
 
 
-def _atlas_name(symbol, sheet_default, values):
-    name = _fill_in(symbol.get("data-atlas", sheet_default), values)
+def _atlas_name(symbol, sheet_default):
+    name = symbol.get("data-atlas", sheet_default)
     if name and not re.fullmatch(r"[a-z][a-z0-9_]*", name):
         raise ValueError("data-atlas must be lower-case letters, digits and underscores")
     if name and symbol.get("data-repeat", "0") not in ("0", "false"):
