@@ -97,6 +97,19 @@ class BuildContentTest(unittest.TestCase):
         self.assertEqual({name: entry["Atlas"] for name, entry in self.read_json("sprites.json").items()},
                          {"one": "ui_0.png", "two": "ui_0.png", "other": "ui_1.png", "large": "ui_2.png"})
 
+    def test_sprites_that_name_one_atlas_share_a_texture_at_even_texels(self):
+        self.build({"art/ui/a.svg": sheet(block("one", 7, 9, extra='data-atlas="hud"'), block("two"),
+                                          block("large", 400, 400, "blue", 'data-atlas="hud"')),
+                    "art/fx/b.py": "print(%r)" % sheet(block("dot", 5, 5)).replace("<svg ", '<svg data-atlas="hud" ')})
+        sprites = self.read_json("sprites.json")
+        self.assertEqual({name: entry["Atlas"] for name, entry in sprites.items()},
+                         {"one": "hud_0.png", "large": "hud_0.png", "dot": "hud_0.png", "two": "ui_0.png"})
+        with Image.open(self.out / "atlases/hud_0.png") as atlas:
+            self.assertEqual([side % 2 for side in atlas.size], [0, 0])
+        for name, colour in (("one", RED), ("large", BLUE), ("dot", RED)):
+            self.assertEqual([corner % 2 for corner in sprites[name]["Rect"][:2]], [0, 0], name)
+            self.assertEqual(self.colours(sprites[name], margin=2), {colour}, name)
+
     def test_clear_pixels_take_the_colour_next_to_them(self):
         self.build({"art/ui/a.svg": sheet(block("dot").replace("0 0 8 8", "0 0 16 16"))})
         self.assertEqual(self.picture(self.read_json("sprites.json")["dot"]).getpixel((8, 8)), (255, 0, 0, 0))
@@ -155,6 +168,10 @@ class BuildContentTest(unittest.TestCase):
             ({"art/a.svg": sheet(block("x", 2049))}, r"a\.svg: .*2048"),
             ({"art/a.svg": sheet(*(block(n, 2048, 2048) for n in "abcdefg"))}, "112.0 of 96 MiB"),
             ({"art/a.py": "raise SystemExit(1)"}, r"a\.py: the generator failed"),
+            ({"art/a.svg": sheet(*(block(n, 1500, 1500, extra='data-atlas="hud"') for n in "ab"))},
+             r'a\.svg: .*"hud" do not fit one texture'),
+            ({"art/ui/a.svg": sheet(block("x", extra='data-atlas="ui"'))}, r'a\.svg: data-atlas "ui" is the name of a folder'),
+            ({"art/a.svg": sheet(block("x", extra='data-atlas="hud" data-repeat="1"'))}, r"a\.svg: .*repeats"),
             ({"text/a.csv": "Key,English\nK,1", "text/b.csv": "Key,English\nK,2"}, r'b\.csv:2: .*"K".*a\.csv:2'),
             ({"text/a.csv": "Key,English\nK,one, two"}, r"a\.csv:2: .*comma"),
             ({"text/a.csv": 'Key,English\nK,"open'}, r"a\.csv:2: bad CSV"),

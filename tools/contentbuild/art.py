@@ -5,7 +5,7 @@ import os
 from collections import defaultdict
 from concurrent.futures import ThreadPoolExecutor
 
-from .atlas import paint, plan_atlases
+from .atlas import paint, plan_atlases, plan_shared
 from .cache import code_digest, digest
 from .errors import ContentError
 from .files import read_text
@@ -22,7 +22,9 @@ def build(source_dir, files, cache):
         groups = _read_groups(art_dir, files, pool)
         sprites = [sprite for members in groups.values() for sprite in members]
         _check_names(sprites)
-        plans = {group: plan_atlases(group, members) for group, members in groups.items()}
+        shared = _shared(groups)
+        plans = {group: plan_atlases(group, members) for group, members in groups.items() if members}
+        plans |= {name: plan_shared(name, members) for name, members in shared.items()}
         _check_budget(art_dir, plans)
         atlases = [atlas for plan in plans.values() for atlas in plan]
 
@@ -55,6 +57,20 @@ def _read_groups(art_dir, files, pool):
         group = art_dir.name if path.parent == art_dir else path.relative_to(art_dir).parts[0]
         groups[group] += sprites
     return groups
+
+
+def _shared(groups):
+    """Takes the sprites that name a data-atlas out of their folders' groups: {name: sprites}."""
+    shared = defaultdict(list)
+    for group, members in groups.items():
+        for sprite in members:
+            if sprite.atlas:
+                shared[sprite.atlas].append(sprite)
+        members[:] = [sprite for sprite in members if not sprite.atlas]
+    clashes = [ContentError(members[0].source, f"data-atlas \"{name}\" is the name of a folder of art")
+               for name, members in shared.items() if name in groups]
+    ContentError.raise_all(clashes)
+    return shared
 
 
 def _check_names(sprites):

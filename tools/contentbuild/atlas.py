@@ -46,6 +46,22 @@ def plan_atlases(group, sprites):
     return [Atlas(f"{group}_{index}.png", *layout) for index, layout in enumerate(layouts)]
 
 
+def plan_shared(name, sprites):
+    """Sprites that are drawn together, from any sheet or folder and of any size, on one texture, so that a
+    driver that binds one texture a call can draw them in one. Each lies at even texels of a texture of even
+    sides, so that the smaller level of the texture halves each sprite's own pixels wherever it is packed."""
+    padded = {sprite: tuple(_even(side + 2 * BORDER) for side in sprite.raster_size) for sprite in sprites}
+    if max(max(size) for size in padded.values()) > MAX_SIDE or len(pages := pack(padded, MAX_SIDE)) > 1:
+        raise ContentError(sprites[0].source, f"the sprites of data-atlas \"{name}\" do not fit one texture of "
+                                              f"{MAX_SIDE} x {MAX_SIDE}; share it among fewer")
+    places = [(sprite, box.left + BORDER, box.top + BORDER) for sprite, box in pages[0].items()]
+    return [Atlas(f"{name}_0.png", extent(pages[0]), BORDER, places)]
+
+
+def _even(number):
+    return number + number % 2
+
+
 def paint(atlas, pngs):
     """The atlas as a PNG, given {sprite: PNG}. Each sprite's edge pixels are repeated into its border."""
     page = Image.new("RGBA", atlas.size)

@@ -27,6 +27,7 @@ class Sprite:
     slice: tuple
     pixels_per_unit: float
     repeat: bool
+    atlas: str  # The name of the texture that it shares with the sprites drawn with it, or "".
 
 
 def read_sheet(path, style):
@@ -63,6 +64,8 @@ class _Sheet:
             if XLINK_HREF in element.attrib:
                 element.set("href", element.attrib.pop(XLINK_HREF))
         self._path = path
+        # The root may name the atlas of all its symbols.
+        self._atlas = root.get("data-atlas", "")
         self._by_id = {element.get("id"): element for element in root.iter() if "id" in element.attrib}
         css = ElementTree.Element("style")
         css.text = style + "".join(element.text or "" for element in root.iter("style"))
@@ -94,7 +97,8 @@ class _Sheet:
                 pivot=_numbers(symbol, "data-pivot", 2, "0.5 0.5"),
                 slice=borders,
                 pixels_per_unit=pixels_per_unit,
-                repeat=symbol.get("data-repeat", "0") not in ("0", "false")))
+                repeat=symbol.get("data-repeat", "0") not in ("0", "false"),
+                atlas=_atlas_name(symbol, self._atlas)))
         return sprites
 
     def _drawing(self, symbol, values):
@@ -137,6 +141,15 @@ def _variants(symbol):
     if not isinstance(variants, dict) or not all(isinstance(values, dict) for values in variants.values()):
         raise ValueError("data-variants must map each sprite name to an object of values")
     return variants
+
+
+def _atlas_name(symbol, sheet_default):
+    name = symbol.get("data-atlas", sheet_default)
+    if name and not re.fullmatch(r"[a-z][a-z0-9_]*", name):
+        raise ValueError("data-atlas must be lower-case letters, digits and underscores")
+    if name and symbol.get("data-repeat", "0") not in ("0", "false"):
+        raise ValueError("a sprite that repeats has a texture of its own, so it takes no data-atlas")
+    return name
 
 
 def _numbers(symbol, attribute, count, default=""):

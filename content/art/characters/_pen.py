@@ -240,18 +240,22 @@ def both(*parts):
     return group(*parts, mirrored(*parts))
 
 
-def sprite(name, art, detail=1, frame=None):
-    """A symbol cut to its art, or to a frame (left, bottom, right, top), with its pivot at the origin."""
+def sprite(name, art, detail=1, frame=None, atlas=""):
+    """A symbol cut to its art, or to a frame (left, bottom, right, top), with its pivot at the origin. Sprites
+    that name one atlas share a texture."""
     left, bottom, right, top = frame or (round(edge) for edge in _bounds(art.points, 3))
     width, height = right - left, top - bottom
+    shared = f' data-atlas="{atlas}"' if atlas else ""
     return (f'<symbol id="{name}" viewBox="0 0 {width} {height}" data-scale="{detail}" '
-            f'data-pivot="{-left / width:.5f} {-bottom / height:.5f}">'
+            f'data-pivot="{-left / width:.5f} {-bottom / height:.5f}"{shared}>'
             f'<g transform="matrix(1 0 0 -1 {-left} {top})">{art.svg}</g></symbol>')
 
 
-def sprites(prefix, parts, detail=1):
-    return [sprite(f"{prefix}_{name}", art, detail) for name, art in parts.items()]
+def sprites(prefix, parts, detail=1, atlas=""):
+    return [sprite(f"{prefix}_{name}", art, detail, atlas=atlas) for name, art in parts.items()]
 
 
-def print_sheet(symbols):
-    print('<svg xmlns="http://www.w3.org/2000/svg">', *symbols, "</svg>", sep="\n")
+def print_sheet(symbols, atlas=""):
+    """`atlas` names the texture that all of the sheet's sprites share."""
+    shared = f' data-atlas="{atlas}"' if atlas else ""
+    print(f'<svg xmlns="http://www.w3.org/2000/svg"{shared}>', *symbols, "</svg>", sep="\n")

@@ -59,5 +59,5 @@ print_sheet(
     sprites("pedlar", {"balloon": balloon(), "body": pedlar(), "basket": basket(), "bottle": bottle(),
                        "arm": group(rod("M-34 -114L-72 -108", "#3E8FA8", 13, 5), solid(oval(-80, -106, 11), "#FFB9C9", edge=5))}, 1.2)
     + sprites("wick", {"dark": wick_lamp(False), "lit": wick_lamp(True), "frame": wick_frame(), "wing": wick_wing(),
-                       "snore": rod("M-9 9L9 9 -9 -9 9 -9", WHITE, 5, 4)}, 1.2)
+                       "snore": rod("M-9 9L9 9 -9 -9 9 -9", WHITE, 5, 4)}, 1.2, atlas="common")
     + [sprite("character_glow", halo(0, 0, 128, "#FFE9A0", 0.95), 0.6)])

@@ -6,9 +6,12 @@ from places import *
 from signs import *
 from treasure import *
 
+# The icons of the bars and the floor's rows share a texture with the kit's panels, which every screen draws with them.
+COMMON = "common"
+
 for key, drawing, resource in (("points", star(), "icon_star"), ("hard", gem(), "icon_gem"), ("upgrade", coin(), "icon_coin")):
-    icon(f"currency_icon_{key} item_icon_{key}", 256, drawing, scale=0.75)
-    icon(f"{key} currency_icon_{key}_small {resource}", 112, drawing)
+    icon(f"currency_icon_{key} item_icon_{key}", 256, drawing, scale=0.75, atlas=COMMON)
+    icon(f"{key} currency_icon_{key}_small {resource}", 112, drawing, atlas=COMMON)
 
 CONTROLS = {
     "cards icon_cards": cards(),
@@ -37,10 +40,10 @@ CONTROLS = {
     "icon_star_gold": star(SUN),
 }
 for names, drawing in CONTROLS.items():
-    icon(names, 112, drawing, scale=0.8)
+    icon(names, 112, drawing, scale=0.8, atlas=COMMON)
 
 for number in range(1, 9):
-    icon(f"generator_index_{number}", 80, number_badge(number))
+    icon(f"generator_index_{number}", 80, number_badge(number), atlas=COMMON)
 
 NAVIGATION = {
     "nav_map": folded_map(),
@@ -57,12 +60,13 @@ NAVIGATION = {
     "empty_slot_icon": solid(oval(0, 46, 86, 40), SLATE) + line(oval(0, 42, 58, 21), SLATE.dark, 6) + at(0, -22, 0.7, plus()),
 }
 for names, drawing in NAVIGATION.items():
-    icon(names, 168, drawing, scale=0.8)
+    icon(names, 168, drawing, scale=0.8, atlas=COMMON)
 
 sprite("ui_hand", 200, 220, hand(), zoom=1.1, pivot="0.36 0.96")
 sprite("ui_pointer", 150, 150, at(0, 0, 1, arrow(SUN), turn=180, flip=True), zoom=0.78, pivot="0.5 0.03")
 icon("ui_burst", 168, solid(spikes(12, 98, 76), RED))
-icon("ui_level_badge", 144, solid(spikes(8, 100, 76, 0.3), BRASS), solid(oval(0, 0, 60), PLUM, outline=7, depth=0.6))
+icon("ui_level_badge", 144, solid(spikes(8, 100, 76, 0.3), BRASS), solid(oval(0, 0, 60), PLUM, outline=7, depth=0.6),
+     atlas=COMMON)
 icon("window_icon", 128, flat(box(-96, -96, 192, 192, 44), fade_down(DUSK.dark, PLUM.base), 6), flat(oval(0, -6, 76), GLOW.base),
      at(0, 4, 0.9, mill_icon()))
 

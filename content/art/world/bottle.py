@@ -128,4 +128,4 @@ def fittings():
     ]
 
 
-print_sheet(bottle(), obstacles(), frenzy(), fittings())
+print_sheet(bottle(), obstacles(), frenzy(), fittings(), atlas="bottle")

@@ -220,5 +220,7 @@ def square(size):
     return (-size / 2, -size / 2, size, size)
 
 
-def print_sheet(*sprites):
-    print(f'<svg xmlns="http://www.w3.org/2000/svg">\n{join(sprites)}</svg>')
+def print_sheet(*sprites, atlas=""):
+    """`atlas` names the texture that all of the sheet's sprites share."""
+    shared = f' data-atlas="{atlas}"' if atlas else ""
+    print(f'<svg xmlns="http://www.w3.org/2000/svg"{shared}>\n{join(sprites)}</svg>')
