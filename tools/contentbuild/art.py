@@ -22,6 +22,7 @@ def build(source_dir, files, cache):
         groups = _read_groups(art_dir, files, pool)
         sprites = [sprite for members in groups.values() for sprite in members]
         _check_names(sprites)
+        folders = {sprite: group for group, members in groups.items() for sprite in members}
         shared = _shared(groups)
         plans = {group: plan_atlases(group, members) for group, members in groups.items() if members}
         plans |= {name: plan_shared(name, members) for name, members in shared.items()}
@@ -40,7 +41,7 @@ def build(source_dir, files, cache):
         pngs = dict(zip(sprites, pool.map(draw, sprites)))
         outputs = {f"atlases/{atlas.name}": png for atlas, png in zip(atlases, pool.map(compose, atlases))}
 
-    index = _index(atlases)
+    index = _index(atlases, folders)
     entries = ",\n".join(f"{json.dumps(name)}: {json.dumps(entry)}" for name, entry in index.items())
     outputs["sprites.json"] = f"{{\n{entries}\n}}\n".encode()
     outputs["texts/Sprites.txt"] = "".join(f"{name},{name}\n" for name in index).encode()
@@ -93,12 +94,15 @@ def _check_budget(art_dir, plans):
     print(report)
 
 
-def _index(atlases):
+def _index(atlases, folders):
+    """Each sprite's place; one on a shared texture also names its top folder, the atlas that it belongs to."""
     index = {}
     for atlas in atlases:
         for sprite, x, y in atlas.places:
             entry = {"Atlas": atlas.name, "Rect": [x, y, *sprite.raster_size], "Size": sprite.size,
                      "Pivot": sprite.pivot, "Slice": sprite.slice, "PixelsPerUnit": sprite.pixels_per_unit,
                      "Repeat": sprite.repeat}
+            if not atlas.name.startswith(folders[sprite] + "_"):
+                entry["Folder"] = folders[sprite]
             index.update(dict.fromkeys(sprite.names, entry))
     return dict(sorted(index.items()))

@@ -9,7 +9,11 @@ bool SpriteAtlas::Exists(const std::string& name) { return Assets::Exists("atlas
 Sprite SpriteAtlas::GetSprite(const std::string& spriteName) const {
   const auto sprites = Assets::Document("sprites.json");
   const Value* description = sprites ? sprites->Find(spriteName) : nullptr;
-  const bool here = description && description->Get("Atlas").AsText().starts_with(_name + "_");
+  if (!description) return {};
+  // A sprite on a texture that it shares with others drawn with it still belongs to its folder's atlas.
+  const Value* folder = description->Find("Folder");
+  const bool here =
+      folder ? folder->AsText() == _name : description->Get("Atlas").AsText().starts_with(_name + "_");
   return here ? Sprite(spriteName) : Sprite();
 }
 

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-// A light handle to the sprites that are packed together, named after their top folder of content/art/.
+// A light handle to the sprites of one top folder of content/art/, after which it is named, wherever they are packed.
 class SpriteAtlas {
  public:
   static constexpr std::string_view AssetKind = "sprite atlas";
