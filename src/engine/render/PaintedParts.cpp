@@ -35,56 +35,64 @@ PixelRect ToWindow(const Rect& rect, Vec2 screenSize, const PixelRect& viewport)
 
 namespace {
 
+Vec2 Place(const Vertex& vertex) { return {vertex.X, vertex.Y}; }
+
+Rect BoxAt(const Vertex& vertex) { return {Place(vertex), Place(vertex)}; }
+
 Rect TriangleBounds(const Vertex& a, const Vertex& b, const Vertex& c) {
-  return Rect{{a.X, a.Y}, {a.X, a.Y}}.Including({b.X, b.Y}).Including({c.X, c.Y});
+  return BoxAt(a).Including(Place(b)).Including(Place(c));
 }
 
 uint8_t ToByte(float unit) { return static_cast<uint8_t>(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255)); }
 
 bool IsEmpty(const PixelRect& rect) { return rect.Width <= 0 || rect.Height <= 0; }
 
-int64_t Pixels(const PixelRect& rect) { return int64_t{rect.Width} * rect.Height; }
-
-// A vertex a share of the way from one to another, as the rasteriser would interpolate it.
-Vertex Between(const Vertex& from, const Vertex& to, float share) {
-  Vertex between = from;
-  between.X = std::lerp(from.X, to.X, share);
-  between.Y = std::lerp(from.Y, to.Y, share);
-  between.U = std::lerp(from.U, to.U, share);
-  between.V = std::lerp(from.V, to.V, share);
-  for (size_t channel = 0; channel < between.Tint.size(); ++channel) {
-    between.Tint[channel] = static_cast<uint8_t>(std::lround(
-        std::lerp(static_cast<float>(from.Tint[channel]), static_cast<float>(to.Tint[channel]), share)));
-  }
-  return between;
+bool Holds(const PixelRect& outer, const PixelRect& inner) {
+  return inner.X >= outer.X && inner.Y >= outer.Y && inner.X + inner.Width <= outer.X + outer.Width &&
+         inner.Y + inner.Height <= outer.Y + outer.Height;
 }
 
-// Where an edge crosses a line across the screen, worked out the same way whichever way round the edge runs,
-// so that the pieces on either side of the line meet.
-Vertex Crossing(const Vertex& a, const Vertex& b, bool alongY, float at) {
+int64_t Pixels(const PixelRect& rect) { return int64_t{rect.Width} * rect.Height; }
+
+// Adds where an edge crosses a line across the screen, its attributes interpolated as the rasteriser would,
+// worked out the same way whichever way round the edge runs, so that the pieces on either side of the line
+// meet. It is made in its place in `cut`, which the next cut reads whole.
+void AddCrossing(std::vector<Vertex>& cut, const Vertex& a, const Vertex& b, bool alongY, float at) {
   const bool turned = std::pair{b.X, b.Y} < std::pair{a.X, a.Y};
   const Vertex& from = turned ? b : a;
   const Vertex& to = turned ? a : b;
   const float start = alongY ? from.Y : from.X, end = alongY ? to.Y : to.X;
-  Vertex crossing = Between(from, to, (at - start) / (end - start));
-  (alongY ? crossing.Y : crossing.X) = at;
-  return crossing;
+  const float share = (at - start) / (end - start);
+  Vertex& crossing = cut.emplace_back(from);
+  crossing.X = alongY ? std::lerp(from.X, to.X, share) : at;
+  crossing.Y = alongY ? at : std::lerp(from.Y, to.Y, share);
+  crossing.U = std::lerp(from.U, to.U, share);
+  crossing.V = std::lerp(from.V, to.V, share);
+  for (size_t channel = 0; channel < crossing.Tint.size(); ++channel) {
+    // Between two of the same, the same.
+    if (from.Tint[channel] == to.Tint[channel]) continue;
+    crossing.Tint[channel] = static_cast<uint8_t>(std::lround(
+        std::lerp(static_cast<float>(from.Tint[channel]), static_cast<float>(to.Tint[channel]), share)));
+  }
 }
 
-// What of a polygon lies on one side of a line across the screen: above or right of it when `keepAbove`.
-void CutAt(const std::vector<Vertex>& polygon, std::vector<Vertex>& cut, bool alongY, float at,
+// What of a polygon lies on one side of a line across the screen, above or right of it when `keepAbove`, put
+// in `cut`; false, leaving `cut` as it was, when all of the polygon does.
+bool CutAt(const std::vector<Vertex>& polygon, std::vector<Vertex>& cut, bool alongY, float at,
            bool keepAbove) {
-  cut.clear();
   const auto inside = [&](const Vertex& vertex) {
     const float along = alongY ? vertex.Y : vertex.X;
     return keepAbove ? along >= at : along <= at;
   };
+  if (std::ranges::all_of(polygon, inside)) return false;
+  cut.clear();
   for (size_t corner = 0; corner < polygon.size(); ++corner) {
     const Vertex& a = polygon[corner];
-    const Vertex& b = polygon[(corner + 1) % polygon.size()];
+    const Vertex& b = polygon[corner + 1 < polygon.size() ? corner + 1 : 0];
     if (inside(a)) cut.push_back(a);
-    if (inside(a) != inside(b)) cut.push_back(Crossing(a, b, alongY, at));
+    if (inside(a) != inside(b)) AddCrossing(cut, a, b, alongY, at);
   }
+  return true;
 }
 
 // What of `rect` lies outside `cut`, as up to four rectangles.
@@ -145,20 +153,23 @@ void JoinAlongSides(std::vector<PixelRect>& rects) {
 void PaintedParts::Find(const DrawList& list, const PixelRect& viewport, std::span<const PixelRect> areas) {
   _screenSize = list.ScreenSize();
   _viewport = viewport;
+  _across = static_cast<float>(viewport.Width) / _screenSize.X;
+  _up = static_cast<float>(viewport.Height) / _screenSize.Y;
   // Each pixel in one part only, so that a call drawn in each part that it reaches draws it once.
   _areas.clear();
-  std::vector<PixelRect> pieces, outside;
   for (const PixelRect& area : areas) {
     if (IsEmpty(area)) continue;
-    pieces.assign(1, area);
+    _pieces.assign(1, area);
     for (const PixelRect& earlier : std::span(_areas)) {
-      outside.clear();
-      for (const PixelRect& piece : pieces) AddOutside(piece, earlier, outside);
-      pieces.swap(outside);
+      _outside.clear();
+      for (const PixelRect& piece : _pieces) AddOutside(piece, earlier, _outside);
+      _pieces.swap(_outside);
     }
-    _areas.insert(_areas.end(), pieces.begin(), pieces.end());
+    _areas.insert(_areas.end(), _pieces.begin(), _pieces.end());
   }
   JoinAlongSides(_areas);
+  _grid.Fill(viewport, _areas);
+  _lastHolding = 0;
   _box = {};
   for (const PixelRect& area : areas) _box = Spanning(_box, area);
   const float across = _screenSize.X / static_cast<float>(viewport.Width),
@@ -170,18 +181,9 @@ void PaintedParts::Find(const DrawList& list, const PixelRect& viewport, std::sp
          {static_cast<float>(area.X + area.Width - viewport.X) * across,
           static_cast<float>(area.Y + area.Height - viewport.Y) * up}});
   }
-  const std::vector<Vertex>& vertices = list.Vertices();
-  const std::span indices(list.Indices());
-  _commands.clear();
-  for (const DrawCommand& command : list.Commands()) {
-    _commands.push_back(ToWindow(CommandBounds(vertices, indices, command), _screenSize, viewport));
-  }
-  _triangles.clear();
-  for (size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
-    const Rect triangle = TriangleBounds(vertices[indices[corner]], vertices[indices[corner + 1]],
-                                         vertices[indices[corner + 2]]);
-    _triangles.push_back(ToWindow(triangle, _screenSize, viewport));
-  }
+  _listVertices = list.Vertices();
+  _listIndices = list.Indices();
+  _listCommands = list.Commands();
 }
 
 DrawCommand PaintedParts::AddQuads(Color color, std::vector<Vertex>& vertices,
@@ -202,38 +204,59 @@ DrawCommand PaintedParts::AddQuads(Color color, std::vector<Vertex>& vertices,
   return quads;
 }
 
+std::span<const uint32_t> PaintedParts::Near(const Rect& bounds) {
+  // A pixel to spare on each side, for the rounding of the parts' corners into the list's pixels.
+  const auto x = [&](float at) { return static_cast<float>(_viewport.X) + at * _across; };
+  const auto y = [&](float at) { return static_cast<float>(_viewport.Y) + at * _up; };
+  return _grid.Near(x(bounds.Min.X) - 1, y(bounds.Min.Y) - 1, x(bounds.Max.X) + 1, y(bounds.Max.Y) + 1);
+}
+
 // Only the pixels whose centres lie within a shape's bounds can be drawn by it, so it is drawn as it is when
 // all of them lie in the parts, though it may lie across several.
-bool PaintedParts::InParts(const Rect& bounds) const {
-  const float across = static_cast<float>(_viewport.Width) / _screenSize.X,
-              up = static_cast<float>(_viewport.Height) / _screenSize.Y;
+PixelRect PaintedParts::Drawn(const Rect& bounds) const {
   // A little more on each side, for the rounding of the corners on their way to the window.
   constexpr float Margin = 1e-3f;
-  const int left = static_cast<int>(std::ceil(bounds.Min.X * across - 0.5f - Margin)),
-            right = static_cast<int>(std::floor(bounds.Max.X * across - 0.5f + Margin)),
-            bottom = static_cast<int>(std::ceil(bounds.Min.Y * up - 0.5f - Margin)),
-            top = static_cast<int>(std::floor(bounds.Max.Y * up - 0.5f + Margin));
-  const PixelRect pixels = {_viewport.X + left, _viewport.Y + bottom, right - left + 1, top - bottom + 1};
-  if (IsEmpty(pixels)) return true;
+  const int left = static_cast<int>(std::ceil(bounds.Min.X * _across - 0.5f - Margin)),
+            right = static_cast<int>(std::floor(bounds.Max.X * _across - 0.5f + Margin)),
+            bottom = static_cast<int>(std::ceil(bounds.Min.Y * _up - 0.5f - Margin)),
+            top = static_cast<int>(std::floor(bounds.Max.Y * _up - 0.5f + Margin));
+  return {_viewport.X + left, _viewport.Y + bottom, right - left + 1, top - bottom + 1};
+}
+
+bool PaintedParts::InParts(const PixelRect& pixels, std::span<const uint32_t> near) {
   const int64_t all = Pixels(pixels);
   int64_t inside = 0;
-  for (const PixelRect& area : _areas) {
-    inside += Pixels(Overlap(pixels, area));
+  for (const uint32_t area : near) {
+    const int64_t overlap = Pixels(Overlap(pixels, _areas[area]));
+    if (overlap == all) _lastHolding = area;
+    inside += overlap;
     if (inside == all) return true;
   }
   return false;
 }
 
-bool PaintedParts::Reaches(const PixelRect& rect) const {
-  return std::ranges::any_of(_areas, [&](const PixelRect& area) { return !IsEmpty(Overlap(rect, area)); });
+bool PaintedParts::Reaches(const PixelRect& rect) {
+  if (IsEmpty(rect)) return false;
+  const std::span near =
+      _grid.Near(static_cast<float>(rect.X), static_cast<float>(rect.Y),
+                 static_cast<float>(rect.X + rect.Width - 1), static_cast<float>(rect.Y + rect.Height - 1));
+  return std::ranges::any_of(near, [&](uint32_t area) { return !IsEmpty(Overlap(rect, _areas[area])); });
 }
 
-std::optional<DrawCommand> PaintedParts::Reaching(const DrawCommand& command, size_t index) const {
+std::optional<DrawCommand> PaintedParts::Reaching(const DrawCommand& command, size_t index) {
   if (command.ClearsStencil) return command;
-  if (!Reaches(_commands[index])) return std::nullopt;
+  const PixelRect bounds =
+      ToWindow(CommandBounds(_listVertices, _listIndices, _listCommands[index]), _screenSize, _viewport);
+  if (!Reaches(bounds)) return std::nullopt;
+  const auto reaches = [&](uint32_t corner) {
+    const Rect triangle =
+        TriangleBounds(_listVertices[_listIndices[corner]], _listVertices[_listIndices[corner + 1]],
+                       _listVertices[_listIndices[corner + 2]]);
+    return Reaches(ToWindow(triangle, _screenSize, _viewport));
+  };
   uint32_t first = command.FirstIndex, end = command.FirstIndex + command.IndexCount;
-  while (first < end && !Reaches(_triangles[first / 3])) first += 3;
-  while (end > first && !Reaches(_triangles[(end - 3) / 3])) end -= 3;
+  while (first < end && !reaches(first)) first += 3;
+  while (end > first && !reaches(end - 3)) end -= 3;
   if (first == end) return std::nullopt;
   DrawCommand part = command;
   part.FirstIndex = first;
@@ -252,13 +275,15 @@ DrawCommand PaintedParts::Clip(const DrawCommand& call, std::vector<Vertex>& ver
     // A quad is cut as one polygon, so that each part that it crosses gets as few new edges as can be.
     next = IsQuad(vertices, std::span(indices).subspan(corner, std::min(end - corner, 6u))) ? corner + 6
                                                                                             : corner + 3;
-    _shape.clear();
-    for (uint32_t at = corner; at < next; at += 3) {
-      for (uint32_t i = at == corner ? 0 : 2; i < 3; ++i) _shape.push_back(vertices[indices[at + i]]);
-    }
-    Rect bounds{{_shape[0].X, _shape[0].Y}, {_shape[0].X, _shape[0].Y}};
-    for (const Vertex& point : _shape) bounds = bounds.Including({point.X, point.Y});
-    if (InParts(bounds)) {
+    Rect bounds = BoxAt(vertices[indices[corner]]);
+    for (uint32_t at = corner + 1; at < next; ++at) bounds = bounds.Including(Place(vertices[indices[at]]));
+    const PixelRect pixels = Drawn(bounds);
+    std::span<const uint32_t> near;
+    // Shapes one after another mostly lie in the same part.
+    const bool inParts = IsEmpty(pixels) ||
+                         (_lastHolding < _areas.size() && Holds(_areas[_lastHolding], pixels)) ||
+                         InParts(pixels, near = Near(bounds));
+    if (inParts) {
       for (uint32_t at = corner; at < next; ++at) {
         const uint32_t index = indices[at];
         indices.push_back(index);
@@ -266,15 +291,21 @@ DrawCommand PaintedParts::Clip(const DrawCommand& call, std::vector<Vertex>& ver
       continue;
     }
     kept = false;
-    for (const Rect& part : _onScreen) {
+    _shape.clear();
+    for (const uint32_t area : near) {
+      const Rect& part = _onScreen[area];
       if (!bounds.Overlaps(part)) continue;
+      if (_shape.empty()) {
+        for (uint32_t at = corner; at < next; at += 3) {
+          for (uint32_t i = at == corner ? 0 : 2; i < 3; ++i) _shape.push_back(vertices[indices[at + i]]);
+        }
+      }
       _polygon = _shape;
       for (const auto& [alongY, at, keepAbove] : {std::tuple{false, part.Min.X, true},
                                                   {false, part.Max.X, false},
                                                   {true, part.Min.Y, true},
                                                   {true, part.Max.Y, false}}) {
-        CutAt(_polygon, _cut, alongY, at, keepAbove);
-        _polygon.swap(_cut);
+        if (CutAt(_polygon, _cut, alongY, at, keepAbove)) _polygon.swap(_cut);
       }
       if (_polygon.size() < 3) continue;
       const auto first = static_cast<uint32_t>(vertices.size());
