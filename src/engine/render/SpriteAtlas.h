@@ -4,7 +4,8 @@
 
 namespace engine {
 
-// A light handle to the sprites of one top folder of content/art/, after which it is named, wherever they are packed.
+// A light handle to the sprites of one top folder of content/art/, after which it is named, wherever they
+// are packed.
 class SpriteAtlas {
  public:
   static constexpr std::string_view AssetKind = "sprite atlas";
