@@ -97,6 +97,12 @@ class Scene : public support::EngineTest {
                           const std::string& rest = "") {
     return R"({"Name": ")" + name + R"(", "Components": [{"$type": "Probe")" + fields + "}]" + rest + "}";
   }
+  // Runs a frame in whose first hook `first` does `during`, and gives what was heard.
+  std::string FrameWith(NamedTicker& first, std::function<void()> during) {
+    first.EachUpdate = std::move(during);
+    RunFrames();
+    return TakeHeard();
+  }
   static std::string With(const std::string& children) { return R"(, "Children": [)" + children + "]"; }
 };
 
@@ -120,29 +126,25 @@ TEST_F(Scene, HooksKeepTheirOrderThroughSwitchingOffAndOn) {
   const Ref<NamedTicker> first = Make<NamedTicker>("first");
   const Ref<NamedTicker> x = Make<NamedTicker>("x");
   const Ref<NamedTicker> y = Make<NamedTicker>("y");
-  const auto frame = [&](std::function<void()> during) {
-    first->EachUpdate = std::move(during);
-    RunFrames();
-    return TakeHeard();
-  };
-  EXPECT_EQ(frame({}), "first x y");
-  EXPECT_EQ(frame([&] { x->SetEnabled(false); }), "first y");
-  EXPECT_EQ(frame([&] { x->SetEnabled(true); }), "first y");
-  EXPECT_EQ(frame({}), "first y x");
-  EXPECT_EQ(frame([&] {
-              y->SetEnabled(false);
-              y->SetEnabled(true);
-            }),
+  EXPECT_EQ(FrameWith(*first, {}), "first x y");
+  EXPECT_EQ(FrameWith(*first, [&] { x->SetEnabled(false); }), "first y");
+  EXPECT_EQ(FrameWith(*first, [&] { x->SetEnabled(true); }), "first y");
+  EXPECT_EQ(FrameWith(*first, {}), "first y x");
+  EXPECT_EQ(FrameWith(*first,
+                      [&] {
+                        y->SetEnabled(false);
+                        y->SetEnabled(true);
+                      }),
             "first y x");
   x->Object().SetActive(false);
   x->Object().SetActive(true);
-  EXPECT_EQ(frame({}), "first y x");
+  EXPECT_EQ(FrameWith(*first, {}), "first y x");
   y->SetEnabled(false);
-  EXPECT_EQ(frame([&] { y->SetEnabled(true); }), "first x");
-  EXPECT_EQ(frame({}), "first x y");
+  EXPECT_EQ(FrameWith(*first, [&] { y->SetEnabled(true); }), "first x");
+  EXPECT_EQ(FrameWith(*first, {}), "first x y");
   Destroy(x->Object());
-  EXPECT_EQ(frame({}), "first x y");
-  EXPECT_EQ(frame({}), "first y");
+  EXPECT_EQ(FrameWith(*first, {}), "first x y");
+  EXPECT_EQ(FrameWith(*first, {}), "first y");
 }
 
 // One that leaves its hook comes back as one switched on does, and is not called while switched off.
@@ -150,29 +152,25 @@ TEST_F(Scene, AComponentLeavesItsHookUntilItWantsItAgain) {
   const Ref<NamedTicker> first = Make<NamedTicker>("first");
   const Ref<NamedTicker> x = Make<NamedTicker>("x");
   const Ref<NamedTicker> y = Make<NamedTicker>("y");
-  const auto frame = [&](std::function<void()> during) {
-    first->EachUpdate = std::move(during);
-    RunFrames();
-    return TakeHeard();
-  };
   x->SetUpdating(false);
-  EXPECT_EQ(frame({}), "first y");
-  EXPECT_EQ(frame([&] { x->SetUpdating(true); }), "first y");
-  EXPECT_EQ(frame({}), "first y x");
-  EXPECT_EQ(frame([&] {
-              y->SetUpdating(false);
-              y->SetUpdating(true);
-            }),
+  EXPECT_EQ(FrameWith(*first, {}), "first y");
+  EXPECT_EQ(FrameWith(*first, [&] { x->SetUpdating(true); }), "first y");
+  EXPECT_EQ(FrameWith(*first, {}), "first y x");
+  EXPECT_EQ(FrameWith(*first,
+                      [&] {
+                        y->SetUpdating(false);
+                        y->SetUpdating(true);
+                      }),
             "first y x");
   y->SetUpdating(false);
   y->SetEnabled(false);
   y->SetEnabled(true);
-  EXPECT_EQ(frame({}), "first x");
+  EXPECT_EQ(FrameWith(*first, {}), "first x");
   y->SetEnabled(false);
   y->SetUpdating(true);
-  EXPECT_EQ(frame({}), "first x");
+  EXPECT_EQ(FrameWith(*first, {}), "first x");
   y->SetEnabled(true);
-  EXPECT_EQ(frame({}), "first x y");
+  EXPECT_EQ(FrameWith(*first, {}), "first x y");
 }
 
 TEST_F(Scene, InputContactsPressesAndTweensTakeTheirTurns) {
