@@ -97,12 +97,6 @@ class Scene : public support::EngineTest {
                           const std::string& rest = "") {
     return R"({"Name": ")" + name + R"(", "Components": [{"$type": "Probe")" + fields + "}]" + rest + "}";
   }
-  // Runs a frame in whose first hook `first` does `during`, and gives what was heard.
-  std::string FrameWith(NamedTicker& first, std::function<void()> during) {
-    first.EachUpdate = std::move(during);
-    RunFrames();
-    return TakeHeard();
-  }
   static std::string With(const std::string& children) { return R"(, "Children": [)" + children + "]"; }
 };
 
@@ -120,57 +114,64 @@ TEST_F(Scene, AFrameRunsItsStepsInOrder) {
   EXPECT_FALSE(ticker);
 }
 
-// A component switched off leaves the order, and one switched on joins its end from the next frame; off and
-// on again within one frame, it keeps its place.
-TEST_F(Scene, HooksKeepTheirOrderThroughSwitchingOffAndOn) {
+// Three tickers in the order made; in each frame the first does what the test asks.
+class HookOrder : public Scene {
+ protected:
+  // Runs a frame in whose first hook `first` does `during`, and gives what was heard.
+  std::string Frame(std::function<void()> during) {
+    first->EachUpdate = std::move(during);
+    RunFrames();
+    return TakeHeard();
+  }
+
   const Ref<NamedTicker> first = Make<NamedTicker>("first");
   const Ref<NamedTicker> x = Make<NamedTicker>("x");
   const Ref<NamedTicker> y = Make<NamedTicker>("y");
-  EXPECT_EQ(FrameWith(*first, {}), "first x y");
-  EXPECT_EQ(FrameWith(*first, [&] { x->SetEnabled(false); }), "first y");
-  EXPECT_EQ(FrameWith(*first, [&] { x->SetEnabled(true); }), "first y");
-  EXPECT_EQ(FrameWith(*first, {}), "first y x");
-  EXPECT_EQ(FrameWith(*first,
-                      [&] {
-                        y->SetEnabled(false);
-                        y->SetEnabled(true);
-                      }),
+};
+
+// A component switched off leaves the order, and one switched on joins its end from the next frame; off and
+// on again within one frame, it keeps its place.
+TEST_F(HookOrder, IsKeptThroughSwitchingOffAndOn) {
+  EXPECT_EQ(Frame({}), "first x y");
+  EXPECT_EQ(Frame([&] { x->SetEnabled(false); }), "first y");
+  EXPECT_EQ(Frame([&] { x->SetEnabled(true); }), "first y");
+  EXPECT_EQ(Frame({}), "first y x");
+  EXPECT_EQ(Frame([&] {
+              y->SetEnabled(false);
+              y->SetEnabled(true);
+            }),
             "first y x");
   x->Object().SetActive(false);
   x->Object().SetActive(true);
-  EXPECT_EQ(FrameWith(*first, {}), "first y x");
+  EXPECT_EQ(Frame({}), "first y x");
   y->SetEnabled(false);
-  EXPECT_EQ(FrameWith(*first, [&] { y->SetEnabled(true); }), "first x");
-  EXPECT_EQ(FrameWith(*first, {}), "first x y");
+  EXPECT_EQ(Frame([&] { y->SetEnabled(true); }), "first x");
+  EXPECT_EQ(Frame({}), "first x y");
   Destroy(x->Object());
-  EXPECT_EQ(FrameWith(*first, {}), "first x y");
-  EXPECT_EQ(FrameWith(*first, {}), "first y");
+  EXPECT_EQ(Frame({}), "first x y");
+  EXPECT_EQ(Frame({}), "first y");
 }
 
 // One that leaves its hook comes back as one switched on does, and is not called while switched off.
-TEST_F(Scene, AComponentLeavesItsHookUntilItWantsItAgain) {
-  const Ref<NamedTicker> first = Make<NamedTicker>("first");
-  const Ref<NamedTicker> x = Make<NamedTicker>("x");
-  const Ref<NamedTicker> y = Make<NamedTicker>("y");
+TEST_F(HookOrder, LetsAComponentLeaveItsHookUntilItWantsItAgain) {
   x->SetUpdating(false);
-  EXPECT_EQ(FrameWith(*first, {}), "first y");
-  EXPECT_EQ(FrameWith(*first, [&] { x->SetUpdating(true); }), "first y");
-  EXPECT_EQ(FrameWith(*first, {}), "first y x");
-  EXPECT_EQ(FrameWith(*first,
-                      [&] {
-                        y->SetUpdating(false);
-                        y->SetUpdating(true);
-                      }),
+  EXPECT_EQ(Frame({}), "first y");
+  EXPECT_EQ(Frame([&] { x->SetUpdating(true); }), "first y");
+  EXPECT_EQ(Frame({}), "first y x");
+  EXPECT_EQ(Frame([&] {
+              y->SetUpdating(false);
+              y->SetUpdating(true);
+            }),
             "first y x");
   y->SetUpdating(false);
   y->SetEnabled(false);
   y->SetEnabled(true);
-  EXPECT_EQ(FrameWith(*first, {}), "first x");
+  EXPECT_EQ(Frame({}), "first x");
   y->SetEnabled(false);
   y->SetUpdating(true);
-  EXPECT_EQ(FrameWith(*first, {}), "first x");
+  EXPECT_EQ(Frame({}), "first x");
   y->SetEnabled(true);
-  EXPECT_EQ(FrameWith(*first, {}), "first x y");
+  EXPECT_EQ(Frame({}), "first x y");
 }
 
 TEST_F(Scene, InputContactsPressesAndTweensTakeTheirTurns) {
