@@ -34,12 +34,13 @@ class PhysicsTest : public support::EngineTest {
     ball->SetPosition(position);
     return ball->Get<Body>();
   }
-  Ref<BoxCollider> Slab(Vec2 position, Vec2 size, ColliderKind kind) {
+  Ref<BoxCollider> Slab(Vec2 position, Vec2 size, ColliderKind kind, std::string notices = {}) {
     const auto object =
         Spawn(R"({"Name": "slab", "Active": false, "Components": [{"$type": "BoxCollider"}]})");
     object->SetPosition(position);
     object->Get<BoxCollider>()->SetSize(size);
     object->Get<BoxCollider>()->Kind = kind;
+    object->Get<BoxCollider>()->Notices = std::move(notices);
     object->SetActive(true);
     return object->Get<BoxCollider>();
   }
@@ -96,6 +97,27 @@ TEST_F(PhysicsTest, TriggersSeeKinematicBodiesAndThoseThrownOutAtOnce) {
   waiting->Object().SetActive(false);
   waiting->Object().SetActive(true);
   EXPECT_EQ(waiting->Velocity(), Vec2{});
+}
+
+TEST_F(PhysicsTest, ATriggerThatNoticesOneLayerHearsWhatIsOnItAsAnyTriggerWould) {
+  const auto mouth = Slab({}, {1, 1}, ColliderKind::Trigger, "PipePiece")->Object().Add<ContactRecorder>();
+  const auto every = Slab({}, {1, 1}, ColliderKind::Trigger)->Object().Add<ContactRecorder>();
+  const auto leaving = Ball({}, "p"), staying = Ball({0.2f, 0}, "b");
+  for (const auto& ball : {leaving, staying}) ball->SetKinematic(true);
+  leaving->Object().SetLayer("PipePiece");
+  RunSeconds(0.1);
+  EXPECT_EQ(mouth->Heard, "+p");
+  EXPECT_EQ(every->Heard, "+p+b");
+
+  // It notices by the layer of the moment, and a body that leaves the layer leaves the trigger.
+  staying->Object().SetLayer("PipePiece");
+  RunSeconds(0.1);
+  leaving->SetVelocity({20, 0});
+  RunSeconds(0.5);
+  staying->Object().SetLayer("Piece");
+  RunSeconds(0.1);
+  EXPECT_EQ(mouth->Heard, "+p+b-p-b");
+  EXPECT_EQ(every->Heard, "+p+b-p");
 }
 
 TEST_F(PhysicsTest, LayersAndDisablingLetARestingBodyFall) {

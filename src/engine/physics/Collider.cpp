@@ -6,6 +6,7 @@ namespace engine {
 
 void Collider::Fields(Archive& archive) {
   archive("Kind", Kind);
+  archive("Notices", Notices);
   archive("Offset", _offset);
   archive("Friction", Friction);
   archive("Bounciness", Bounciness);

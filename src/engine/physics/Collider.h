@@ -25,6 +25,8 @@ class Collider : public Component {
 
   // These are read whenever the collider is enabled.
   ColliderKind Kind = ColliderKind::Solid;
+  // Of a trigger: the one layer whose colliders it notices, or empty for every layer.
+  std::string Notices;
   float Friction = 0;
   float Bounciness = 0;
 

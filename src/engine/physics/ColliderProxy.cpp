@@ -8,6 +8,9 @@ ColliderProxy::ColliderProxy(Collider& source, b2World& world, LayerTable& layer
     : Source(source),
       Kind(source.Kind),
       Order(order),
+      Notices(source.Kind == ColliderKind::Trigger && !source.Notices.empty()
+                  ? std::optional(layers.Number(source.Notices))
+                  : std::nullopt),
       LayerNumber(layers.Number(Layer)),
       _object(source.Object()),
       _world(world),
@@ -139,15 +142,39 @@ void ColliderProxy::Overlapping(std::vector<Ref<ColliderProxy>>& found) const {
   for (const auto& shape : _triggerShapes) {
     b2AABB box;
     shape->ComputeAABB(&box, inWorld, 0);
-    ForFixturesNear(_world, *shape, inWorld, [&](b2Fixture& near) {
-      // The tree's boxes are grown for what moves; the fixture's own box, when it misses, spares the search.
-      // Only a collider's own still body is static, and a trigger notices bodies only.
-      if (Apart(box, near.GetAABB(0)) || near.GetBody()->GetType() == b2_staticBody) return;
-      ColliderProxy& other = Of(near);
-      if (&other._object == &_object) return;
-      if (Overlap(*shape, *near.GetShape(), near.GetBody()->GetTransform())) found.emplace_back(other);
-    });
+    ForFixturesNear(_world, *shape, inWorld, [&](b2Fixture& near) { Consider(*shape, box, near, found); });
   }
+  SortByOrder(found);
+}
+
+// Box2D's tree holds each fixture in a box around its own, so a fixture whose own box meets the shape's is
+// one that the search above would find: both ways give the same answer.
+void ColliderProxy::Overlapping(const std::vector<ColliderProxy*>& among,
+                                std::vector<Ref<ColliderProxy>>& found) const {
+  const b2Transform inWorld(b2Vec2_zero, b2Rot(0));
+  found.clear();
+  for (const auto& shape : _triggerShapes) {
+    b2AABB box;
+    shape->ComputeAABB(&box, inWorld, 0);
+    for (const ColliderProxy* other : among) {
+      if (other->LayerNumber != Notices) continue;
+      for (const Fixture& fixture : other->_fixtures) Consider(*shape, box, *fixture.Made, found);
+    }
+  }
+  SortByOrder(found);
+}
+
+void ColliderProxy::Consider(const b2Shape& shape, const b2AABB& box, b2Fixture& near,
+                             std::vector<Ref<ColliderProxy>>& found) const {
+  // The tree's boxes are grown for what moves; the fixture's own box, when it misses, spares the test.
+  // Only a collider's own still body is static, and a trigger notices bodies only.
+  if (Apart(box, near.GetAABB(0)) || near.GetBody()->GetType() == b2_staticBody) return;
+  ColliderProxy& other = Of(near);
+  if (&other._object == &_object) return;
+  if (Overlap(shape, *near.GetShape(), near.GetBody()->GetTransform())) found.emplace_back(other);
+}
+
+void ColliderProxy::SortByOrder(std::vector<Ref<ColliderProxy>>& found) {
   std::ranges::sort(found, {}, [](const Ref<ColliderProxy>& proxy) { return proxy->Order; });
   found.erase(std::unique(found.begin(), found.end()), found.end());
 }

@@ -20,6 +20,8 @@ class ColliderProxy : public Owner {
   const ColliderKind Kind;
   // Counts up as colliders are enabled.
   const uint64_t Order;
+  // Of a trigger: the number of the one layer that it notices, if it notices only one.
+  const std::optional<int> Notices;
   std::vector<Ref<TriggerListener>> TriggerListeners;
   std::vector<Ref<CollisionListener>> CollisionListeners;
   // Of a trigger: what it overlapped in the last step, by `Order`.
@@ -38,6 +40,8 @@ class ColliderProxy : public Owner {
   void Detach();
   // Of a trigger: replaces the contents of `found`, whose room is kept from one step to the next.
   void Overlapping(std::vector<Ref<ColliderProxy>>& found) const;
+  // The same, of a trigger that notices one layer, from `among`: every solid collider on that layer, synced.
+  void Overlapping(const std::vector<ColliderProxy*>& among, std::vector<Ref<ColliderProxy>>& found) const;
   // Of a solid collider on a layer that meets something: adds its fixtures as they stand.
   void Watch(TunnelWatch& watch) const;
 
@@ -52,6 +56,9 @@ class ColliderProxy : public Owner {
   void BuildTrigger();
   void BuildFixtures();
   void WakeNeighbours(const b2Fixture& fixture) const;
+  void Consider(const b2Shape& shape, const b2AABB& box, b2Fixture& near,
+                std::vector<Ref<ColliderProxy>>& found) const;
+  static void SortByOrder(std::vector<Ref<ColliderProxy>>& found);
 
   // The collider's own, which it never changes.
   const SceneObject& _object;

@@ -50,10 +50,28 @@ void PhysicsWorld::Remove(Body& body) {
 
 void PhysicsWorld::Add(Collider& collider) {
   _proxies.push_back(std::make_unique<ColliderProxy>(collider, _world, _layers, _enabledSoFar++));
+  if (_proxies.back()->Kind == ColliderKind::Trigger) ListTriggers();
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
-  std::erase_if(_proxies, [&](const auto& proxy) { return &proxy->Source == &collider; });
+  bool trigger = false;
+  std::erase_if(_proxies, [&](const auto& proxy) {
+    if (&proxy->Source != &collider) return false;
+    trigger = proxy->Kind == ColliderKind::Trigger;
+    return true;
+  });
+  if (trigger) ListTriggers();
+}
+
+void PhysicsWorld::ListTriggers() {
+  _triggers.clear();
+  _noticed.clear();
+  for (const auto& proxy : _proxies) {
+    if (proxy->Kind != ColliderKind::Trigger) continue;
+    _triggers.push_back(proxy.get());
+    if (proxy->Notices && std::ranges::count(_noticed, *proxy->Notices) == 0)
+      _noticed.push_back(*proxy->Notices);
+  }
 }
 
 std::vector<Ref<Collider>> PhysicsWorld::Colliders() const {
@@ -76,13 +94,15 @@ void PhysicsWorld::Run(Phase phase) {
   EachAhead(_proxies, [&](const auto& proxy) {
     if (proxy->Kind == ColliderKind::Pointer) return;
     proxy->Sync();
-    if (proxy->Kind == ColliderKind::Solid) proxy->Watch(tunnels);
+    if (proxy->Kind != ColliderKind::Solid) return;
+    proxy->Watch(tunnels);
+    if (std::ranges::count(_noticed, proxy->LayerNumber) > 0) _onNoticed.push_back(proxy.get());
   });
   _world.SetContinuousPhysics(tunnels.CouldTunnel());
-  // Before the step, so that a body thrown out of a trigger at once has still been in it.
-  for (const auto& proxy : _proxies) {
-    if (proxy->Kind == ColliderKind::Trigger) WatchTrigger(*proxy);
-  }
+  // Before the step, so that a body thrown out of a trigger at once has still been in it. No game code runs
+  // until the step is over, so the list of what is on the noticed layers holds until then.
+  for (ColliderProxy* trigger : _triggers) WatchTrigger(*trigger);
+  _onNoticed.clear();
   _world.Step(Time::FixedDelta, VelocityIterations, PositionIterations);
   EachAhead(_bodies, [](Body* body) { body->AfterStep(); });
 
@@ -96,7 +116,11 @@ void PhysicsWorld::Run(Phase phase) {
 
 void PhysicsWorld::WatchTrigger(ColliderProxy& trigger) {
   std::vector<Ref<ColliderProxy>>& inside = _overlapping;
-  trigger.Overlapping(inside);
+  if (trigger.Notices) {
+    trigger.Overlapping(_onNoticed, inside);
+  } else {
+    trigger.Overlapping(inside);
+  }
   const auto lacks = [](const auto& list, const Ref<ColliderProxy>& proxy) {
     return std::find(list.begin(), list.end(), proxy) == list.end();
   };

@@ -38,6 +38,7 @@ class PhysicsWorld : public System, private b2ContactListener, private b2Contact
   void BeginContact(b2Contact* contact) override;
 
   void DetachColliders(const SceneObject& object);
+  void ListTriggers();
   void WatchTrigger(ColliderProxy& trigger);
   static void Tell(const News& news, const Ref<ColliderProxy>& hearer, const Ref<ColliderProxy>& other);
 
@@ -46,6 +47,11 @@ class PhysicsWorld : public System, private b2ContactListener, private b2Contact
   b2World _world{b2Vec2_zero};
   std::vector<Body*> _bodies;
   std::vector<std::unique_ptr<ColliderProxy>> _proxies;
+  // The triggers among them, in the same order, and the layers that some of them notice alone.
+  std::vector<ColliderProxy*> _triggers;
+  std::vector<int> _noticed;
+  // In a step, the solid colliders on those layers; the triggers that notice one look only at these.
+  std::vector<ColliderProxy*> _onNoticed;
   // Both keep their room from one step to the next.
   std::vector<News> _news, _telling;
   // What a trigger overlaps now, before it becomes its `Inside`; kept for its room.
