@@ -23,13 +23,27 @@ PixelRect Spanning(const PixelRect& a, const PixelRect& b) {
   return {left, bottom, right - left, top - bottom};
 }
 
+namespace {
+
+// As `static_cast<int>(std::floor(x))` and `std::ceil`, wherever those are whole numbers that an int holds,
+// but without a call into the C library, which a build for the oldest processors of a family makes of them.
+int Floor(float x) {
+  const int whole = static_cast<int>(x);
+  return static_cast<float>(whole) > x ? whole - 1 : whole;
+}
+
+int Ceil(float x) {
+  const int whole = static_cast<int>(x);
+  return static_cast<float>(whole) < x ? whole + 1 : whole;
+}
+
+}  // namespace
+
 PixelRect ToWindow(const Rect& rect, Vec2 screenSize, const PixelRect& viewport) {
   const float across = static_cast<float>(viewport.Width) / screenSize.X,
               up = static_cast<float>(viewport.Height) / screenSize.Y;
-  const int left = static_cast<int>(std::floor(rect.Min.X * across)) - 1,
-            bottom = static_cast<int>(std::floor(rect.Min.Y * up)) - 1;
-  const int right = static_cast<int>(std::ceil(rect.Max.X * across)) + 1,
-            top = static_cast<int>(std::ceil(rect.Max.Y * up)) + 1;
+  const int left = Floor(rect.Min.X * across) - 1, bottom = Floor(rect.Min.Y * up) - 1;
+  const int right = Ceil(rect.Max.X * across) + 1, top = Ceil(rect.Max.Y * up) + 1;
   return Overlap({viewport.X + left, viewport.Y + bottom, right - left, top - bottom}, viewport);
 }
 
@@ -161,6 +175,8 @@ void PaintedParts::Find(const DrawList& list, const PixelRect& viewport, std::sp
     if (IsEmpty(area)) continue;
     _pieces.assign(1, area);
     for (const PixelRect& earlier : std::span(_areas)) {
+      // The pieces lie within the area.
+      if (IsEmpty(Overlap(area, earlier))) continue;
       _outside.clear();
       for (const PixelRect& piece : _pieces) AddOutside(piece, earlier, _outside);
       _pieces.swap(_outside);
@@ -216,10 +232,10 @@ std::span<const uint32_t> PaintedParts::Near(const Rect& bounds) {
 PixelRect PaintedParts::Drawn(const Rect& bounds) const {
   // A little more on each side, for the rounding of the corners on their way to the window.
   constexpr float Margin = 1e-3f;
-  const int left = static_cast<int>(std::ceil(bounds.Min.X * _across - 0.5f - Margin)),
-            right = static_cast<int>(std::floor(bounds.Max.X * _across - 0.5f + Margin)),
-            bottom = static_cast<int>(std::ceil(bounds.Min.Y * _up - 0.5f - Margin)),
-            top = static_cast<int>(std::floor(bounds.Max.Y * _up - 0.5f + Margin));
+  const int left = Ceil(bounds.Min.X * _across - 0.5f - Margin),
+            right = Floor(bounds.Max.X * _across - 0.5f + Margin),
+            bottom = Ceil(bounds.Min.Y * _up - 0.5f - Margin),
+            top = Floor(bounds.Max.Y * _up - 0.5f + Margin);
   return {_viewport.X + left, _viewport.Y + bottom, right - left + 1, top - bottom + 1};
 }
 
@@ -268,7 +284,8 @@ DrawCommand PaintedParts::Clip(const DrawCommand& call, std::vector<Vertex>& ver
                                std::vector<uint32_t>& indices) {
   DrawCommand clipped = call;
   clipped.FirstIndex = static_cast<uint32_t>(indices.size());
-  // Whether every triangle lies within the parts, so that the call's own run will do.
+  // Whether every triangle so far lies within the parts, so that the call's own run will do as far; it is
+  // copied only once a shape must be cut.
   bool kept = true;
   const uint32_t end = call.FirstIndex + call.IndexCount;
   for (uint32_t corner = call.FirstIndex, next = 0; corner + 2 < end; corner = next) {
@@ -284,13 +301,19 @@ DrawCommand PaintedParts::Clip(const DrawCommand& call, std::vector<Vertex>& ver
                          (_lastHolding < _areas.size() && Holds(_areas[_lastHolding], pixels)) ||
                          InParts(pixels, near = Near(bounds));
     if (inParts) {
+      if (kept) continue;
       for (uint32_t at = corner; at < next; ++at) {
         const uint32_t index = indices[at];
         indices.push_back(index);
       }
       continue;
     }
-    kept = false;
+    if (kept) {
+      kept = false;
+      indices.resize(clipped.FirstIndex + (corner - call.FirstIndex));
+      std::copy_n(indices.begin() + call.FirstIndex, corner - call.FirstIndex,
+                  indices.begin() + clipped.FirstIndex);
+    }
     _shape.clear();
     for (const uint32_t area : near) {
       const Rect& part = _onScreen[area];
@@ -315,11 +338,8 @@ DrawCommand PaintedParts::Clip(const DrawCommand& call, std::vector<Vertex>& ver
       }
     }
   }
+  if (kept) return call;
   clipped.IndexCount = static_cast<uint32_t>(indices.size()) - clipped.FirstIndex;
-  if (kept) {
-    indices.resize(clipped.FirstIndex);
-    return call;
-  }
   return clipped;
 }
 
