@@ -90,21 +90,24 @@ void AddCrossing(std::vector<Vertex>& cut, const Vertex& a, const Vertex& b, boo
   }
 }
 
-// What of a polygon lies on one side of a line across the screen, above or right of it when `keepAbove`, put
+// What of a polygon lies on one side of a line across the screen, above or right of it when `KeepAbove`, put
 // in `cut`; false, leaving `cut` as it was, when all of the polygon does.
-bool CutAt(const std::vector<Vertex>& polygon, std::vector<Vertex>& cut, bool alongY, float at,
-           bool keepAbove) {
-  const auto inside = [&](const Vertex& vertex) {
-    const float along = alongY ? vertex.Y : vertex.X;
-    return keepAbove ? along >= at : along <= at;
+template <bool AlongY, bool KeepAbove>
+bool CutAt(const std::vector<Vertex>& polygon, std::vector<Vertex>& cut, float at) {
+  const auto inside = [at](const Vertex& vertex) {
+    const float along = AlongY ? vertex.Y : vertex.X;
+    return KeepAbove ? along >= at : along <= at;
   };
   if (std::ranges::all_of(polygon, inside)) return false;
   cut.clear();
+  bool wasInside = inside(polygon.front());
   for (size_t corner = 0; corner < polygon.size(); ++corner) {
     const Vertex& a = polygon[corner];
     const Vertex& b = polygon[corner + 1 < polygon.size() ? corner + 1 : 0];
-    if (inside(a)) cut.push_back(a);
-    if (inside(a) != inside(b)) AddCrossing(cut, a, b, alongY, at);
+    const bool isInside = inside(b);
+    if (wasInside) cut.push_back(a);
+    if (wasInside != isInside) AddCrossing(cut, a, b, AlongY, at);
+    wasInside = isInside;
   }
   return true;
 }
@@ -324,12 +327,12 @@ DrawCommand PaintedParts::Clip(const DrawCommand& call, std::vector<Vertex>& ver
         }
       }
       _polygon = _shape;
-      for (const auto& [alongY, at, keepAbove] : {std::tuple{false, part.Min.X, true},
-                                                  {false, part.Max.X, false},
-                                                  {true, part.Min.Y, true},
-                                                  {true, part.Max.Y, false}}) {
-        if (CutAt(_polygon, _cut, alongY, at, keepAbove)) _polygon.swap(_cut);
-      }
+      // A corner that a cut makes lies within the shape's bounds, so a side of the part that the bounds lie
+      // within cuts nothing.
+      if (bounds.Min.X < part.Min.X && CutAt<false, true>(_polygon, _cut, part.Min.X)) _polygon.swap(_cut);
+      if (bounds.Max.X > part.Max.X && CutAt<false, false>(_polygon, _cut, part.Max.X)) _polygon.swap(_cut);
+      if (bounds.Min.Y < part.Min.Y && CutAt<true, true>(_polygon, _cut, part.Min.Y)) _polygon.swap(_cut);
+      if (bounds.Max.Y > part.Max.Y && CutAt<true, false>(_polygon, _cut, part.Max.Y)) _polygon.swap(_cut);
       if (_polygon.size() < 3) continue;
       const auto first = static_cast<uint32_t>(vertices.size());
       vertices.insert(vertices.end(), _polygon.begin(), _polygon.end());
