@@ -150,7 +150,7 @@ Rect CommandBounds(std::span<const Vertex> vertices, std::span<const uint32_t> i
   if (command.IndexCount == 0) return {};
   const std::span own = indices.subspan(command.FirstIndex, command.IndexCount);
   Rect bounds = Around(vertices[own.front()]);
-  for (const uint32_t index : own) bounds = Joined(bounds, Around(vertices[index]));
+  for (const uint32_t index : own) bounds = bounds.Including({vertices[index].X, vertices[index].Y});
   return bounds.Intersection(ClipRect(command.Clip));
 }
 
