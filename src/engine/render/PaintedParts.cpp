@@ -71,15 +71,16 @@ int64_t Pixels(const PixelRect& rect) { return int64_t{rect.Width} * rect.Height
 // Adds where an edge crosses a line across the screen, its attributes interpolated as the rasteriser would,
 // worked out the same way whichever way round the edge runs, so that the pieces on either side of the line
 // meet. It is made in its place in `cut`, which the next cut reads whole.
-void AddCrossing(std::vector<Vertex>& cut, const Vertex& a, const Vertex& b, bool alongY, float at) {
+template <bool AlongY>
+void AddCrossing(std::vector<Vertex>& cut, const Vertex& a, const Vertex& b, float at) {
   const bool turned = std::pair{b.X, b.Y} < std::pair{a.X, a.Y};
   const Vertex& from = turned ? b : a;
   const Vertex& to = turned ? a : b;
-  const float start = alongY ? from.Y : from.X, end = alongY ? to.Y : to.X;
+  const float start = AlongY ? from.Y : from.X, end = AlongY ? to.Y : to.X;
   const float share = (at - start) / (end - start);
   Vertex& crossing = cut.emplace_back(from);
-  crossing.X = alongY ? std::lerp(from.X, to.X, share) : at;
-  crossing.Y = alongY ? at : std::lerp(from.Y, to.Y, share);
+  crossing.X = AlongY ? std::lerp(from.X, to.X, share) : at;
+  crossing.Y = AlongY ? at : std::lerp(from.Y, to.Y, share);
   crossing.U = std::lerp(from.U, to.U, share);
   crossing.V = std::lerp(from.V, to.V, share);
   for (size_t channel = 0; channel < crossing.Tint.size(); ++channel) {
@@ -106,7 +107,7 @@ bool CutAt(const std::vector<Vertex>& polygon, std::vector<Vertex>& cut, float a
     const Vertex& b = polygon[corner + 1 < polygon.size() ? corner + 1 : 0];
     const bool isInside = inside(b);
     if (wasInside) cut.push_back(a);
-    if (wasInside != isInside) AddCrossing(cut, a, b, AlongY, at);
+    if (wasInside != isInside) AddCrossing<AlongY>(cut, a, b, at);
     wasInside = isInside;
   }
   return true;
