@@ -33,30 +33,44 @@ float Growth(const Rect& a, const Rect& b) { return Area(Joined(a, b)) - Area(a)
 
 void DamagedArea::Add(const Rect& rect) {
   if (IsEmpty(rect)) return;
-  // Growth() of each, in a loop of its own that the compiler can do four at a time; the same figures.
+  const size_t count = _rects.size();
   std::array<float, MostGathered> growths;
   const float own = Area(rect);
-  for (size_t i = 0; i < _rects.size(); ++i) {
-    const Rect& kept = _rects[i];
-    const float width = std::max(std::max(kept.Max.X, rect.Min.X), rect.Max.X) -
-                        std::min(std::min(kept.Min.X, rect.Min.X), rect.Max.X);
-    const float height = std::max(std::max(kept.Max.Y, rect.Min.Y), rect.Max.Y) -
-                         std::min(std::min(kept.Min.Y, rect.Min.Y), rect.Max.Y);
-    growths[i] = width * height - Area(kept) - own;
+  for (size_t i = 0; i < count; ++i) {
+    const float width = std::max(std::max(_sides.Right[i], rect.Min.X), rect.Max.X) -
+                        std::min(std::min(_sides.Left[i], rect.Min.X), rect.Max.X);
+    const float height = std::max(std::max(_sides.Top[i], rect.Min.Y), rect.Max.Y) -
+                         std::min(std::min(_sides.Bottom[i], rect.Min.Y), rect.Max.Y);
+    growths[i] = width * height - _sides.Area[i] - own;
   }
+  // The least, four at a time, and then the earliest that gives it.
+  constexpr float None = std::numeric_limits<float>::infinity();
+  std::array<float, 4> lanes = {None, None, None, None};
+  size_t i = 0;
+  for (; i + lanes.size() <= count; i += lanes.size()) {
+    for (size_t lane = 0; lane < lanes.size(); ++lane) lanes[lane] = std::min(lanes[lane], growths[i + lane]);
+  }
+  float least = std::min(std::min(lanes[0], lanes[1]), std::min(lanes[2], lanes[3]));
+  for (; i < count; ++i) least = std::min(least, growths[i]);
   size_t best = 0;
-  float least = std::numeric_limits<float>::infinity();
-  for (size_t i = 0; i < _rects.size(); ++i) {
-    if (growths[i] < least) {
-      least = growths[i];
-      best = i;
-    }
+  if (least != None) {
+    while (growths[best] != least) ++best;
   }
-  if (least <= 0 || _rects.size() == MostGathered) {
-    _rects[best] = Joined(_rects[best], rect);
+  if (least <= 0 || count == MostGathered) {
+    Place(best, Joined(_rects[best], rect));
     return;
   }
   _rects.push_back(rect);
+  Place(count, rect);
+}
+
+void DamagedArea::Place(size_t at, const Rect& rect) {
+  _rects[at] = rect;
+  _sides.Left[at] = rect.Min.X;
+  _sides.Bottom[at] = rect.Min.Y;
+  _sides.Right[at] = rect.Max.X;
+  _sides.Top[at] = rect.Max.Y;
+  _sides.Area[at] = Area(rect);
 }
 
 void DamagedArea::Settle(size_t most) {
@@ -122,7 +136,7 @@ void DamagedArea::Settle(size_t most) {
   }
   size_t kept = 0;
   for (size_t i = 0; i < count; ++i) {
-    if (there[i]) rects[kept++] = rects[i];
+    if (there[i]) Place(kept++, rects[i]);
   }
   rects.resize(kept);
 }
@@ -136,7 +150,7 @@ Rect CommandBounds(std::span<const Vertex> vertices, std::span<const uint32_t> i
   if (command.IndexCount == 0) return {};
   const std::span own = indices.subspan(command.FirstIndex, command.IndexCount);
   Rect bounds = Around(vertices[own.front()]);
-  for (const uint32_t index : own) bounds = Joined(bounds, Around(vertices[index]));
+  for (const uint32_t index : own) bounds = bounds.Including({vertices[index].X, vertices[index].Y});
   return bounds.Intersection(ClipRect(command.Clip));
 }
 

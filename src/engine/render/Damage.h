@@ -26,7 +26,15 @@ class DamagedArea {
   std::span<const Rect> Rectangles() const { return _rects; }
 
  private:
+  // The rectangles' sides and areas, each in a row of its own, so that `Add` weighs several at once.
+  struct Sides {
+    std::array<float, MostGathered> Left, Bottom, Right, Top, Area;
+  };
+
+  void Place(size_t at, const Rect& rect);
+
   std::vector<Rect> _rects;
+  Sides _sides{};
 };
 
 // Where one frame's draw list paints differently from the last one it was given, so that the picture left

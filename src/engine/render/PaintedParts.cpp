@@ -23,13 +23,27 @@ PixelRect Spanning(const PixelRect& a, const PixelRect& b) {
   return {left, bottom, right - left, top - bottom};
 }
 
+namespace {
+
+// As `static_cast<int>(std::floor(x))` and `std::ceil`, wherever those are whole numbers that an int holds,
+// but without a call into the C library, which a build for the oldest processors of a family makes of them.
+int Floor(float x) {
+  const int whole = static_cast<int>(x);
+  return static_cast<float>(whole) > x ? whole - 1 : whole;
+}
+
+int Ceil(float x) {
+  const int whole = static_cast<int>(x);
+  return static_cast<float>(whole) < x ? whole + 1 : whole;
+}
+
+}  // namespace
+
 PixelRect ToWindow(const Rect& rect, Vec2 screenSize, const PixelRect& viewport) {
   const float across = static_cast<float>(viewport.Width) / screenSize.X,
               up = static_cast<float>(viewport.Height) / screenSize.Y;
-  const int left = static_cast<int>(std::floor(rect.Min.X * across)) - 1,
-            bottom = static_cast<int>(std::floor(rect.Min.Y * up)) - 1;
-  const int right = static_cast<int>(std::ceil(rect.Max.X * across)) + 1,
-            top = static_cast<int>(std::ceil(rect.Max.Y * up)) + 1;
+  const int left = Floor(rect.Min.X * across) - 1, bottom = Floor(rect.Min.Y * up) - 1;
+  const int right = Ceil(rect.Max.X * across) + 1, top = Ceil(rect.Max.Y * up) + 1;
   return Overlap({viewport.X + left, viewport.Y + bottom, right - left, top - bottom}, viewport);
 }
 
@@ -57,15 +71,16 @@ int64_t Pixels(const PixelRect& rect) { return int64_t{rect.Width} * rect.Height
 // Adds where an edge crosses a line across the screen, its attributes interpolated as the rasteriser would,
 // worked out the same way whichever way round the edge runs, so that the pieces on either side of the line
 // meet. It is made in its place in `cut`, which the next cut reads whole.
-void AddCrossing(std::vector<Vertex>& cut, const Vertex& a, const Vertex& b, bool alongY, float at) {
+template <bool AlongY>
+void AddCrossing(std::vector<Vertex>& cut, const Vertex& a, const Vertex& b, float at) {
   const bool turned = std::pair{b.X, b.Y} < std::pair{a.X, a.Y};
   const Vertex& from = turned ? b : a;
   const Vertex& to = turned ? a : b;
-  const float start = alongY ? from.Y : from.X, end = alongY ? to.Y : to.X;
+  const float start = AlongY ? from.Y : from.X, end = AlongY ? to.Y : to.X;
   const float share = (at - start) / (end - start);
   Vertex& crossing = cut.emplace_back(from);
-  crossing.X = alongY ? std::lerp(from.X, to.X, share) : at;
-  crossing.Y = alongY ? at : std::lerp(from.Y, to.Y, share);
+  crossing.X = AlongY ? std::lerp(from.X, to.X, share) : at;
+  crossing.Y = AlongY ? at : std::lerp(from.Y, to.Y, share);
   crossing.U = std::lerp(from.U, to.U, share);
   crossing.V = std::lerp(from.V, to.V, share);
   for (size_t channel = 0; channel < crossing.Tint.size(); ++channel) {
@@ -76,21 +91,24 @@ void AddCrossing(std::vector<Vertex>& cut, const Vertex& a, const Vertex& b, boo
   }
 }
 
-// What of a polygon lies on one side of a line across the screen, above or right of it when `keepAbove`, put
+// What of a polygon lies on one side of a line across the screen, above or right of it when `KeepAbove`, put
 // in `cut`; false, leaving `cut` as it was, when all of the polygon does.
-bool CutAt(const std::vector<Vertex>& polygon, std::vector<Vertex>& cut, bool alongY, float at,
-           bool keepAbove) {
-  const auto inside = [&](const Vertex& vertex) {
-    const float along = alongY ? vertex.Y : vertex.X;
-    return keepAbove ? along >= at : along <= at;
+template <bool AlongY, bool KeepAbove>
+bool CutAt(const std::vector<Vertex>& polygon, std::vector<Vertex>& cut, float at) {
+  const auto inside = [at](const Vertex& vertex) {
+    const float along = AlongY ? vertex.Y : vertex.X;
+    return KeepAbove ? along >= at : along <= at;
   };
   if (std::ranges::all_of(polygon, inside)) return false;
   cut.clear();
+  bool wasInside = inside(polygon.front());
   for (size_t corner = 0; corner < polygon.size(); ++corner) {
     const Vertex& a = polygon[corner];
     const Vertex& b = polygon[corner + 1 < polygon.size() ? corner + 1 : 0];
-    if (inside(a)) cut.push_back(a);
-    if (inside(a) != inside(b)) AddCrossing(cut, a, b, alongY, at);
+    const bool isInside = inside(b);
+    if (wasInside) cut.push_back(a);
+    if (wasInside != isInside) AddCrossing<AlongY>(cut, a, b, at);
+    wasInside = isInside;
   }
   return true;
 }
@@ -161,6 +179,8 @@ void PaintedParts::Find(const DrawList& list, const PixelRect& viewport, std::sp
     if (IsEmpty(area)) continue;
     _pieces.assign(1, area);
     for (const PixelRect& earlier : std::span(_areas)) {
+      // The pieces lie within the area.
+      if (IsEmpty(Overlap(area, earlier))) continue;
       _outside.clear();
       for (const PixelRect& piece : _pieces) AddOutside(piece, earlier, _outside);
       _pieces.swap(_outside);
@@ -216,10 +236,10 @@ std::span<const uint32_t> PaintedParts::Near(const Rect& bounds) {
 PixelRect PaintedParts::Drawn(const Rect& bounds) const {
   // A little more on each side, for the rounding of the corners on their way to the window.
   constexpr float Margin = 1e-3f;
-  const int left = static_cast<int>(std::ceil(bounds.Min.X * _across - 0.5f - Margin)),
-            right = static_cast<int>(std::floor(bounds.Max.X * _across - 0.5f + Margin)),
-            bottom = static_cast<int>(std::ceil(bounds.Min.Y * _up - 0.5f - Margin)),
-            top = static_cast<int>(std::floor(bounds.Max.Y * _up - 0.5f + Margin));
+  const int left = Ceil(bounds.Min.X * _across - 0.5f - Margin),
+            right = Floor(bounds.Max.X * _across - 0.5f + Margin),
+            bottom = Ceil(bounds.Min.Y * _up - 0.5f - Margin),
+            top = Floor(bounds.Max.Y * _up - 0.5f + Margin);
   return {_viewport.X + left, _viewport.Y + bottom, right - left + 1, top - bottom + 1};
 }
 
@@ -268,7 +288,8 @@ DrawCommand PaintedParts::Clip(const DrawCommand& call, std::vector<Vertex>& ver
                                std::vector<uint32_t>& indices) {
   DrawCommand clipped = call;
   clipped.FirstIndex = static_cast<uint32_t>(indices.size());
-  // Whether every triangle lies within the parts, so that the call's own run will do.
+  // Whether every triangle so far lies within the parts, so that the call's own run will do as far; it is
+  // copied only once a shape must be cut.
   bool kept = true;
   const uint32_t end = call.FirstIndex + call.IndexCount;
   for (uint32_t corner = call.FirstIndex, next = 0; corner + 2 < end; corner = next) {
@@ -284,13 +305,19 @@ DrawCommand PaintedParts::Clip(const DrawCommand& call, std::vector<Vertex>& ver
                          (_lastHolding < _areas.size() && Holds(_areas[_lastHolding], pixels)) ||
                          InParts(pixels, near = Near(bounds));
     if (inParts) {
+      if (kept) continue;
       for (uint32_t at = corner; at < next; ++at) {
         const uint32_t index = indices[at];
         indices.push_back(index);
       }
       continue;
     }
-    kept = false;
+    if (kept) {
+      kept = false;
+      indices.resize(clipped.FirstIndex + (corner - call.FirstIndex));
+      std::copy_n(indices.begin() + call.FirstIndex, corner - call.FirstIndex,
+                  indices.begin() + clipped.FirstIndex);
+    }
     _shape.clear();
     for (const uint32_t area : near) {
       const Rect& part = _onScreen[area];
@@ -301,12 +328,12 @@ DrawCommand PaintedParts::Clip(const DrawCommand& call, std::vector<Vertex>& ver
         }
       }
       _polygon = _shape;
-      for (const auto& [alongY, at, keepAbove] : {std::tuple{false, part.Min.X, true},
-                                                  {false, part.Max.X, false},
-                                                  {true, part.Min.Y, true},
-                                                  {true, part.Max.Y, false}}) {
-        if (CutAt(_polygon, _cut, alongY, at, keepAbove)) _polygon.swap(_cut);
-      }
+      // A corner that a cut makes lies within the shape's bounds, so a side of the part that the bounds lie
+      // within cuts nothing.
+      if (bounds.Min.X < part.Min.X && CutAt<false, true>(_polygon, _cut, part.Min.X)) _polygon.swap(_cut);
+      if (bounds.Max.X > part.Max.X && CutAt<false, false>(_polygon, _cut, part.Max.X)) _polygon.swap(_cut);
+      if (bounds.Min.Y < part.Min.Y && CutAt<true, true>(_polygon, _cut, part.Min.Y)) _polygon.swap(_cut);
+      if (bounds.Max.Y > part.Max.Y && CutAt<true, false>(_polygon, _cut, part.Max.Y)) _polygon.swap(_cut);
       if (_polygon.size() < 3) continue;
       const auto first = static_cast<uint32_t>(vertices.size());
       vertices.insert(vertices.end(), _polygon.begin(), _polygon.end());
@@ -315,11 +342,8 @@ DrawCommand PaintedParts::Clip(const DrawCommand& call, std::vector<Vertex>& ver
       }
     }
   }
+  if (kept) return call;
   clipped.IndexCount = static_cast<uint32_t>(indices.size()) - clipped.FirstIndex;
-  if (kept) {
-    indices.resize(clipped.FirstIndex);
-    return call;
-  }
   return clipped;
 }
 

@@ -4,18 +4,6 @@
 #include <utility>
 
 namespace engine {
-namespace {
-
-// The bits of the bands from `first` to `last`, all together.
-void Gather(std::span<const uint64_t> bands, size_t words, int first, int last, std::vector<uint64_t>& out) {
-  for (size_t word = 0; word < words; ++word) {
-    uint64_t bits = 0;
-    for (int band = first; band <= last; ++band) bits |= bands[static_cast<size_t>(band) * words + word];
-    out[word] = bits;
-  }
-}
-
-}  // namespace
 
 std::pair<int, int> PartGrid::Bands(float low, float high, int origin, int count) {
   const float last = static_cast<float>(count * BandPixels - 1);
@@ -38,8 +26,7 @@ void PartGrid::Fill(const PixelRect& viewport, std::span<const PixelRect> rects)
   _words = (rects.size() + 63) / 64;
   _acrossBands.assign(static_cast<size_t>(_columns) * _words, 0);
   _upBands.assign(static_cast<size_t>(_rows) * _words, 0);
-  _across.resize(_words);
-  _up.resize(_words);
+  _near.resize(rects.size());
   for (size_t i = 0; i < rects.size(); ++i) {
     const PixelRect& rect = rects[i];
     if (rect.Width <= 0 || rect.Height <= 0) continue;
@@ -55,14 +42,17 @@ void PartGrid::Fill(const PixelRect& viewport, std::span<const PixelRect> rects)
 std::span<const uint32_t> PartGrid::Near(float left, float bottom, float right, float top) {
   const auto [firstColumn, lastColumn] = Bands(left, right, _viewport.X, _columns);
   const auto [firstRow, lastRow] = Bands(bottom, top, _viewport.Y, _rows);
-  Gather(_acrossBands, _words, firstColumn, lastColumn, _across);
-  Gather(_upBands, _words, firstRow, lastRow, _up);
-  _near.clear();
+  size_t found = 0;
   for (size_t word = 0; word < _words; ++word) {
-    for (uint64_t bits = _across[word] & _up[word]; bits != 0; bits &= bits - 1)
-      _near.push_back(static_cast<uint32_t>(word * 64 + static_cast<size_t>(std::countr_zero(bits))));
+    uint64_t across = 0, up = 0;
+    for (int band = firstColumn; band <= lastColumn; ++band)
+      across |= _acrossBands[static_cast<size_t>(band) * _words + word];
+    for (int band = firstRow; band <= lastRow; ++band)
+      up |= _upBands[static_cast<size_t>(band) * _words + word];
+    for (uint64_t bits = across & up; bits != 0; bits &= bits - 1)
+      _near[found++] = static_cast<uint32_t>(word * 64 + static_cast<size_t>(std::countr_zero(bits)));
   }
-  return _near;
+  return std::span(_near).first(found);
 }
 
 }  // namespace engine

@@ -34,8 +34,7 @@ class PartGrid {
   size_t _words = 0;
   std::vector<uint64_t> _acrossBands;
   std::vector<uint64_t> _upBands;
-  std::vector<uint64_t> _across;
-  std::vector<uint64_t> _up;
+  // Room for every rectangle, of which `Near` gives the first it found.
   std::vector<uint32_t> _near;
 };
 
