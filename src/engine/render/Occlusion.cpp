@@ -65,9 +65,29 @@ bool IsCoveringQuad(const DrawList& list, const DrawCommand& command, uint32_t a
 // A quad smaller than this, in window pixels, hides too little to be worth looking for what lies beneath it.
 constexpr int LeastOccluderPixels = 1024;
 // How far beyond a quad's texture coordinates its pixels may read, in texels: a pixel at its edge reads the
-// texels beside it, and the smaller level of the texture reads them in pairs.
-constexpr float FilterReach = 4;
+// texels beside it, and where a pixel spans more than a texel or so, the smaller level of the texture, whose
+// texels stand for pairs of them.
+constexpr float NearReach = 1;
+constexpr float SmallerLevelReach = 4;
+constexpr float MostTexelsAPixelNear = 1.25F;
 constexpr int BandRows = 32;
+
+bool Holds(const PixelRect& over, const Rect& bounds) {
+  return bounds.Min.X >= static_cast<float>(over.X) && bounds.Min.Y >= static_cast<float>(over.Y) &&
+         bounds.Max.X <= static_cast<float>(over.X + over.Width) &&
+         bounds.Max.Y <= static_cast<float>(over.Y + over.Height);
+}
+
+void AddToBands(std::vector<std::vector<uint32_t>>& bands, const PixelRect& over, uint32_t occluder) {
+  const int last = std::min((over.Y + over.Height) / BandRows, static_cast<int>(bands.size()) - 1);
+  for (int band = std::max(over.Y / BandRows, 0); band <= last; ++band) {
+    bands[static_cast<size_t>(band)].push_back(occluder);
+  }
+}
+
+size_t BandOf(const std::vector<std::vector<uint32_t>>& bands, float y) {
+  return static_cast<size_t>(std::clamp(y / BandRows, 0.0F, static_cast<float>(bands.size() - 1)));
+}
 
 // Where `value` of one coordinate falls along a side whose two ends have `from` and `to` of it.
 float Along(float fromPlace, float toPlace, float from, float to, float value) {
@@ -76,7 +96,7 @@ float Along(float fromPlace, float toPlace, float from, float to, float value) {
 
 // The part of the quad, in the list's pixels, that paints wholly opaque texels however they are filtered.
 std::optional<Rect> OpaquePart(const std::array<const Vertex*, 4>& corners, const DrawCommand& call,
-                               const OpaqueTest& opaque) {
+                               Vec2 scale, const OpaqueTest& opaque) {
   const Vertex& one = *corners[0];
   const Vertex& opposite = *corners[2];
   for (const Vertex* corner : corners) {
@@ -96,9 +116,11 @@ std::optional<Rect> OpaquePart(const std::array<const Vertex*, 4>& corners, cons
   const Texture& texture = *call.Textures[one.Slot];
   if (opaque(texture)) return bounds;
   const Rect read = Rect{{one.U, one.V}, {one.U, one.V}}.Including({opposite.U, opposite.V});
+  const bool near = read.Width() <= MostTexelsAPixelNear * bounds.Width() * scale.X &&
+                    read.Height() <= MostTexelsAPixelNear * bounds.Height() * scale.Y;
+  const Vec2 reach = Vec2{1, 1} * (near ? NearReach : SmallerLevelReach);
   std::optional<Rect> largest;
   for (const Rect& texels : texture.OpaqueTexels) {
-    const Vec2 reach{FilterReach, FilterReach};
     const Rect both = read.Intersection({texels.Min + reach, texels.Max - reach});
     if (both.Width() < 0 || both.Height() < 0 || (both.Width() == 0 && read.Width() > 0) ||
         (both.Height() == 0 && read.Height() > 0))
@@ -144,7 +166,7 @@ void Occluders::Find(std::span<const DrawCommand> calls, std::span<const Vertex>
                      const OpaqueTest& opaque) {
   _found.clear();
   _scale = {static_cast<float>(viewport.Width) / screen.X, static_cast<float>(viewport.Height) / screen.Y};
-  _bands.assign(static_cast<size_t>(viewport.Height / BandRows + 1), {});
+  _all.assign(static_cast<size_t>(viewport.Height / BandRows + 1), {});
   const Rect window{{0, 0}, {static_cast<float>(viewport.Width), static_cast<float>(viewport.Height)}};
   for (size_t at = 0; at < calls.size(); ++at) {
     const DrawCommand& call = calls[at];
@@ -165,7 +187,7 @@ void Occluders::Find(std::span<const DrawCommand> calls, std::span<const Vertex>
       if (!corners) continue;
       const Rect bounds = Around(*(*corners)[0], *(*corners)[2]);
       if (bounds.Width() * bounds.Height() * _scale.X * _scale.Y < LeastOccluderPixels) continue;
-      const std::optional<Rect> part = OpaquePart(*corners, call, opaque);
+      const std::optional<Rect> part = OpaquePart(*corners, call, _scale, opaque);
       if (!part) continue;
       const Rect shown = Rect{part->Min * _scale, part->Max * _scale}.Intersection(scissor);
       // The pixels whose middles lie within: whole ones, within the quad and its scissor.
@@ -173,8 +195,10 @@ void Occluders::Find(std::span<const DrawCommand> calls, std::span<const Vertex>
           static_cast<int>(std::ceil(shown.Min.X)), static_cast<int>(std::ceil(shown.Min.Y)),
           static_cast<int>(std::floor(shown.Max.X)) - static_cast<int>(std::ceil(shown.Min.X)),
           static_cast<int>(std::floor(shown.Max.Y)) - static_cast<int>(std::ceil(shown.Min.Y))};
-      if (pixels.Width > 0 && pixels.Height > 0 && pixels.Width * pixels.Height >= LeastOccluderPixels)
+      if (pixels.Width > 0 && pixels.Height > 0 && pixels.Width * pixels.Height >= LeastOccluderPixels) {
+        AddToBands(_all, pixels, static_cast<uint32_t>(_found.size()));
         _found.push_back({at, pixels});
+      }
       first += 3;
     }
   }
@@ -182,6 +206,7 @@ void Occluders::Find(std::span<const DrawCommand> calls, std::span<const Vertex>
 
 void Occluders::Hide(std::span<DrawCommand> calls, std::span<const Vertex> vertices,
                      std::vector<uint32_t>& indices) {
+  _bands.assign(_all.size(), {});
   size_t unseen = _found.size();
   bool any = false;
   for (size_t at = calls.size(); at-- > 0;) {
@@ -213,14 +238,18 @@ void Occluders::Hide(std::span<DrawCommand> calls, std::span<const Vertex> verti
     }
     // What this call covers hides what the calls before it draw.
     for (; unseen > 0 && _found[unseen - 1].Call == at; --unseen) {
-      const PixelRect& over = _found[unseen - 1].Pixels;
-      const int last = std::min((over.Y + over.Height) / BandRows, static_cast<int>(_bands.size()) - 1);
-      for (int band = std::max(over.Y / BandRows, 0); band <= last; ++band) {
-        _bands[static_cast<size_t>(band)].push_back(static_cast<uint32_t>(unseen - 1));
-      }
+      AddToBands(_bands, _found[unseen - 1].Pixels, static_cast<uint32_t>(unseen - 1));
       any = true;
     }
   }
+}
+
+bool Occluders::Hides(size_t call, const Rect& bounds) const {
+  if (_found.empty()) return false;
+  const Rect pixels{bounds.Min * _scale, bounds.Max * _scale};
+  return std::ranges::any_of(_all[BandOf(_all, pixels.Min.Y)], [&](uint32_t occluder) {
+    return _found[occluder].Call > call && Holds(_found[occluder].Pixels, pixels);
+  });
 }
 
 }  // namespace engine

@@ -37,6 +37,8 @@ class Occluders {
             std::span<const uint32_t> indices, Vec2 screen, const PixelRect& viewport,
             const OpaqueTest& opaque);
   void Hide(std::span<DrawCommand> calls, std::span<const Vertex> vertices, std::vector<uint32_t>& indices);
+  // Whether a later call than `call` paints over all that lies within `bounds`, in the list's pixels.
+  bool Hides(size_t call, const Rect& bounds) const;
 
   // The rectangles of window pixels found, whole pixels within each quad, in the order of their calls.
   struct Occluder {
@@ -47,10 +49,11 @@ class Occluders {
 
  private:
   std::vector<Occluder> _found;
-  // For each band of window rows, the occluders of the calls seen so far that reach into it.
+  // For each band of window rows, the occluders that reach into it: all of them, and in `Hide` those of the
+  // calls seen so far.
+  std::vector<std::vector<uint32_t>> _all;
   std::vector<std::vector<uint32_t>> _bands;
   Vec2 _scale;
-  Vec2 _offset;
 };
 
 }  // namespace engine

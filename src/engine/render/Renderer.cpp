@@ -228,7 +228,8 @@ bool Renderer::TexturesAreCurrent(const DrawList& list, DrawStart start) const {
 // is not known.
 Renderer::Repainting Renderer::Repaint(const DrawList& list, DrawStart start, const PixelRect& viewport,
                                        int backBufferAge) {
-  DamagedArea changed = _damage.Compare(list, start);
+  DamagedArea changed =
+      _damage.Compare(list, start, viewport, [this](const Texture& texture) { return Opaque(texture); });
   const bool texturesKept = TexturesAreCurrent(list, start);
   if (!texturesKept || viewport != _shownViewport) {
     changed = {};
@@ -289,6 +290,12 @@ void Renderer::Paint(const DrawList& list, DrawStart start, const PixelRect& vie
     for (DrawCommand& call : calls) call = _parts.Clip(call, _sentVertices, _sentIndices);
   }
   _occluders.Hide(calls, _sentVertices, _sentIndices);
+  // A texture is uploaded even where all that it draws is hidden, or it would count as new in every frame.
+  for (const DrawCommand& call : calls) {
+    if (call.IndexCount > 0) continue;
+    for (int slot = 0; slot < call.TextureCount; ++slot)
+      _textures[call.Textures[slot]->Key].Bind(*call.Textures[slot]);
+  }
   _vertices.Fill(std::as_bytes(std::span(_sentVertices)));
   _indices.Fill(std::as_bytes(std::span(_sentIndices)));
   // What lies hidden beneath, and the commands that the still picture stands for, mark the stencil first.
