@@ -113,8 +113,8 @@ class BuildContentTest(unittest.TestCase):
     def test_an_opaque_middle_is_found_within_the_sprite(self):
         self.build({"art/ui/a.svg": sheet(
             '<symbol id="card" viewBox="0 0 40 40"><rect x="4" y="6" width="32" height="28" fill="red"/></symbol>',
-            '<symbol id="ring" viewBox="0 0 40 40"><path fill-rule="evenodd" fill="red" d="M0 0H40V40H0Z M10 10H30V30H10Z"/>'
-            '</symbol>', block("chip", 12, 12))})
+            '<symbol id="ring" viewBox="0 0 40 40">'
+            '<path fill-rule="evenodd" fill="red" d="M0 0H40V40H0Z M10 10H30V30H10Z"/></symbol>', block("chip", 12, 12))})
         sprites = self.read_json("sprites.json")
         x, y = sprites["card"]["Rect"][:2]
         self.assertEqual(sprites["card"]["Opaque"], [x + 4, y + 6, 32, 28])

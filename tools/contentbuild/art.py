@@ -41,7 +41,8 @@ def build(source_dir, files, cache):
             return cache.get(digest(atlas_code, atlas.size, atlas.border, layout), lambda: paint(atlas, pngs))
 
         def find_opaque(sprite):
-            found = cache.get(digest(atlas_code, "opaque", pngs[sprite]), lambda: json.dumps(opaque_inside(pngs[sprite])).encode())
+            png = pngs[sprite]
+            found = cache.get(digest(atlas_code, "opaque", png), lambda: json.dumps(opaque_inside(png)).encode())
             return json.loads(found)
 
         pngs = dict(zip(sprites, pool.map(draw, sprites)))

@@ -93,19 +93,21 @@ def opaque_inside(png):
         gaps_right = np.flatnonzero(~alpha[row, middle_x:])
         left[row] = gaps_left[-1] + 1 if gaps_left.size else 0
         right[row] = middle_x + gaps_right[0] - 1 if gaps_right.size else width - 1
+    # From each top row upwards of the middle, the rows below it that the run of all of them goes through.
     best, found = 0, None
     for top in range(middle_y, -1, -1):
         if right[top] < 0:
             break
         lefts = np.maximum.accumulate(left[top:])
         rights = np.minimum.accumulate(right[top:])
-        rows = np.flatnonzero(rights < 0)
-        end = rows[0] if rows.size else height - top
+        broken = np.flatnonzero(rights < 0)
+        end = broken[0] if broken.size else height - top
         areas = (rights[:end] - lefts[:end] + 1) * np.arange(1, end + 1)
         areas[: middle_y - top] = 0
         if areas.size and areas.max() > best:
-            bottom = int(areas.argmax())
-            best, found = int(areas.max()), [int(lefts[bottom]), top, int(rights[bottom] - lefts[bottom] + 1), bottom + 1]
+            rows = int(areas.argmax())
+            best = int(areas.max())
+            found = [int(lefts[rows]), top, int(rights[rows] - lefts[rows] + 1), rows + 1]
     return found
 
 
