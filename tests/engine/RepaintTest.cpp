@@ -344,5 +344,25 @@ TEST_F(RepaintTest, ChangesBeneathAnOpaqueScreenShowNothing) {
   EXPECT_FALSE(renderer.DrawFrame(Whole, 1));
 }
 
+// A picture of another texture beneath the opaque middle of a later one is not drawn, and its changes there
+// paint nothing; beneath a translucent one they show again.
+TEST_F(RepaintTest, WhatAnOpaquePictureCoversIsNeitherDrawnNorPaintedAgain) {
+  const auto beneath = Square({0, 0}, 1, 0xFFFFFF);
+  beneath->Sprite = Sprite("Donut_1");
+  const auto cover = Square({0, 0}, 6, 0x0000FF);
+  cover->SortingOrder = 1;
+  Renderer renderer;
+  ASSERT_TRUE(renderer.DrawFrame(Whole, 1));
+  EXPECT_EQ(renderer.DrawCalls(), 1);
+  beneath->Object().SetPosition({1, 1, 0});
+  EXPECT_FALSE(renderer.DrawFrame(Whole, 1));
+  cover->Color = Color::Hex(0x0000FF).WithAlpha(0.5F);
+  ASSERT_TRUE(renderer.DrawFrame(Whole, 1));
+  Scribble();
+  beneath->Object().SetPosition({-1, -1, 0});
+  ASSERT_TRUE(renderer.DrawFrame(Whole, 1));
+  ExpectAsAWholeFrameBesideTheCorner(renderer);
+}
+
 }  // namespace
 }  // namespace engine

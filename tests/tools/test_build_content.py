@@ -110,6 +110,18 @@ class BuildContentTest(unittest.TestCase):
             self.assertEqual([corner % 2 for corner in sprites[name]["Rect"][:2]], [0, 0], name)
             self.assertEqual(self.colours(sprites[name], margin=2), {colour}, name)
 
+    def test_an_opaque_middle_is_found_within_the_sprite(self):
+        self.build({"art/ui/a.svg": sheet(
+            '<symbol id="card" viewBox="0 0 40 40"><rect x="4" y="6" width="32" height="28" fill="red"/></symbol>',
+            '<symbol id="ring" viewBox="0 0 40 40">'
+            '<path fill-rule="evenodd" fill="red" d="M0 0H40V40H0Z M10 10H30V30H10Z"/></symbol>', block("chip", 12, 12))})
+        sprites = self.read_json("sprites.json")
+        x, y = sprites["card"]["Rect"][:2]
+        self.assertEqual(sprites["card"]["Opaque"], [x + 4, y + 6, 32, 28])
+        # Nothing is hidden by a sprite whose middle shows through, or by one too small to be worth it.
+        self.assertNotIn("Opaque", sprites["ring"])
+        self.assertNotIn("Opaque", sprites["chip"])
+
     def test_clear_pixels_take_the_colour_next_to_them(self):
         self.build({"art/ui/a.svg": sheet(block("dot").replace("0 0 8 8", "0 0 16 16"))})
         self.assertEqual(self.picture(self.read_json("sprites.json")["dot"]).getpixel((8, 8)), (255, 0, 0, 0))

@@ -5,7 +5,7 @@ import os
 from collections import defaultdict
 from concurrent.futures import ThreadPoolExecutor
 
-from .atlas import paint, plan_atlases, plan_shared
+from .atlas import opaque_inside, paint, plan_atlases, plan_shared
 from .cache import code_digest, digest
 from .errors import ContentError
 from .files import read_text
@@ -14,6 +14,8 @@ from .sheet import read_sheet
 
 BUDGET_MIB = 96
 ICON_SPRITE = "window_icon"
+# The least width and height of an opaque middle that is worth recording.
+OPAQUE_SIDE = 16
 
 
 def build(source_dir, files, cache):
@@ -38,10 +40,16 @@ def build(source_dir, files, cache):
             layout = [(sprite.svg, x, y) for sprite, x, y in atlas.places]
             return cache.get(digest(atlas_code, atlas.size, atlas.border, layout), lambda: paint(atlas, pngs))
 
+        def find_opaque(sprite):
+            png = pngs[sprite]
+            found = cache.get(digest(atlas_code, "opaque", png), lambda: json.dumps(opaque_inside(png)).encode())
+            return json.loads(found)
+
         pngs = dict(zip(sprites, pool.map(draw, sprites)))
         outputs = {f"atlases/{atlas.name}": png for atlas, png in zip(atlases, pool.map(compose, atlases))}
+        opaque = dict(zip(sprites, pool.map(find_opaque, sprites)))
 
-    index = _index(atlases, folders)
+    index = _index(atlases, folders, opaque)
     entries = ",\n".join(f"{json.dumps(name)}: {json.dumps(entry)}" for name, entry in index.items())
     outputs["sprites.json"] = f"{{\n{entries}\n}}\n".encode()
     outputs["texts/Sprites.txt"] = "".join(f"{name},{name}\n" for name in index).encode()
@@ -94,14 +102,18 @@ def _check_budget(art_dir, plans):
     print(report)
 
 
-def _index(atlases, folders):
-    """Each sprite's place; one on a shared texture also names its top folder, the atlas that it belongs to."""
+def _index(atlases, folders, opaque):
+    """Each sprite's place; one on a shared texture also names its top folder, the atlas that it belongs to. Where a
+    sprite has an opaque middle big enough to hide something, its rectangle in the atlas is `Opaque`."""
     index = {}
     for atlas in atlases:
         for sprite, x, y in atlas.places:
             entry = {"Atlas": atlas.name, "Rect": [x, y, *sprite.raster_size], "Size": sprite.size,
                      "Pivot": sprite.pivot, "Slice": sprite.slice, "PixelsPerUnit": sprite.pixels_per_unit,
                      "Repeat": sprite.repeat}
+            inside = opaque[sprite]
+            if inside and min(inside[2:]) >= OPAQUE_SIDE:
+                entry["Opaque"] = [x + inside[0], y + inside[1], *inside[2:]]
             if not atlas.name.startswith(folders[sprite] + "_"):
                 entry["Folder"] = folders[sprite]
             index.update(dict.fromkeys(sprite.names, entry))

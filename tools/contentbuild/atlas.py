@@ -76,6 +76,41 @@ def paint(atlas, pngs):
     return png.getvalue()
 
 
+def opaque_inside(png):
+    """The largest rectangle of wholly opaque pixels that holds the sprite's middle, as [x, y, width, height] from
+    its top left, or None. What is drawn beneath that part of the sprite never shows."""
+    alpha = np.array(Image.open(io.BytesIO(png)).convert("RGBA"))[..., 3] == 255
+    height, width = alpha.shape
+    middle_x, middle_y = width // 2, height // 2
+    if not alpha[middle_y, middle_x]:
+        return None
+    # Each row's run of opaque pixels through the middle column.
+    left, right = np.zeros(height, int), np.full(height, -1)
+    for row in range(height):
+        if not alpha[row, middle_x]:
+            continue
+        gaps_left = np.flatnonzero(~alpha[row, :middle_x])
+        gaps_right = np.flatnonzero(~alpha[row, middle_x:])
+        left[row] = gaps_left[-1] + 1 if gaps_left.size else 0
+        right[row] = middle_x + gaps_right[0] - 1 if gaps_right.size else width - 1
+    # From each top row upwards of the middle, the rows below it that the run of all of them goes through.
+    best, found = 0, None
+    for top in range(middle_y, -1, -1):
+        if right[top] < 0:
+            break
+        lefts = np.maximum.accumulate(left[top:])
+        rights = np.minimum.accumulate(right[top:])
+        broken = np.flatnonzero(rights < 0)
+        end = broken[0] if broken.size else height - top
+        areas = (rights[:end] - lefts[:end] + 1) * np.arange(1, end + 1)
+        areas[: middle_y - top] = 0
+        if areas.size and areas.max() > best:
+            rows = int(areas.argmax())
+            best = int(areas.max())
+            found = [int(lefts[rows]), top, int(rights[rows] - lefts[rows] + 1), rows + 1]
+    return found
+
+
 def _bleed(pixels):
     """Gives clear pixels the colour of a drawn neighbour, or filtering would darken every soft edge."""
     words = pixels.view("<u4")[..., 0]

@@ -10,7 +10,9 @@ ACTIONS = {"unlock": lock(True), "upgrade": arrow(), "rankup": chevrons(2)}
 
 
 def task(names, subject, action=""):
-    icon(names, 144, at(-6, -4, 0.92, subject) + at(54, 50, 0.5, action) if action else subject, scale=0.7)
+    """The task bar draws its icons between the kit's panels and buttons, so they share their texture."""
+    icon(names, 144, at(-6, -4, 0.92, subject) + at(54, 50, 0.5, action) if action else subject, scale=0.7,
+         atlas="common")
 
 
 def full_bottle():

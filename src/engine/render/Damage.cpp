@@ -154,7 +154,8 @@ Rect CommandBounds(std::span<const Vertex> vertices, std::span<const uint32_t> i
   return bounds.Intersection(ClipRect(command.Clip));
 }
 
-DamagedArea Damage::Compare(const DrawList& list, DrawStart start) {
+DamagedArea Damage::Compare(const DrawList& list, DrawStart start, const PixelRect& viewport,
+                            const Occluders::OpaqueTest& opaque) {
   const Rect whole = {{0, 0}, list.ScreenSize()};
   const std::span commands(list.Commands());
   _drawn.clear();
@@ -167,6 +168,8 @@ DamagedArea Damage::Compare(const DrawList& list, DrawStart start) {
     drawn.IndexCount -= start.Index - drawn.FirstIndex;
     drawn.FirstIndex = start.Index;
   }
+  _covering = {};
+  if (opaque) _covering.Find(_drawn, list.Vertices(), list.Indices(), list.ScreenSize(), viewport, opaque);
   DamagedArea damage;
   if (list.ScreenSize() != _screen) {
     Keep(list);
@@ -228,6 +231,16 @@ bool Damage::AddChanged(const DrawList& list, size_t drawn, size_t kept, Damaged
   const std::span keptIndices = std::span(_indices).subspan(then.FirstIndex, then.IndexCount);
   const std::vector<Vertex>& vertices = list.Vertices();
   const Rect clip = ClipRect(now.Clip);
+  // What marks the stencil changes what later calls show, wherever it lies.
+  const bool marks = now.Stencil.Change != StencilState::Write::None;
+  const auto addNow = [&](size_t corner) {
+    const Rect bounds = TriangleBounds(vertices, indices, corner).Intersection(clip);
+    if (marks || !_covering.Hides(drawn, bounds)) damage.Add(bounds);
+  };
+  const auto addKept = [&](size_t corner) {
+    const Rect bounds = TriangleBounds(_vertices, keptIndices, corner).Intersection(clip);
+    if (marks || !_keptCovering.Hides(kept, bounds)) damage.Add(bounds);
+  };
   const size_t both = std::min(indices.size(), keptIndices.size());
   bool changed = indices.size() != keptIndices.size();
   for (size_t corner = 0; corner + 2 < both; corner += 3) {
@@ -236,13 +249,11 @@ bool Damage::AddChanged(const DrawList& list, size_t drawn, size_t kept, Damaged
       same = SameVertex(vertices[indices[i]], _vertices[keptIndices[i]]);
     if (same) continue;
     changed = true;
-    damage.Add(TriangleBounds(vertices, indices, corner).Intersection(clip));
-    damage.Add(TriangleBounds(_vertices, keptIndices, corner).Intersection(clip));
+    addNow(corner);
+    addKept(corner);
   }
-  for (size_t corner = both; corner + 2 < indices.size(); corner += 3)
-    damage.Add(TriangleBounds(vertices, indices, corner).Intersection(clip));
-  for (size_t corner = both; corner + 2 < keptIndices.size(); corner += 3)
-    damage.Add(TriangleBounds(_vertices, keptIndices, corner).Intersection(clip));
+  for (size_t corner = both; corner + 2 < indices.size(); corner += 3) addNow(corner);
+  for (size_t corner = both; corner + 2 < keptIndices.size(); corner += 3) addKept(corner);
   return changed;
 }
 
@@ -250,6 +261,7 @@ void Damage::Keep(const DrawList& list) {
   _screen = list.ScreenSize();
   _vertices = list.Vertices();
   _indices = list.Indices();
+  _keptCovering = _covering;
   _states.resize(_drawn.size());
   for (size_t i = 0; i < _states.size(); ++i) {
     const DrawCommand& command = _drawn[i];

@@ -43,8 +43,11 @@ class Damage {
  public:
   // Compares what `list` draws from `start` on with what the last list given drew, keeps `list` in its place
   // and gives the part of the screen, in the list's pixels, where the two differ: empty when they are the
-  // same. What is hidden counts only where it marks the stencil.
-  DamagedArea Compare(const DrawList& list, DrawStart start);
+  // same. What is hidden counts only where it marks the stencil; given `opaque`, which says whether a texture
+  // has no transparent texel, so does a triangle that a later opaque quad covers in both frames
+  // (`Occluders`).
+  DamagedArea Compare(const DrawList& list, DrawStart start, const PixelRect& viewport = {},
+                      const Occluders::OpaqueTest& opaque = {});
   // How many of the list's commands, from its first, draw in the last comparison as in the list before.
   size_t Unchanged() const { return _unchanged; }
   // Makes the next comparison give the whole screen.
@@ -73,6 +76,9 @@ class Damage {
   std::vector<DrawCommand> _drawn;
   // Where each of them is in the list.
   std::vector<size_t> _drawnAt;
+  // What paints over what lies beneath it, among the commands drawn and among those kept.
+  Occluders _covering;
+  Occluders _keptCovering;
 };
 
 // Where a command's triangles lie on the screen, within its clip; empty when it has none.

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 
@@ -21,5 +23,37 @@ DrawStart FirstShown(const DrawList& list, const std::function<bool(const Textur
 
 // True for a command that leaves the stencil as it found it, and so may be left out when hidden.
 bool KeepsStencil(const DrawCommand& command);
+
+// Leaves out of a frame's calls the triangles that a later call paints over wholly with an opaque quad: one
+// of a single colour, or of a picture whose texels there are all opaque (the texture's `OpaqueTexels`, or
+// all of it where `opaque` says so), however they are filtered. `Find` takes the calls as they are joined,
+// before they are cut to the parts painted, which cuts such quads apart; `Hide` then takes the same calls,
+// cut or not, and moves each one's kept triangles to the start of its own run of indices.
+class Occluders {
+ public:
+  using OpaqueTest = std::function<bool(const Texture&)>;
+
+  void Find(std::span<const DrawCommand> calls, std::span<const Vertex> vertices,
+            std::span<const uint32_t> indices, Vec2 screen, const PixelRect& viewport,
+            const OpaqueTest& opaque);
+  void Hide(std::span<DrawCommand> calls, std::span<const Vertex> vertices, std::vector<uint32_t>& indices);
+  // Whether a later call than `call` paints over all that lies within `bounds`, in the list's pixels.
+  bool Hides(size_t call, const Rect& bounds) const;
+
+  // The rectangles of window pixels found, whole pixels within each quad, in the order of their calls.
+  struct Occluder {
+    size_t Call;
+    PixelRect Pixels;
+  };
+  const std::vector<Occluder>& Found() const { return _found; }
+
+ private:
+  std::vector<Occluder> _found;
+  // For each band of window rows, the occluders that reach into it: all of them, and in `Hide` those of the
+  // calls seen so far.
+  std::vector<std::vector<uint32_t>> _all;
+  std::vector<std::vector<uint32_t>> _bands;
+  Vec2 _scale;
+};
 
 }  // namespace engine

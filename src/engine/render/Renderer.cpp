@@ -180,12 +180,14 @@ void Renderer::Draw(const DrawList& list, const PixelRect& viewport) {
   Paint(list, Prepare(list), viewport, {}, 0);
 }
 
+bool Renderer::Opaque(const Texture& texture) const {
+  const auto found = _textures.find(texture.Key);
+  return found != _textures.end() && found->second.Opaque();
+}
+
 DrawStart Renderer::Prepare(const DrawList& list) {
   // What a later quad hides is left out, and its textures are neither read nor kept for it.
-  const DrawStart start = FirstShown(list, [this](const Texture& texture) {
-    const auto found = _textures.find(texture.Key);
-    return found != _textures.end() && found->second.Opaque();
-  });
+  const DrawStart start = FirstShown(list, [this](const Texture& texture) { return Opaque(texture); });
   const std::span shown = std::span(list.Commands()).subspan(start.Command);
   if (_software) MakeRoomFor(shown);
   for (const DrawCommand& command : shown) {
@@ -226,7 +228,8 @@ bool Renderer::TexturesAreCurrent(const DrawList& list, DrawStart start) const {
 // is not known.
 Renderer::Repainting Renderer::Repaint(const DrawList& list, DrawStart start, const PixelRect& viewport,
                                        int backBufferAge) {
-  DamagedArea changed = _damage.Compare(list, start);
+  DamagedArea changed =
+      _damage.Compare(list, start, viewport, [this](const Texture& texture) { return Opaque(texture); });
   const bool texturesKept = TexturesAreCurrent(list, start);
   if (!texturesKept || viewport != _shownViewport) {
     changed = {};
@@ -278,11 +281,20 @@ void Renderer::Paint(const DrawList& list, DrawStart start, const PixelRect& vie
   }
   std::vector<DrawCommand> calls = Regroup(list, shown, _sentIndices);
   _sentVertices.assign(list.Vertices().begin(), list.Vertices().end());
+  _occluders.Find(calls, _sentVertices, _sentIndices, list.ScreenSize(), viewport,
+                  [this](const Texture& texture) { return Opaque(texture); });
   if (_inParts) {
     _partsQuads = _parts.AddQuads(_barColor, _sentVertices, _sentIndices);
     // Nothing is then drawn outside the parts, so the stencil is read only within them, and what marks it
     // is cut to them too. A call that clears the stencil still clears it when none of its triangles is left.
     for (DrawCommand& call : calls) call = _parts.Clip(call, _sentVertices, _sentIndices);
+  }
+  _occluders.Hide(calls, _sentVertices, _sentIndices);
+  // A texture is uploaded even where all that it draws is hidden, or it would count as new in every frame.
+  for (const DrawCommand& call : calls) {
+    if (call.IndexCount > 0) continue;
+    for (int slot = 0; slot < call.TextureCount; ++slot)
+      _textures[call.Textures[slot]->Key].Bind(*call.Textures[slot]);
   }
   _vertices.Fill(std::as_bytes(std::span(_sentVertices)));
   _indices.Fill(std::as_bytes(std::span(_sentIndices)));

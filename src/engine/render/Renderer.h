@@ -83,6 +83,8 @@ class Renderer {
 
   // Finds where the list's drawing starts and reads the textures from there on.
   DrawStart Prepare(const DrawList& list);
+  // Whether the texture, once read, has no transparent texel.
+  bool Opaque(const Texture& texture) const;
   // True when each texture that the list draws with is uploaded as it is now.
   bool TexturesAreCurrent(const DrawList& list, DrawStart start) const;
   Repainting Repaint(const DrawList& list, DrawStart start, const PixelRect& viewport, int backBufferAge);
@@ -131,6 +133,7 @@ class Renderer {
   bool _stencilStale = true;
   PaintedParts _parts;
   StencilReach _reach;
+  Occluders _occluders;
   FrameBuilder _builder;
   Damage _damage;
   StillPicture _still;

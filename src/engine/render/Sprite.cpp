@@ -1,5 +1,6 @@
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
 #include <array>
 #include <unordered_map>
 
@@ -61,6 +62,13 @@ class Sprite::Catalogue {
     }
     const auto [x, y, width, height] = ReadNumbers<4>(description.Get("Rect"));
     const auto [left, bottom, right, top] = ReadNumbers<4>(description.Get("Slice"));
+    if (const Value* opaque = description.Find("Opaque")) {
+      const auto [opaqueX, opaqueY, opaqueWidth, opaqueHeight] = ReadNumbers<4>(*opaque);
+      const Rect texels{{opaqueX, opaqueY}, {opaqueX + opaqueWidth, opaqueY + opaqueHeight}};
+      // A sprite of several names is listed under each.
+      if (std::ranges::find(atlas->OpaqueTexels, texels) == atlas->OpaqueTexels.end())
+        atlas->OpaqueTexels.push_back(texels);
+    }
     return std::make_shared<Entry>(Entry{.Name = name,
                                          .Size = FromValue<Vec2>(description.Get("Size")),
                                          .Pivot = FromValue<Vec2>(description.Get("Pivot")),

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Geometry.h"
+
 namespace engine {
 
 // A picture as a draw list names it. The renderer uploads it when it is first drawn.
@@ -11,6 +13,8 @@ struct Texture {
   // Tells textures apart; the path of the PNG file unless `Grey` holds the picture.
   std::string Key;
   bool Repeat = false;
+  // Rectangles of wholly opaque texels, from the top left: what is drawn beneath them never shows.
+  std::vector<Rect> OpaqueTexels;
 
   // A one-channel picture made at run time, uploaded again whenever `Version` changes.
   std::vector<uint8_t> Grey;
