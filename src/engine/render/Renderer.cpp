@@ -181,10 +181,16 @@ void Renderer::Draw(const DrawList& list, const PixelRect& viewport) {
 }
 
 DrawStart Renderer::Prepare(const DrawList& list) {
-  // What a later quad hides is left out, and its textures are neither read nor kept for it.
-  const DrawStart start = FirstShown(list, [this](const Texture& texture) {
+  // What a later quad hides is left out, and its textures are neither read nor kept for it. The corners
+  // asked about mostly share their texture with the one before.
+  const Texture* asked = nullptr;
+  bool opaque = false;
+  const DrawStart start = FirstShown(list, [&](const Texture& texture) {
+    if (&texture == asked) return opaque;
+    asked = &texture;
     const auto found = _textures.find(texture.Key);
-    return found != _textures.end() && found->second.Opaque();
+    opaque = found != _textures.end() && found->second.Opaque();
+    return opaque;
   });
   const std::span shown = std::span(list.Commands()).subspan(start.Command);
   if (_software) MakeRoomFor(shown);
