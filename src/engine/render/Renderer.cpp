@@ -354,10 +354,13 @@ void Renderer::Send(const DrawList& list, std::span<const DrawCommand> fromList,
     _indexRuns.push_back({command.FirstIndex, command.IndexCount, 0});
   for (const DrawCommand& call : calls) _indexRuns.push_back({call.FirstIndex, call.IndexCount, 0});
   if (_inParts) _indexRuns.push_back({_partsQuads.FirstIndex, _partsQuads.IndexCount, 0});
-  _indicesPlaced.clear();
+  size_t drawn = 0;
+  for (const IndexRun& run : _indexRuns) drawn += run.Count;
+  _indicesPlaced.resize(drawn);
+  uint32_t* placed = _indicesPlaced.data();
   for (const IndexRun& run : _indexRuns) {
     for (const uint32_t index : std::span(_sentIndices).subspan(run.First, run.Count))
-      _indicesPlaced.push_back(_vertexPlaced[index]);
+      *placed++ = _vertexPlaced[index];
   }
   _pieces.clear();
   size_t at = 0;

@@ -48,25 +48,23 @@ ByteRanges HeldPieces::Hold(std::span<const std::span<const std::byte>> pieces) 
     _places[i] = _rooms[i].At;
     Write(pieces[i], _rooms[i].At, changed);
   }
-  std::ranges::sort(changed);
-  ByteRanges joined;
-  for (const auto& [first, size] : changed) {
-    if (!joined.empty() && joined.back().first + joined.back().second + Block >= first) {
-      joined.back().second = std::max(joined.back().second, first + size - joined.back().first);
-    } else {
-      joined.emplace_back(first, size);
-    }
-  }
-  return joined;
+  return changed;
 }
 
+// The pieces mostly lie in order, so a changed block mostly follows the last one found, if at all.
 void HeldPieces::Write(std::span<const std::byte> piece, size_t at, ByteRanges& changed) {
   for (size_t from = 0; from < piece.size(); from += Block) {
     const size_t size = std::min(Block, piece.size() - from);
     std::byte* held = &_held[at + from];
     if (std::memcmp(held, &piece[from], size) == 0) continue;
     std::memcpy(held, &piece[from], size);
-    changed.emplace_back(at + from, size);
+    const size_t first = at + from;
+    if (!changed.empty() && changed.back().first <= first &&
+        changed.back().first + changed.back().second + JoinedAcross >= first) {
+      changed.back().second = std::max(changed.back().second, first + size - changed.back().first);
+    } else {
+      changed.emplace_back(first, size);
+    }
   }
 }
 

@@ -15,16 +15,19 @@ using ByteRanges = std::vector<std::pair<size_t, size_t>>;
 // others, and what did not change is not sent again. Knows nothing of GL.
 class HeldPieces {
  public:
-  // Changes are found and sent in blocks of this many bytes, and blocks apart by one that did not change are
-  // sent together.
+  // Changes are found and sent in blocks of this many bytes.
   static constexpr size_t Block = 1024;
+  // Blocks apart by this many bytes or fewer that did not change are sent together: a call to the driver
+  // costs about as much as copying a few blocks.
+  static constexpr size_t JoinedAcross = 3 * Block;
 
   // Every piece is a whole number of units, and so is every place.
   explicit HeldPieces(size_t unit) : _unit(unit) {}
 
   // Makes the copy hold `pieces`, the nth where the nth of the last ones was while it fits there, and gives
-  // the ranges that changed, in order. A piece that has outgrown its place, or is new, goes after all the
-  // others; when those that were left behind take as much as the pieces, all are laid out afresh.
+  // the ranges that changed, in the order of the pieces. A piece that has outgrown its place, or is new, goes
+  // after all the others; when those that were left behind take as much as the pieces, all are laid out
+  // afresh.
   ByteRanges Hold(std::span<const std::span<const std::byte>> pieces);
   // Where each piece now lies, in bytes.
   std::span<const size_t> Places() const { return _places; }
