@@ -37,7 +37,6 @@ bool IsCoveringQuad(const DrawList& list, const DrawCommand& command, uint32_t a
   std::array<Vec2, 4> corners;
   for (size_t i = 0; i < fan.size(); ++i) {
     const Vertex& vertex = list.Vertices()[fan[i]];
-    if (!PaintsOpaque(vertex, command, opaque)) return false;
     corners[i] = {vertex.X, vertex.Y};
   }
   // A rectangle's corners, in order around it: opposite corners differ in both x and y, neighbours in one.
@@ -49,7 +48,10 @@ bool IsCoveringQuad(const DrawList& list, const DrawCommand& command, uint32_t a
   const auto [left, right] = std::minmax({corners[0].X, corners[2].X});
   const auto [bottom, top] = std::minmax({corners[0].Y, corners[2].Y});
   const Vec2 screen = list.ScreenSize();
-  return left <= 0 && bottom <= 0 && right >= screen.X && top >= screen.Y;
+  // Most quads are smaller than the screen, which is quicker to tell than whether they are opaque.
+  if (left > 0 || bottom > 0 || right < screen.X || top < screen.Y) return false;
+  return std::ranges::all_of(
+      fan, [&](uint32_t corner) { return PaintsOpaque(list.Vertices()[corner], command, opaque); });
 }
 
 }  // namespace
