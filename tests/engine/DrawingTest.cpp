@@ -219,26 +219,57 @@ TEST_F(DrawingTest, CallsOfOnePictureJoinAcrossWhatTheyDoNotTouch) {
   EXPECT_EQ(fresh.ReadPixels(), _renderer.ReadPixels());
 }
 
-// A frame sends the driver only the blocks of vertices and indices that changed.
-TEST(StreamBufferTest, OnlyChangedBlocksAreSent) {
-  struct Case {
-    const char* Name;
-    std::string Before;
-    std::string Now;
-    ByteRanges Sent;
+// A frame sends the driver only the blocks of vertices and indices that changed, and a piece that grows or
+// shrinks moves none of the others.
+TEST(StreamBufferTest, OnlyChangedBlocksAreSentAndPiecesKeepTheirPlaces) {
+  const auto hold = [](HeldPieces& held, std::initializer_list<std::string_view> pieces) {
+    std::vector<std::span<const std::byte>> spans;
+    for (const std::string_view piece : pieces) spans.push_back(std::as_bytes(std::span(piece)));
+    return held.Hold(spans);
   };
-  for (const Case& test :
-       std::initializer_list<Case>{{"nothing changed", "aaaabbbbcccc", "aaaabbbbcccc", {}},
-                                   {"one byte", "aaaabbbbcccc", "aaaabXbbcccc", {{4, 4}}},
-                                   {"across one unchanged block", "aaaabbbbcccc", "Xaaabbbbccc.", {{0, 12}}},
-                                   {"apart", "aaaabbbbccccdddd", "Xaaabbbbccccddd.", {{0, 4}, {12, 4}}},
-                                   {"grown, into a short last block", "aaaabbbb", "aaaabbbbccc", {{8, 3}}},
-                                   {"shrunk", "aaaabbbbcccc", "aaaab", {}},
-                                   {"from nothing", "", "aaaab", {{0, 5}}}}) {
-    SCOPED_TRACE(test.Name);
-    EXPECT_EQ(ChangedRanges(std::as_bytes(std::span(test.Before)), std::as_bytes(std::span(test.Now)), 4),
-              test.Sent);
-  }
+  const auto text = [](const HeldPieces& held, size_t at, size_t size) {
+    const std::span bytes = held.Bytes().subspan(at, size);
+    return std::string(reinterpret_cast<const char*>(bytes.data()), size);
+  };
+  constexpr size_t Block = HeldPieces::Block;
+  const std::string first(2 * Block, 'a'), second(3 * Block, 'b'), third(Block, 'c');
+  HeldPieces held(4);
+  EXPECT_FALSE(hold(held, {first, second, third}).empty()) << "all is new";
+  const std::vector<size_t> places(held.Places().begin(), held.Places().end());
+  EXPECT_EQ(places[0], 0u);
+  EXPECT_EQ(hold(held, {first, second, third}), ByteRanges{}) << "nothing changed";
+
+  std::string changed = second;
+  changed[Block + 1] = 'X';
+  EXPECT_EQ(hold(held, {first, changed, third}), (ByteRanges{{places[1] + Block, Block}})) << "one byte";
+  changed[0] = 'Y';
+  changed[3 * Block - 1] = 'Z';
+  EXPECT_EQ(hold(held, {first, changed, third}), (ByteRanges{{places[1], 3 * Block}}))
+      << "across one unchanged block";
+  const std::string firstChanged = "X" + first.substr(1), thirdChanged = third.substr(1) + "X";
+  EXPECT_EQ(hold(held, {firstChanged, changed, thirdChanged}), (ByteRanges{{0, Block}, {places[2], Block}}))
+      << "apart";
+
+  // The first piece grows within its room and then shrinks: the others stay where they are, unsent.
+  EXPECT_EQ(hold(held, {firstChanged + "aaaa", changed, thirdChanged}), (ByteRanges{{2 * Block, 4}}));
+  EXPECT_EQ(hold(held, {"Xaaa", changed, thirdChanged}), ByteRanges{});
+  EXPECT_EQ(std::vector(held.Places().begin(), held.Places().end()), places);
+
+  // Outgrown, it goes after all the others, which stay.
+  const std::string grown(4 * Block, 'a');
+  EXPECT_EQ(hold(held, {grown, changed, thirdChanged}).size(), 1u);
+  EXPECT_GE(held.Places()[0], places[2] + third.size());
+  EXPECT_EQ(held.Places()[1], places[1]);
+  EXPECT_EQ(held.Places()[2], places[2]);
+  EXPECT_EQ(text(held, held.Places()[0], grown.size()), grown);
+  EXPECT_EQ(text(held, held.Places()[1], changed.size()), changed);
+
+  // When what is left behind takes more than the pieces, all are laid out afresh.
+  HeldPieces fresh(4);
+  hold(fresh, {"e", std::string(16 * Block, 'f')});
+  EXPECT_EQ(hold(fresh, {"e"}), ByteRanges{});
+  EXPECT_LT(fresh.Bytes().size(), Block);
+  EXPECT_EQ(text(fresh, fresh.Places()[0], 1), "e");
 }
 
 TEST_F(DrawingTest, OnlyAnOpaqueAxisAlignedQuadOverTheWholeScreenHides) {

@@ -54,12 +54,12 @@ Rect Around(const Vertex& one, const Vertex& opposite) {
 bool IsCoveringQuad(const DrawList& list, const DrawCommand& command, uint32_t at, const OpaqueTest& opaque) {
   const auto corners = RectangleAt(list.Vertices(), list.Indices(), at);
   if (!corners) return false;
-  for (const Vertex* corner : *corners) {
-    if (!PaintsOpaque(*corner, command, opaque)) return false;
-  }
   const Rect bounds = Around(*(*corners)[0], *(*corners)[2]);
   const Vec2 screen = list.ScreenSize();
-  return bounds.Min.X <= 0 && bounds.Min.Y <= 0 && bounds.Max.X >= screen.X && bounds.Max.Y >= screen.Y;
+  // Most quads are smaller than the screen, which is quicker to tell than whether they are opaque.
+  if (bounds.Min.X > 0 || bounds.Min.Y > 0 || bounds.Max.X < screen.X || bounds.Max.Y < screen.Y) return false;
+  return std::ranges::all_of(*corners,
+                             [&](const Vertex* corner) { return PaintsOpaque(*corner, command, opaque); });
 }
 
 // A quad smaller than this, in window pixels, hides too little to be worth looking for what lies beneath it.
