@@ -7,24 +7,33 @@
 
 namespace engine {
 
+// The marks let the walk read the components only of objects that hold a drawable, and go down only into
+// the subtrees that hold one.
 void DrawQueue::AddTree(const SceneObject& object, std::span<const SceneObject* const> skipped) {
   if (!object.ActiveSelf() || std::ranges::find(skipped, &object) != skipped.end()) return;
-  for (int i = 0; i < object.ComponentCount(); ++i) {
-    Drawable* drawable = object.ComponentAt(i).AsDrawable();
-    if (!drawable || !drawable->DrawsChildren()) continue;
-    Add(*drawable);
-    for (Drawable* apart : drawable->SortedApart()) Add(*apart);
-    return;
+  if ((object.Marks() & mark::DrawsChildren) != 0) {
+    for (int i = 0; i < object.ComponentCount(); ++i) {
+      Drawable* drawable = object.ComponentAt(i).AsDrawable();
+      if (!drawable || !drawable->DrawsChildren()) continue;
+      Add(*drawable);
+      for (Drawable* apart : drawable->SortedApart()) Add(*apart);
+      return;
+    }
   }
   AddContents(object, skipped);
 }
 
 void DrawQueue::AddContents(const SceneObject& object, std::span<const SceneObject* const> skipped) {
-  for (int i = 0; i < object.ComponentCount(); ++i) {
-    Drawable* drawable = object.ComponentAt(i).AsDrawable();
-    if (drawable && !drawable->DrawsChildren()) Add(*drawable);
+  if ((object.Marks() & mark::Drawable) != 0) {
+    for (int i = 0; i < object.ComponentCount(); ++i) {
+      Drawable* drawable = object.ComponentAt(i).AsDrawable();
+      if (drawable && !drawable->DrawsChildren()) Add(*drawable);
+    }
   }
-  for (int i = 0; i < object.ChildCount(); ++i) AddTree(object.Child(i), skipped);
+  for (int i = 0; i < object.ChildCount(); ++i) {
+    const SceneObject& child = object.Child(i);
+    if (child.HoldsBelow(mark::Drawable)) AddTree(child, skipped);
+  }
 }
 
 void DrawQueue::Add(Drawable& drawable) {
