@@ -38,9 +38,11 @@ void DrawQueue::AddContents(const SceneObject& object, std::span<const SceneObje
 
 void DrawQueue::Add(Drawable& drawable) {
   if (!drawable.Enabled()) return;
-  const float depth = drawable.IsOverlay() ? 0 : drawable.Object().WorldPosition().Z;
+  const bool overlay = drawable.IsOverlay();
+  const float depth = overlay ? 0 : drawable.Object().WorldPosition().Z;
   if (std::isnan(depth)) return;
-  _entries.push_back({drawable.SortingLayer, drawable.SortingOrder, -depth, _entries.size(), &drawable});
+  _entries.push_back(
+      {drawable.SortingLayer, drawable.SortingOrder, -depth, _entries.size(), &drawable, overlay});
   _sorted = false;
 }
 
@@ -52,8 +54,8 @@ void DrawQueue::Sort() {
 void DrawQueue::Draw(DrawList& list, bool overlays) {
   Sort();
   for (const Entry& entry : _entries) {
+    if (entry.Overlay != overlays) continue;
     Drawable& drawable = *entry.Source;
-    if (drawable.IsOverlay() != overlays) continue;
     list.ResetState();
     Guard([&] { list.Draw(drawable); }, &typeid(drawable));
   }
@@ -63,7 +65,7 @@ std::vector<Drawable*> DrawQueue::InOrder(bool overlays) {
   Sort();
   std::vector<Drawable*> drawables;
   for (const Entry& entry : _entries) {
-    if (entry.Source->IsOverlay() == overlays) drawables.push_back(entry.Source);
+    if (entry.Overlay == overlays) drawables.push_back(entry.Source);
   }
   return drawables;
 }
