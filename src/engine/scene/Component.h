@@ -27,7 +27,7 @@ class Component : public Owner {
   // Spares the drawing a `dynamic_cast` for every component in every frame.
   virtual Drawable* AsDrawable() { return nullptr; }
   // The bits of `engine/scene/Marks.h` that this class answers to. The same for all its life: its object
-  // reads them once, when the component is added.
+  // counts them when the component is added and takes them away when it is removed.
   virtual uint32_t Marks() const { return 0; }
 
   SceneObject& Object() const { return *_object; }
