@@ -132,5 +132,66 @@ TEST_F(CanvasTest, KeptShapesGiveWayToEveryChange) {
   }
 }
 
+// The walks pass over the subtrees that hold nothing drawn, by counts that each change of the tree keeps.
+// After each change, the frame shows the images, by their red, that are in sight.
+TEST_F(CanvasTest, WhatTheTreeHoldsFollowsEveryChangeOfIt) {
+  const auto first = Spawn(R"({"Name": "Holder", "Children": [{"Name": "First", "Components": [
+      {"$type": "Canvas"}], "Children": [{"Name": "Empty", "Children": [{"Name": "Deeper"}]}]}]})")
+                         ->Find("First");
+  const auto second = Spawn(R"({"Name": "Second", "Components": [{"$type": "Canvas", "SortingOrder": 1}],
+      "Children": [{"Name": "Other", "Size": 10, "Components": [{"$type": "Image", "Color": "#050000"}]}]})");
+  const auto later = Spawn(R"({"Name": "Later"})");
+  const auto empty = first->Find("Empty");
+  const auto image = [&](int red, const Ref<SceneObject>& parent, const std::string& extra = "") {
+    return Spawn(R"({"Name": "Born", "Size": 10, "Components": [{"$type": "Image", "Color": "#0)" +
+                     std::to_string(red) + R"(0000"})" + extra + "]}",
+                 parent);
+  };
+  Ref<SceneObject> born, lifted;
+  const std::vector<std::tuple<const char*, std::function<void()>, std::vector<int>>> steps{
+      {"nothing", [] {}, {5}},
+      {"an image added below",
+       [&] {
+         empty->Find("Deeper")->SetSize({10, 10});
+         empty->Find("Deeper")->Add<Image>()->Color = Color::Hex(0x010000);
+       },
+       {1, 5}},
+      {"an object born below", [&] { born = image(2, empty); }, {1, 2, 5}},
+      {"a branch switched off", [&] { empty->SetActive(false); }, {5}},
+      {"and on", [&] { empty->SetActive(true); }, {1, 2, 5}},
+      {"a canvas moved below an empty root", [&] { second->SetParent(later, Keep::LocalPlace); }, {1, 2, 5}},
+      {"an image moved to the other canvas",
+       [&] { second->Find("Other")->SetParent(empty->Find("Deeper"), Keep::LocalPlace); },
+       {1, 5, 2}},
+      {"a canvas that sorts apart moved below",
+       [&] {
+         lifted = image(3, {}, R"(, {"$type": "Canvas", "OverrideSorting": true, "SortingOrder": 2})");
+         lifted->SetParent(born, Keep::LocalPlace);
+       },
+       {1, 5, 2, 3}},
+      {"an image destroyed above another",
+       [&] {
+         DestroyComponent(empty->Find("Deeper")->Get<Image>());
+         RunFrames();
+       },
+       {5, 2, 3}},
+      {"a branch destroyed",
+       [&] {
+         Destroy(born);
+         RunFrames();
+       },
+       {5}},
+      {"an image added above", [&] { image(4, first); }, {5, 4}},
+  };
+  for (const auto& [name, change, reds] : steps) {
+    SCOPED_TRACE(name);
+    change();
+    std::vector<int> drawn;
+    const auto& vertices = Draw().Vertices();
+    for (size_t at = 0; at < vertices.size(); at += 4) drawn.push_back(vertices[at].Tint[0]);
+    EXPECT_EQ(drawn, reds);
+  }
+}
+
 }  // namespace
 }  // namespace engine

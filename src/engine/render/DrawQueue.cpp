@@ -7,31 +7,42 @@
 
 namespace engine {
 
+// The marks let the walk read the components only of objects that hold a drawable, and go down only into
+// the subtrees that hold one.
 void DrawQueue::AddTree(const SceneObject& object, std::span<const SceneObject* const> skipped) {
   if (!object.ActiveSelf() || std::ranges::find(skipped, &object) != skipped.end()) return;
-  for (int i = 0; i < object.ComponentCount(); ++i) {
-    Drawable* drawable = object.ComponentAt(i).AsDrawable();
-    if (!drawable || !drawable->DrawsChildren()) continue;
-    Add(*drawable);
-    for (Drawable* apart : drawable->SortedApart()) Add(*apart);
-    return;
+  if ((object.Marks() & mark::DrawsChildren) != 0) {
+    for (int i = 0; i < object.ComponentCount(); ++i) {
+      Drawable* drawable = object.ComponentAt(i).AsDrawable();
+      if (!drawable || !drawable->DrawsChildren()) continue;
+      Add(*drawable);
+      for (Drawable* apart : drawable->SortedApart()) Add(*apart);
+      return;
+    }
   }
   AddContents(object, skipped);
 }
 
 void DrawQueue::AddContents(const SceneObject& object, std::span<const SceneObject* const> skipped) {
-  for (int i = 0; i < object.ComponentCount(); ++i) {
-    Drawable* drawable = object.ComponentAt(i).AsDrawable();
-    if (drawable && !drawable->DrawsChildren()) Add(*drawable);
+  if ((object.Marks() & mark::Drawable) != 0) {
+    for (int i = 0; i < object.ComponentCount(); ++i) {
+      Drawable* drawable = object.ComponentAt(i).AsDrawable();
+      if (drawable && !drawable->DrawsChildren()) Add(*drawable);
+    }
   }
-  for (int i = 0; i < object.ChildCount(); ++i) AddTree(object.Child(i), skipped);
+  for (int i = 0; i < object.ChildCount(); ++i) {
+    const SceneObject& child = object.Child(i);
+    if (child.HoldsBelow(mark::Drawable)) AddTree(child, skipped);
+  }
 }
 
 void DrawQueue::Add(Drawable& drawable) {
   if (!drawable.Enabled()) return;
-  const float depth = drawable.IsOverlay() ? 0 : drawable.Object().WorldPosition().Z;
+  const bool overlay = drawable.IsOverlay();
+  const float depth = overlay ? 0 : drawable.Object().WorldPosition().Z;
   if (std::isnan(depth)) return;
-  _entries.push_back({drawable.SortingLayer, drawable.SortingOrder, -depth, _entries.size(), &drawable});
+  _entries.push_back(
+      {drawable.SortingLayer, drawable.SortingOrder, -depth, _entries.size(), &drawable, overlay});
   _sorted = false;
 }
 
@@ -43,8 +54,8 @@ void DrawQueue::Sort() {
 void DrawQueue::Draw(DrawList& list, bool overlays) {
   Sort();
   for (const Entry& entry : _entries) {
+    if (entry.Overlay != overlays) continue;
     Drawable& drawable = *entry.Source;
-    if (drawable.IsOverlay() != overlays) continue;
     list.ResetState();
     Guard([&] { list.Draw(drawable); }, &typeid(drawable));
   }
@@ -54,7 +65,7 @@ std::vector<Drawable*> DrawQueue::InOrder(bool overlays) {
   Sort();
   std::vector<Drawable*> drawables;
   for (const Entry& entry : _entries) {
-    if (entry.Source->IsOverlay() == overlays) drawables.push_back(entry.Source);
+    if (entry.Overlay == overlays) drawables.push_back(entry.Source);
   }
   return drawables;
 }

@@ -30,6 +30,8 @@ class DrawQueue {
     float Nearness;
     size_t Arrival;
     Drawable* Source;
+    // Asked once, since a canvas finds its answer at its root.
+    bool Overlay;
 
     auto operator<=>(const Entry&) const = default;
   };

@@ -34,6 +34,7 @@ class Drawable : public Component {
   virtual bool IsOverlay() const { return false; }
 
   Drawable* AsDrawable() final { return this; }
+  uint32_t Marks() const override { return mark::Drawable | (DrawsChildren() ? mark::DrawsChildren : 0); }
 
  private:
   engine::Material _ownMaterial;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Event.h"
+#include "engine/scene/Marks.h"
 #include "engine/serial/Archive.h"
 #include "engine/time/Routine.h"
 
@@ -25,6 +26,9 @@ class Component : public Owner {
   virtual void Check(std::vector<std::string>& /*problems*/) {}
   // Spares the drawing a `dynamic_cast` for every component in every frame.
   virtual Drawable* AsDrawable() { return nullptr; }
+  // The bits of `engine/scene/Marks.h` that this class answers to. The same for all its life: its object
+  // counts them when the component is added and takes them away when it is removed.
+  virtual uint32_t Marks() const { return 0; }
 
   SceneObject& Object() const { return *_object; }
   bool Enabled() const { return _enabled; }

@@ -21,6 +21,7 @@ SceneObject& Lifecycle::Insert(std::unique_ptr<SceneObject> tree, SceneObject* p
 
 void Lifecycle::InsertRoots(SceneObject& scene) {
   Components woken;
+  scene._below = {};
   for (auto& child : std::exchange(scene._children, {})) {
     SceneObject& root = _top->Adopt(std::move(child));
     if (root._activeSelf) Switch(root, true, woken);
@@ -141,6 +142,7 @@ void Lifecycle::DestroyDoomed() {
   for (const Ref<Component>& component : std::exchange(_doomedComponents, {})) {
     if (!component) continue;
     End({component});
+    component->_object->Unmark(*component);
     std::erase_if(component->_object->_components,
                   [target = &*component](auto& held) { return held.get() == target; });
   }

@@ -7,8 +7,17 @@
 
 namespace engine {
 namespace {
+
 int liveObjects = 0;
+
+// A component's counted marks as counts, each 0 or 1.
+std::array<uint32_t, mark::Counted> CountsOf(uint32_t marks) {
+  std::array<uint32_t, mark::Counted> counts{};
+  for (size_t bit = 0; bit < counts.size(); ++bit) counts[bit] = (marks >> bit) & 1;
+  return counts;
 }
+
+}  // namespace
 
 int Lifecycle::ObjectCount() { return liveObjects - 1; }
 
@@ -68,14 +77,23 @@ bool SceneObject::IsWithin(const SceneObject& ancestor) const {
 SceneObject& SceneObject::Adopt(std::unique_ptr<SceneObject> child) {
   child->_parent = this;
   child->MarkMoved();
+  CountBelow(child->_below, true);
   return *_children.emplace_back(std::move(child));
 }
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {
   const auto place = _parent->_children.begin() + SiblingIndex();
   std::unique_ptr<SceneObject> self = std::move(*place);
+  _parent->CountBelow(_below, false);
   std::exchange(_parent, nullptr)->_children.erase(place);
   return self;
+}
+
+void SceneObject::CountBelow(const std::array<uint32_t, mark::Counted>& counts, bool add) {
+  if (counts == decltype(_below){}) return;
+  for (SceneObject* at = this; at; at = at->_parent) {
+    for (size_t bit = 0; bit < counts.size(); ++bit) at->_below[bit] += add ? counts[bit] : -counts[bit];
+  }
 }
 
 std::vector<Ref<SceneObject>> SceneObject::Children() const {
@@ -124,7 +142,17 @@ Ref<SceneObject> SceneObject::FindBelow(std::string_view name) const {
 void SceneObject::Add(std::unique_ptr<Component> component) {
   component->_object = this;
   Component& added = *_components.emplace_back(std::move(component));
+  _marks |= added.Marks();
+  CountBelow(CountsOf(added.Marks()), true);
   if (_active) Use<Lifecycle>().Refresh(added);
+}
+
+void SceneObject::Unmark(const Component& leaving) {
+  CountBelow(CountsOf(leaving.Marks()), false);
+  _marks = 0;
+  for (const auto& component : _components) {
+    if (component.get() != &leaving) _marks |= component->Marks();
+  }
 }
 
 Life SceneObject::LifeOf(int componentIndex) const { return _components[componentIndex]->Lifetime(); }

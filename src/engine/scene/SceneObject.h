@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <bit>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +10,7 @@
 #include "engine/base/Cast.h"
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
+#include "engine/scene/Marks.h"
 
 namespace engine {
 
@@ -118,6 +121,10 @@ class SceneObject final : public Owner {
   void Add(std::unique_ptr<Component> component);
   int ComponentCount() const { return static_cast<int>(_components.size()); }
   Component& ComponentAt(int index) const { return *_components.at(index); }
+  // The marks of its components together (`engine/scene/Marks.h`).
+  uint32_t Marks() const { return _marks; }
+  // Whether it or any descendant, active or not, has a component with one of the counted marks.
+  bool HoldsBelow(uint32_t countedMark) const { return _below[std::countr_zero(countedMark)] > 0; }
 
   template <class T>
   Ref<T> Get() const {
@@ -177,6 +184,10 @@ class SceneObject final : public Owner {
   Vec2 Stretch() const;
   SceneObject& Adopt(std::unique_ptr<SceneObject> child);
   std::unique_ptr<SceneObject> Detach();
+  // Takes the component's marks out of the counts, ahead of its removal.
+  void Unmark(const Component& leaving);
+  // Adds the counts of a subtree, or takes them away, from here up.
+  void CountBelow(const std::array<uint32_t, mark::Counted>& counts, bool add);
   Life LifeOf(int componentIndex) const;
 
   template <class T>
@@ -201,6 +212,12 @@ class SceneObject final : public Owner {
   SceneObject* _parent = nullptr;
   std::vector<std::unique_ptr<SceneObject>> _children;
   std::vector<std::unique_ptr<Component>> _components;
+  // Next to the lists, for the walks of the drawing.
+  uint32_t _marks = 0;
+  // For each counted mark, the components that have it here and below.
+  std::array<uint32_t, mark::Counted> _below{};
+  bool _activeSelf = true;
+  bool _active = false;
   Vec3 _position;
   Vec3 _scale = Vec3::All(1);
   float _rotation = 0;
@@ -209,8 +226,6 @@ class SceneObject final : public Owner {
   Rect _anchors{{0.5f, 0.5f}, {0.5f, 0.5f}};
   mutable Placement _placement;
   mutable bool _moved = true;
-  bool _activeSelf = true;
-  bool _active = false;
   bool _survives = false;
   uint32_t _layerVersion = 0;
   std::string _layer = "Default";

@@ -28,6 +28,7 @@ class Button : public Control {
   // As a tap does: nothing unless the button is usable.
   void Click();
   void OnPointerClick(const PointerEvent&) override { Click(); }
+  uint32_t Marks() const override { return mark::Button; }
 
  protected:
   void OnCreate() override;

@@ -12,11 +12,22 @@
 namespace engine {
 namespace {
 
+// The walks below read an object's components only where its marks say that what they look for is there,
+// and go down only into the subtrees that hold a drawable, or a canvas.
+template <class T>
+T* Marked(const SceneObject& object, uint32_t mark) {
+  return (object.Marks() & mark) != 0 ? FirstEnabled<T>(object) : nullptr;
+}
+
+Ref<Canvas> CanvasOf(const SceneObject& object) {
+  return (object.Marks() & mark::Canvas) != 0 ? object.Get<Canvas>() : nullptr;
+}
+
 void FindCanvasesApart(const SceneObject& parent, std::vector<Drawable*>& found) {
   for (int index = 0; index < parent.ChildCount(); ++index) {
     const SceneObject& child = parent.Child(index);
-    if (!child.ActiveSelf()) continue;
-    const Ref<Canvas> canvas = child.Get<Canvas>();
+    if (!child.HoldsBelow(mark::Canvas) || !child.ActiveSelf()) continue;
+    const Ref<Canvas> canvas = CanvasOf(child);
     if (canvas && !canvas->Enabled()) continue;
     if (canvas && canvas->OverrideSorting) found.push_back(canvas);
     FindCanvasesApart(child, found);
@@ -24,12 +35,13 @@ void FindCanvasesApart(const SceneObject& parent, std::vector<Drawable*>& found)
 }
 
 float GroupAlphaOf(const SceneObject& object) {
-  const CanvasGroup* group = FirstEnabled<CanvasGroup>(object);
+  const CanvasGroup* group = Marked<CanvasGroup>(object, mark::CanvasGroup);
   return group ? group->Alpha() : 1;
 }
 
 // `squeeze` shrinks a pressed button in the picture only, so that it never fights a tween.
 void PaintGraphics(DrawList& list, const SceneObject& object, const Affine& squeeze) {
+  if ((object.Marks() & mark::Drawable) == 0) return;
   for (int index = 0; index < object.ComponentCount(); ++index) {
     Drawable* drawable = object.ComponentAt(index).AsDrawable();
     if (!drawable || !drawable->Enabled() || drawable->DrawsChildren()) continue;
@@ -42,15 +54,15 @@ void PaintGraphics(DrawList& list, const SceneObject& object, const Affine& sque
 void PaintTree(DrawList& list, const SceneObject& object, Affine squeeze);
 
 void PaintChildren(DrawList& list, const SceneObject& object, const Affine& squeeze) {
-  const bool clips = FirstEnabled<RectClip>(object) != nullptr;
+  const bool clips = Marked<RectClip>(object, mark::RectClip) != nullptr;
   if (clips) {
     list.SetTransform(squeeze * object.ToWorld(), object.WorldPosition().Z);
     list.PushClip(object.LocalRect());
   }
   for (int index = 0; index < object.ChildCount(); ++index) {
     const SceneObject& child = object.Child(index);
-    if (!child.ActiveSelf()) continue;
-    const Ref<Canvas> nested = child.Get<Canvas>();
+    if (!child.HoldsBelow(mark::Drawable) || !child.ActiveSelf()) continue;
+    const Ref<Canvas> nested = CanvasOf(child);
     if (!nested || (nested->Enabled() && !nested->OverrideSorting)) PaintTree(list, child, squeeze);
   }
   if (clips) list.PopClip();
@@ -60,11 +72,11 @@ void PaintTree(DrawList& list, const SceneObject& object, Affine squeeze) {
   const float alpha = list.Alpha * GroupAlphaOf(object);
   if (alpha <= 0) return;
   const float outerAlpha = std::exchange(list.Alpha, alpha);
-  if (const Button* button = FirstEnabled<Button>(object); button && button->Pressed()) {
+  if (const Button* button = Marked<Button>(object, mark::Button); button && button->Pressed()) {
     const float scale = button->PressedScale;
     squeeze = squeeze * Affine::From(object.WorldRect().Centre() * (1 - scale), 0, {scale, scale});
   }
-  const Mask* mask = FirstEnabled<Mask>(object);
+  const Mask* mask = Marked<Mask>(object, mark::Mask);
   Image* shape = mask ? FirstEnabled<Image>(object) : nullptr;
   if (!shape || mask->ShowImage) PaintGraphics(list, object, squeeze);
   if (shape) list.PushMask(*shape);
@@ -89,7 +101,7 @@ float Canvas::ScaleFactor() {
 Ref<Canvas> Canvas::RootOf(const SceneObject& object) {
   Ref<Canvas> root;
   for (const SceneObject* at = &object; at; at = at->Parent()) {
-    if (Ref<Canvas> canvas = at->Get<Canvas>()) root = canvas;
+    if (Ref<Canvas> canvas = CanvasOf(*at)) root = canvas;
   }
   return root;
 }
@@ -97,7 +109,7 @@ Ref<Canvas> Canvas::RootOf(const SceneObject& object) {
 // Whether `RootOf` its object is this one; a nested canvas finds out at the first canvas above it.
 bool Canvas::IsRoot() const {
   for (Ref<SceneObject> above = Object().Parent(); above; above = above->Parent()) {
-    if (above->Get<Canvas>()) return false;
+    if (CanvasOf(*above)) return false;
   }
   return Object().Get<Canvas>().Pointer() == this;
 }

@@ -32,6 +32,7 @@ class Canvas : public Drawable {
   bool DrawsChildren() const override { return true; }
   std::vector<Drawable*> SortedApart() const override;
   bool IsOverlay() const override { return RootOf(Object())->Mode == CanvasMode::Screen; }
+  uint32_t Marks() const override { return Drawable::Marks() | mark::Canvas; }
 
  private:
   void OnCreate() override { FitToScreen(); }

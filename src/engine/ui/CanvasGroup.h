@@ -20,6 +20,7 @@ class CanvasGroup : public Component {
   }
 
   void SetInteractable(bool interactable) { Interactable = interactable; }
+  uint32_t Marks() const override { return mark::CanvasGroup; }
   float Alpha() const { return _alpha; }
   void SetAlpha(float alpha) { _alpha = Clamp01(alpha); }
 
