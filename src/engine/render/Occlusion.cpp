@@ -57,7 +57,8 @@ bool IsCoveringQuad(const DrawList& list, const DrawCommand& command, uint32_t a
   const Rect bounds = Around(*(*corners)[0], *(*corners)[2]);
   const Vec2 screen = list.ScreenSize();
   // Most quads are smaller than the screen, which is quicker to tell than whether they are opaque.
-  if (bounds.Min.X > 0 || bounds.Min.Y > 0 || bounds.Max.X < screen.X || bounds.Max.Y < screen.Y) return false;
+  if (bounds.Min.X > 0 || bounds.Min.Y > 0 || bounds.Max.X < screen.X || bounds.Max.Y < screen.Y)
+    return false;
   return std::ranges::all_of(*corners,
                              [&](const Vertex* corner) { return PaintsOpaque(*corner, command, opaque); });
 }
