@@ -2,6 +2,7 @@
 """Measures the running game and the driver from outside. See docs/speed.md, and docs/pacing.md for worth."""
 
 import argparse
+import collections
 import contextlib
 import json
 import os
@@ -92,10 +93,12 @@ def running(*command, **options):
 
 
 def wait_for_line(stream, text):
+    last = collections.deque(maxlen=12)
     for line in stream:
         if text in line:
             return line
-    raise SystemExit(f"The program ended before it said \"{text}\"")
+        last.append(line)
+    raise SystemExit(f"The program ended before it said \"{text}\"; it last said:\n{''.join(last)}")
 
 
 def gather(stream, lines):
