@@ -8,6 +8,7 @@
 #include "engine/time/DateTime.h"
 #include "engine/ui/HitMap.h"
 #include "factory/FloorFixture.h"
+#include "factory/camera/FollowGameplayCamera.h"
 #include "factory/camera/Scroll.h"
 #include "factory/effects/FloatingGlimmetManager.h"
 #include "factory/effects/FlyingResourceBehavior.h"
@@ -197,6 +198,31 @@ TEST(FloorHelpersTest, NumbersAreCutAndDatesComeBack) {
 
   const auto date = engine::DateTime::FromParts(2024, 2, 29, 23, 5, 9);
   EXPECT_EQ(Utils::DeserializeDateTimeFromJson(Utils::SerializeDateTimeToJSON(date)), date);
+}
+
+TEST_F(FloorViewTest, AFollowerKeepsToWhatItFollowsWhicheverOfThemMoves) {
+  const auto target = engine::SceneObject::Create("Target");
+  const auto canvas = engine::SceneObject::Create("Canvas");
+  const auto follower = engine::SceneObject::Create("Follower");
+  follower->SetParent(canvas);
+  const auto follow = follower->Add<FollowGameplayCamera>();
+  follow->ObjectToFollow = target;
+  follow->Offset = {0, 1, 0};
+  const auto expectOn = [&](const char* after) {
+    SCOPED_TRACE(after);
+    Game.RunFrames(1);
+    EXPECT_EQ(follower->WorldPosition().XY(), target->WorldPosition().XY() + engine::Vec2(0, 1));
+  };
+  expectOn("the start");
+  target->SetPosition({3, 4, 0});
+  expectOn("the followed moved");
+  canvas->SetPosition({-2, 5, 0});
+  expectOn("the follower's parent moved");
+  follower->SetPosition({7, 7, 0});
+  expectOn("the follower was moved");
+  follow->Offset = {0, 2, 0};
+  Game.RunFrames(1);
+  EXPECT_EQ(follower->WorldPosition().XY(), target->WorldPosition().XY() + engine::Vec2(0, 2));
 }
 
 }  // namespace

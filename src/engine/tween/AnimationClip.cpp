@@ -46,6 +46,10 @@ void AnimationTrack::Write(float value) {
   if (!Target) return;
   SceneObject& object = *Target;
   const float change = value - std::exchange(_offset, value);
+  const bool adds = Property == AnimatedProperty::X || Property == AnimatedProperty::Y ||
+                    Property == AnimatedProperty::Rotation;
+  // Adding nothing leaves the object as it stands.
+  if (adds && change == 0) return;
   const Vec3 scale = object.Scale();
   switch (Property) {
     case AnimatedProperty::X:

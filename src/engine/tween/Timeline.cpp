@@ -78,15 +78,15 @@ void Timeline::ShowLoop(int64_t loop, double time, bool forwards) {
 }
 
 void Timeline::PlaySteps(double time) {
-  // By index, since a callback may add steps.
+  // By index, since a callback may add steps; steps are never taken out, so a part outlives the loop.
   for (size_t index = 0; index < _steps.size() && Running(); ++index) {
-    const Step step = _steps[index];
-    Timeline& part = *step.Part;
-    if (step.Start > time) break;
+    const float start = _steps[index].Start;
+    Timeline& part = *_steps[index].Part;
+    if (start > time) break;
     if (part._passed || !part.Running()) continue;
     part._reached = true;
-    part._passed = time >= step.Start + static_cast<float>(part.Total());
-    part.Seek(part._passed ? part.Total() : time - step.Start, true);
+    part._passed = time >= start + static_cast<float>(part.Total());
+    part.Seek(part._passed ? part.Total() : time - start, true);
     if (!part._passed) continue;
     part.OnComplete();
     part.OnEnd();

@@ -12,7 +12,13 @@ void FollowGameplayCamera::Fields(engine::Archive& archive) {
 }
 
 void FollowGameplayCamera::OnLateUpdate() {
-  if (ObjectToFollow) Object().SetWorldPosition(ObjectToFollow->WorldPosition() + Offset);
+  if (ObjectToFollow) {
+    const Followed now{&*ObjectToFollow, ObjectToFollow->PlaceVersion(), Offset, Object().PlaceVersion()};
+    if (now != _followed) {
+      Object().SetWorldPosition(ObjectToFollow->WorldPosition() + Offset);
+      _followed = {now.Object, now.Version, Offset, Object().PlaceVersion()};
+    }
+  }
   if (ChangeScaleWithZoom && CameraToUse)
     Object().SetScale(DefaultScale * (CameraDefaultSize / CameraToUse->OrthographicSize));
 }

@@ -21,6 +21,17 @@ class FollowGameplayCamera : public engine::Component {
 
  private:
   void OnLateUpdate() override;
+
+  // Where the follower was last put, by what it followed and its own place then: with neither moved, it
+  // stands there.
+  struct Followed {
+    const engine::SceneObject* Object = nullptr;
+    uint32_t Version = 0;
+    engine::Vec3 Offset;
+    uint32_t Own = 0;
+    bool operator==(const Followed&) const = default;
+  };
+  Followed _followed;
 };
 
 // Publishes the layer in front of the followers.
