@@ -83,17 +83,12 @@ void Renderer::RequestContextAttributes() {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
-Renderer::Renderer(size_t textureBudget)
-    : _software(IsSoftwareDriver()),
-      _textureBudget(textureBudget),
-      _vertices(GL_ARRAY_BUFFER, sizeof(Vertex)),
-      _indices(GL_ELEMENT_ARRAY_BUFFER, sizeof(uint32_t)) {
+Renderer::Renderer(size_t textureBudget) : _software(IsSoftwareDriver()), _textureBudget(textureBudget) {
   // Not left to the first load, which happens on several threads at once.
   IMG_Init(IMG_INIT_PNG);
   glGenVertexArrays(1, &_vertexArray);
   glBindVertexArray(_vertexArray);
-  _vertices.Bind();
-  _indices.Bind();
+  _buffers.Bind();
   DescribeAttribute(0, 2, GL_FLOAT, false, offsetof(Vertex, X));
   DescribeAttribute(1, 2, GL_FLOAT, false, offsetof(Vertex, U));
   DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, Tint));
@@ -320,7 +315,9 @@ void Renderer::Paint(const DrawList& list, DrawStart start, const PixelRect& vie
   marks.insert(marks.end(), calls.begin(), calls.end());
   // In parts, a mark is needed only where a later call reads it.
   if (_inParts) _reach.Find(marks, _sentVertices, _sentIndices, list.ScreenSize(), viewport);
-  Send(list, commands.first(std::min(start.Command + still, commands.size())), calls);
+  _buffers.Send(list, _sentVertices, _madeEnds, _sentIndices,
+                commands.first(std::min(start.Command + still, commands.size())), calls,
+                _inParts ? &_partsQuads : nullptr);
   Begin(list, start, still);
   for (size_t i = 0; i < marks.size(); ++i) {
     const DrawCommand& call = marks[i];
@@ -331,70 +328,6 @@ void Renderer::Paint(const DrawList& list, DrawStart start, const PixelRect& vie
       ClearStencil(list.ScreenSize(), Spanning(reach));
     }
   }
-}
-
-// Each command's vertices keep their place in the buffer while they fit there, and so do the parts' quads and
-// the corners that cutting each call made, so a shape that is added or dropped moves nothing else and only
-// what changed is sent. The indices go as they are drawn: those of `fromList`, which the still picture
-// and the marks beneath draw, and those of each call, each in a place of its own, numbering the vertices
-// where they now lie.
-void Renderer::Send(const DrawList& list, std::span<const DrawCommand> fromList,
-                    std::span<const DrawCommand> calls) {
-  const std::span commands(list.Commands());
-  const auto listVertices = static_cast<uint32_t>(list.Vertices().size());
-  // A command's vertices run from the first that it draws up to the next command's.
-  _vertexStarts.assign(1, 0);
-  for (const DrawCommand& command : commands.subspan(commands.empty() ? 0 : 1)) {
-    const uint32_t first = command.IndexCount > 0 ? list.Indices()[command.FirstIndex] : 0;
-    _vertexStarts.push_back(std::clamp(first, _vertexStarts.back(), listVertices));
-  }
-  _vertexStarts.push_back(listVertices);
-  _vertexStarts.insert(_vertexStarts.end(), _madeEnds.begin(), _madeEnds.end());
-  _pieces.clear();
-  for (size_t i = 0; i + 1 < _vertexStarts.size(); ++i) {
-    _pieces.push_back(std::as_bytes(
-        std::span(_sentVertices).subspan(_vertexStarts[i], _vertexStarts[i + 1] - _vertexStarts[i])));
-  }
-  const std::span<const size_t> vertexPlaces = _vertices.Fill(_pieces);
-  _vertexPlaced.resize(_sentVertices.size());
-  for (size_t i = 0; i + 1 < _vertexStarts.size(); ++i) {
-    const auto from = static_cast<ptrdiff_t>(_vertexStarts[i]),
-               to = static_cast<ptrdiff_t>(_vertexStarts[i + 1]);
-    std::iota(_vertexPlaced.begin() + from, _vertexPlaced.begin() + to,
-              static_cast<uint32_t>(vertexPlaces[i]));
-  }
-
-  _indexRuns.clear();
-  for (const DrawCommand& command : fromList)
-    _indexRuns.push_back({command.FirstIndex, command.IndexCount, 0});
-  for (const DrawCommand& call : calls) _indexRuns.push_back({call.FirstIndex, call.IndexCount, 0});
-  if (_inParts) _indexRuns.push_back({_partsQuads.FirstIndex, _partsQuads.IndexCount, 0});
-  size_t drawn = 0;
-  for (const IndexRun& run : _indexRuns) drawn += run.Count;
-  _indicesPlaced.resize(drawn);
-  uint32_t* placed = _indicesPlaced.data();
-  for (const IndexRun& run : _indexRuns) {
-    for (const uint32_t index : std::span(_sentIndices).subspan(run.First, run.Count))
-      *placed++ = _vertexPlaced[index];
-  }
-  _pieces.clear();
-  size_t at = 0;
-  for (const IndexRun& run : _indexRuns) {
-    _pieces.push_back(std::as_bytes(std::span(_indicesPlaced).subspan(at, run.Count)));
-    at += run.Count;
-  }
-  const std::span<const size_t> indexPlaces = _indices.Fill(_pieces);
-  for (size_t i = 0; i < _indexRuns.size(); ++i) _indexRuns[i].Placed = static_cast<uint32_t>(indexPlaces[i]);
-  // Of runs that begin together, the longest is found.
-  std::ranges::sort(_indexRuns, {}, [](const IndexRun& run) { return std::pair(run.First, run.Count); });
-}
-
-uint32_t Renderer::PlacedIndex(uint32_t first) const {
-  // The last run that begins at or before it holds it.
-  const auto after = std::ranges::upper_bound(_indexRuns, first, {}, &IndexRun::First);
-  if (after == _indexRuns.begin()) return 0;
-  const IndexRun& run = *std::prev(after);
-  return run.Placed + (first - run.First);
 }
 
 // Blackens the parts painted, or the whole framebuffer, and puts back there the still picture of the first
@@ -422,7 +355,7 @@ void Renderer::Begin(const DrawList& list, DrawStart start, size_t still) {
     glScissor(_painted.X, _painted.Y, _painted.Width, _painted.Height);
     if (_inParts) {
       DrawCommand quads = _partsQuads;
-      quads.FirstIndex = PlacedIndex(quads.FirstIndex);
+      quads.FirstIndex = _buffers.PlacedIndex(quads.FirstIndex);
       _still.CopyWithin(list.ScreenSize(), quads);
     } else {
       _still.Copy(_painted);
@@ -541,7 +474,7 @@ const ShaderProgram& Renderer::Program(DrawEffect::Kind effect, int textures, bo
 void Renderer::DrawTriangles(const DrawCommand& command) {
   ++_drawCalls;
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.IndexCount), GL_UNSIGNED_INT,
-                 BufferOffset(PlacedIndex(command.FirstIndex) * sizeof(uint32_t)));
+                 BufferOffset(_buffers.PlacedIndex(command.FirstIndex) * sizeof(uint32_t)));
 }
 
 void Renderer::ApplyClip(const PixelRect& clip, Vec2 screenSize, const PixelRect& within) const {

@@ -17,10 +17,10 @@
 #include "engine/render/GpuTexture.h"
 #include "engine/render/Occlusion.h"
 #include "engine/render/PaintedParts.h"
+#include "engine/render/SentBuffers.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/StencilReach.h"
 #include "engine/render/StillPicture.h"
-#include "engine/render/StreamBuffer.h"
 
 namespace engine {
 
@@ -92,10 +92,6 @@ class Renderer {
   // the first `still` commands shown from the still picture.
   void Paint(const DrawList& list, DrawStart start, const PixelRect& viewport,
              std::span<const PixelRect> areas, size_t still);
-  // Sends the vertices and the indices that `fromList` and `calls` draw.
-  void Send(const DrawList& list, std::span<const DrawCommand> fromList, std::span<const DrawCommand> calls);
-  // Where the index that `_sentIndices` holds at `first`, and that a command drawn begins at, was sent.
-  uint32_t PlacedIndex(uint32_t first) const;
   void Begin(const DrawList& list, DrawStart start, size_t still);
   void DrawStill(const DrawList& list, DrawStart start, size_t still);
   void ReleaseUnseen();
@@ -115,8 +111,7 @@ class Renderer {
   double _frameTime = 0;
   int _drawCalls = 0;
   unsigned _vertexArray = 0;
-  StreamBuffer _vertices;
-  StreamBuffer _indices;
+  SentBuffers _buffers;
   // The list's indices, and after them those of the joined calls and, when parts are painted, of the quads
   // that mark them and of the calls cut to them.
   std::vector<uint32_t> _sentIndices;
@@ -126,19 +121,6 @@ class Renderer {
   DrawCommand _partsQuads;
   // Where the parts' quads end in `_sentVertices`, and then the corners that cutting each call made.
   std::vector<uint32_t> _madeEnds;
-  // Where each command's vertices begin in `_sentVertices`, then where the list's end and `_madeEnds`.
-  std::vector<uint32_t> _vertexStarts;
-  // Where each of `_sentVertices` was sent.
-  std::vector<uint32_t> _vertexPlaced;
-  // A run of `_sentIndices` that is drawn, and where it was sent, sorted by where it begins.
-  struct IndexRun {
-    uint32_t First = 0;
-    uint32_t Count = 0;
-    uint32_t Placed = 0;
-  };
-  std::vector<IndexRun> _indexRuns;
-  std::vector<uint32_t> _indicesPlaced;
-  std::vector<std::span<const std::byte>> _pieces;
   std::map<std::tuple<DrawEffect::Kind, int, bool>, ShaderProgram> _programs;
   std::map<std::string, GpuTexture> _textures;
   std::vector<std::shared_ptr<const Texture>> _atlases;
