@@ -154,5 +154,20 @@ TEST_F(TweenTest, AnAnimatorPlaysClipsRaisesEventsAndUndoesThem) {
   EXPECT_FALSE(animator->HasClip());
 }
 
+TEST_F(TweenTest, AnAnimatorKeepsPlayingItsClipWhenTheClipsBeforeItChange) {
+  const auto object = Spawn(R"({"Components": [{"$type": "Animator", "Clips": {
+      "Rise": {"Tracks": [{"Property": "Y", "Keys": [[0, 0], [1, 4]]}]},
+      "Slide": {"Tracks": [{"Property": "X", "Keys": [[0, 0], [1, 4]]}]},
+      "Turn": {"Tracks": [{"Property": "Rotation", "Keys": [[0, 0], [1, 90]]}]}}}]})");
+  const auto animator = object->Get<Animator>();
+  animator->Play("Slide");
+  RunSeconds(0.25);
+  animator->Clips.Remove("Rise");
+  RunSeconds(0.25);
+  EXPECT_NEAR(object->Position().X, 2, 0.1);
+  EXPECT_EQ(object->Rotation(), 0);
+  EXPECT_EQ(object->Position().Y, 0);
+}
+
 }  // namespace
 }  // namespace engine

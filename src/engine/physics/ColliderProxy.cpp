@@ -77,9 +77,8 @@ void ColliderProxy::Detach() {
 // Whether the shape differs from the one that was built by more than a move and a turn.
 bool ColliderProxy::Stretched(const Affine& toWorld) const {
   const auto differs = [](float a, float b) { return std::abs(a - b) > 1e-3f * std::abs(b); };
-  const Affine& old = _builtFor;
-  return differs(Dot(toWorld.Right, toWorld.Right), Dot(old.Right, old.Right)) ||
-         differs(Cross(toWorld.Right, toWorld.Up), Cross(old.Right, old.Up));
+  return differs(Dot(toWorld.Right, toWorld.Right), _builtSquare) ||
+         differs(Cross(toWorld.Right, toWorld.Up), _builtArea);
 }
 
 void ColliderProxy::BuildTrigger() {
@@ -92,9 +91,11 @@ void ColliderProxy::BuildTrigger() {
 
 void ColliderProxy::BuildFixtures() {
   const SceneObject& object = Source.Object();
-  _builtFor = object.ToWorld();
+  const Affine built = object.ToWorld();
+  _builtSquare = Dot(built.Right, built.Right);
+  _builtArea = Cross(built.Right, built.Up);
   const Affine stretch =
-      Affine::From({}, -object.WorldRotation(), {1, 1}) * Affine{_builtFor.Right, _builtFor.Up, {}};
+      Affine::From({}, -object.WorldRotation(), {1, 1}) * Affine{built.Right, built.Up, {}};
   std::vector<Collider::Part> parts = Source.Parts();
   for (Collider::Part& part : parts)
     part = Mapped(std::move(part), stretch * Affine{.Origin = Source.Offset()});

@@ -67,7 +67,9 @@ class ColliderProxy : public Owner {
   std::optional<uint32_t> _layerVersion;
   bool _attached = false;
   bool _ownsBody = false;
-  Affine _builtFor;
+  // Of the world place that the fixtures were built for: the squared length of its first axis, and its area.
+  float _builtSquare = 1;
+  float _builtArea = 1;
   b2Body* _body = nullptr;
   b2World& _world;
   LayerTable& _layers;

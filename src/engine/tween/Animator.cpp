@@ -36,6 +36,7 @@ void Animator::Play(const std::string& clip) {
   std::string name = clip;
   Stop();
   _clip = std::move(name);
+  Playing();
   _time = 0;
   _fresh = true;
   _finished = false;
@@ -68,7 +69,7 @@ void Animator::OnEnable() {
 void Animator::OnUpdate() {
   // A finished clip holds its last pose with nothing more to do, until the next one plays.
   if (!HasClip() || _finished) return SetUpdating(false);
-  AnimationClip& clip = Clips.At(_clip);
+  AnimationClip& clip = Playing();
   const float length = clip.Length();
   const float after = std::exchange(_fresh, false) ? -1 : _time;
   _time += Unscaled ? Time::UnscaledDelta() : Time::Delta();
@@ -82,6 +83,14 @@ void Animator::OnUpdate() {
   }
   _finished = _time >= length;
   if (_finished && HasClip() && !clip.Next.empty()) Play(clip.Next);
+}
+
+AnimationClip& Animator::Playing() {
+  const auto entry = [&] { return Clips.begin() + _playing; };
+  if (_playing < std::ssize(Clips) && entry()->first == _clip) return entry()->second;
+  _playing = 0;
+  while (_playing < std::ssize(Clips) && entry()->first != _clip) ++_playing;
+  return Clips.At(_clip);
 }
 
 bool Animator::RaiseEvents(const AnimationClip& clip, float after, float upTo) {

@@ -34,7 +34,12 @@ class Animator : public Component {
   // False when an event has stopped or changed the clip.
   bool RaiseEvents(const AnimationClip& clip, float after, float upTo);
 
+  // The playing clip, found by its place among the clips, which is checked against its name in case the
+  // clips have changed since.
+  AnimationClip& Playing();
+
   std::string _clip;
+  std::ptrdiff_t _playing = 0;
   float _time = 0;
   bool _fresh = false;
   bool _finished = false;
