@@ -124,7 +124,7 @@ std::optional<Rect> OpaquePart(const std::array<const Vertex*, 4>& corners, cons
   std::optional<Rect> largest;
   uint32_t largestPlace = 0;
   const std::vector<Rect>& all = texture.OpaqueTexels.All();
-  texture.OpaqueTexels.EachReaching(read.Min.Y, read.Max.Y, [&](uint32_t place) {
+  texture.OpaqueTexels.EachReaching(read, [&](uint32_t place) {
     const Rect& texels = all[place];
     const Rect both = read.Intersection({texels.Min + reach, texels.Max - reach});
     if (both.Width() < 0 || both.Height() < 0 || (both.Width() == 0 && read.Width() > 0) ||
