@@ -193,6 +193,11 @@ void Occluders::Find(std::span<const DrawCommand> calls, std::span<const Vertex>
                 : window;
     const uint32_t end = call.FirstIndex + call.IndexCount;
     for (uint32_t first = call.FirstIndex; first + 6 <= end; first += 3) {
+      // Most shapes are words or translucent, which the first corner tells.
+      const Vertex& corner = vertices[indices[first]];
+      if (corner.Tint[3] != Opaque || corner.Additive != 0 ||
+          (corner.Shading != VertexShading::Solid && corner.Shading != VertexShading::Plain))
+        continue;
       const auto corners = RectangleAt(vertices, indices, first);
       if (!corners) continue;
       const Rect bounds = Around(*(*corners)[0], *(*corners)[2]);

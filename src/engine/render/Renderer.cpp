@@ -126,8 +126,12 @@ void Renderer::ReleaseUnseen() {
 void Renderer::MakeRoomFor(std::span<const DrawCommand> commands) {
   std::unordered_set<std::string_view> drawn;
   size_t bytes = 0;
+  // Most commands draw with the texture of the one before.
+  const Texture* last = nullptr;
   for (const DrawCommand& command : commands) {
     for (const Texture* texture : std::span(command.Textures).first(command.TextureCount)) {
+      if (texture == last) continue;
+      last = texture;
       if (!drawn.insert(texture->Key).second) continue;
       const auto found = _textures.find(texture->Key);
       bytes += found != _textures.end() && found->second.Bytes() > 0 ? found->second.Bytes()
