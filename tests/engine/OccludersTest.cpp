@@ -155,6 +155,32 @@ TEST(OccludersTest, LeavesOutWhatALaterOpaqueQuadCoversWhollyAndNothingElse) {
   }
 }
 
+TEST(OccludersTest, FindsTheOpaqueMiddleOfASpriteAmongAnAtlassOthers) {
+  // The quad reads rows 250 to 400 of a tall atlas, and its sprite's middle lies in the lower rows alone.
+  const Rect read{{0, 250}, {100, 400}};
+  const Rect middle{{0, 330}, {100, 400}};
+  const Rect beneath{{20, 10}, {40, 40}};
+  struct Case {
+    const char* Name;
+    OpaqueTexelRects Rects;
+    bool Hidden;
+  };
+  const std::vector<Case> cases = {
+      {"alone", {middle}, true},
+      {"after others, above and across it", {{{0, 0}, {100, 240}}, {{200, 0}, {300, 900}}, middle}, true},
+      {"none there", {{{0, 0}, {100, 240}}, {{200, 0}, {300, 900}}}, false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Name);
+    Texture atlas;
+    atlas.OpaqueTexels = test.Rects;
+    Calls calls;
+    calls.Triangles({beneath});
+    calls.Quad({{0, 0}, {100, 100}}, read, VertexShading::Plain, &atlas);
+    EXPECT_EQ(calls.Hidden(), (std::vector<uint32_t>{test.Hidden ? 0u : 3u, 6u}));
+  }
+}
+
 TEST(OccludersTest, KeepsTheOrderOfWhatIsLeftAndWhatIsDrawnAfterOrMarksTheStencil) {
   Calls calls;
   const uint32_t first = calls.Triangles({Inside, Across, {{30, 30}, {60, 60}}, {{0, 0}, {5, 5}}}).FirstIndex;

@@ -120,12 +120,16 @@ std::optional<Rect> OpaquePart(const std::array<const Vertex*, 4>& corners, cons
   const bool near = read.Width() <= MostTexelsAPixelNear * bounds.Width() * scale.X &&
                     read.Height() <= MostTexelsAPixelNear * bounds.Height() * scale.Y;
   const Vec2 reach = Vec2{1, 1} * (near ? NearReach : SmallerLevelReach);
+  // The largest, and of those as large the first held.
   std::optional<Rect> largest;
-  for (const Rect& texels : texture.OpaqueTexels) {
+  uint32_t largestPlace = 0;
+  const std::vector<Rect>& all = texture.OpaqueTexels.All();
+  texture.OpaqueTexels.EachReaching(read, [&](uint32_t place) {
+    const Rect& texels = all[place];
     const Rect both = read.Intersection({texels.Min + reach, texels.Max - reach});
     if (both.Width() < 0 || both.Height() < 0 || (both.Width() == 0 && read.Width() > 0) ||
         (both.Height() == 0 && read.Height() > 0))
-      continue;
+      return;
     Rect part = bounds;
     if (read.Width() > 0) {
       part.Min.X = Along(one.X, opposite.X, one.U, opposite.U, both.Min.X);
@@ -136,8 +140,13 @@ std::optional<Rect> OpaquePart(const std::array<const Vertex*, 4>& corners, cons
       part.Max.Y = Along(one.Y, opposite.Y, one.V, opposite.V, both.Max.Y);
     }
     part = Rect{part.Min, part.Min}.Including(part.Max);
-    if (!largest || part.Width() * part.Height() > largest->Width() * largest->Height()) largest = part;
-  }
+    const float area = part.Width() * part.Height(),
+                largestArea = largest ? largest->Width() * largest->Height() : 0;
+    if (!largest || area > largestArea || (area == largestArea && place < largestPlace)) {
+      largest = part;
+      largestPlace = place;
+    }
+  });
   return largest;
 }
 
@@ -184,6 +193,11 @@ void Occluders::Find(std::span<const DrawCommand> calls, std::span<const Vertex>
                 : window;
     const uint32_t end = call.FirstIndex + call.IndexCount;
     for (uint32_t first = call.FirstIndex; first + 6 <= end; first += 3) {
+      // Most shapes are words or translucent, which the first corner tells.
+      const Vertex& corner = vertices[indices[first]];
+      if (corner.Tint[3] != Opaque || corner.Additive != 0 ||
+          (corner.Shading != VertexShading::Solid && corner.Shading != VertexShading::Plain))
+        continue;
       const auto corners = RectangleAt(vertices, indices, first);
       if (!corners) continue;
       const Rect bounds = Around(*(*corners)[0], *(*corners)[2]);

@@ -115,6 +115,7 @@ void Renderer::UploadOnePreloaded() {
 }
 
 void Renderer::ReleaseUnseen() {
+  _copies.clear();
   std::erase_if(_textures, [this](const auto& entry) {
     return _frameTime - entry.second.LastDrawn > UnseenSecondsKept;
   });
@@ -125,8 +126,12 @@ void Renderer::ReleaseUnseen() {
 void Renderer::MakeRoomFor(std::span<const DrawCommand> commands) {
   std::unordered_set<std::string_view> drawn;
   size_t bytes = 0;
+  // Most commands draw with the texture of the one before.
+  const Texture* last = nullptr;
   for (const DrawCommand& command : commands) {
     for (const Texture* texture : std::span(command.Textures).first(command.TextureCount)) {
+      if (texture == last) continue;
+      last = texture;
       if (!drawn.insert(texture->Key).second) continue;
       const auto found = _textures.find(texture->Key);
       bytes += found != _textures.end() && found->second.Bytes() > 0 ? found->second.Bytes()
@@ -138,6 +143,7 @@ void Renderer::MakeRoomFor(std::span<const DrawCommand> commands) {
   }
   // The still picture counts too.
   if (bytes + _still.Bytes() <= _textureBudget) return;
+  _copies.clear();
   std::erase_if(_textures, [&](const auto& entry) { return !drawn.contains(entry.first); });
 }
 
@@ -146,8 +152,24 @@ size_t Renderer::TextureBytes() const {
                          [](size_t sum, const auto& entry) { return sum + entry.second.Bytes(); });
 }
 
+GpuTexture* Renderer::CopyOf(const Texture& texture, bool make) {
+  for (const auto& [source, copy] : _copies) {
+    if (source == &texture) return copy;
+  }
+  GpuTexture* copy = nullptr;
+  if (make) {
+    copy = &_textures[texture.Key];
+  } else if (const auto found = _textures.find(texture.Key); found != _textures.end()) {
+    copy = &found->second;
+  }
+  if (copy) _copies.emplace_back(&texture, copy);
+  return copy;
+}
+
 bool Renderer::DrawFrame(const PixelRect& viewport, int backBufferAge) {
   _frameTime = Time::RealSeconds();
+  // A picture that the last frame drew may be gone, and another made in its place.
+  _copies.clear();
   UploadOnePreloaded();
   _builder.Build(_frame);
   const DrawStart start = Prepare(_frame);
@@ -172,12 +194,13 @@ void Renderer::RepaintAll() {
 }
 
 void Renderer::Draw(const DrawList& list, const PixelRect& viewport) {
+  _copies.clear();
   Paint(list, Prepare(list), viewport, {}, 0);
 }
 
-bool Renderer::Opaque(const Texture& texture) const {
-  const auto found = _textures.find(texture.Key);
-  return found != _textures.end() && found->second.Opaque();
+bool Renderer::Opaque(const Texture& texture) {
+  const GpuTexture* copy = CopyOf(texture, false);
+  return copy && copy->Opaque();
 }
 
 DrawStart Renderer::Prepare(const DrawList& list) {
@@ -196,7 +219,7 @@ DrawStart Renderer::Prepare(const DrawList& list) {
   if (_software) MakeRoomFor(shown);
   for (const DrawCommand& command : shown) {
     for (const Texture* texture : std::span(command.Textures).first(command.TextureCount)) {
-      GpuTexture& copy = _textures[texture->Key];
+      GpuTexture& copy = *CopyOf(*texture, true);
       copy.Prefetch(*texture);
       // Seen, whether or not its part of the picture is painted again.
       copy.LastDrawn = _frameTime;
@@ -207,8 +230,7 @@ DrawStart Renderer::Prepare(const DrawList& list) {
   for (const DrawCommand& hidden : std::span(list.Commands()).first(start.Command)) {
     if (KeepsStencil(hidden)) continue;
     for (const Texture* texture : std::span(hidden.Textures).first(hidden.TextureCount)) {
-      if (const auto found = _textures.find(texture->Key); found != _textures.end())
-        found->second.LastDrawn = _frameTime;
+      if (GpuTexture* copy = CopyOf(*texture, false)) copy->LastDrawn = _frameTime;
     }
   }
   return start;
@@ -304,7 +326,7 @@ void Renderer::Paint(const DrawList& list, DrawStart start, const PixelRect& vie
   for (const DrawCommand& call : calls) {
     if (call.IndexCount > 0) continue;
     for (int slot = 0; slot < call.TextureCount; ++slot)
-      _textures[call.Textures[slot]->Key].Bind(*call.Textures[slot]);
+      CopyOf(*call.Textures[slot], true)->Bind(*call.Textures[slot]);
   }
   // What lies hidden beneath, and the commands that the still picture stands for, mark the stencil first.
   std::vector<DrawCommand> marks;
@@ -452,7 +474,7 @@ void Renderer::DrawWithin(const DrawCommand& command, Vec2 screenSize, const Pix
   float texelSizes[DrawCommand::MaxTextures][2] = {};
   for (int slot = 0; slot < command.TextureCount; ++slot) {
     glActiveTexture(GL_TEXTURE0 + slot);
-    GpuTexture& texture = _textures[command.Textures[slot]->Key];
+    GpuTexture& texture = *CopyOf(*command.Textures[slot], true);
     texture.Bind(*command.Textures[slot]);
     texture.LastDrawn = _frameTime;
     texelSizes[slot][0] = 1 / static_cast<float>(texture.Width());

@@ -9,6 +9,7 @@
 #include <string>
 #include <system_error>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Damage.h"
@@ -84,7 +85,10 @@ class Renderer {
   // Finds where the list's drawing starts and reads the textures from there on.
   DrawStart Prepare(const DrawList& list);
   // Whether the texture, once read, has no transparent texel.
-  bool Opaque(const Texture& texture) const;
+  bool Opaque(const Texture& texture);
+  // The copy of `texture`, made now if `make` says so, or none. Those asked for in a frame are remembered,
+  // since a frame asks for few, each many times.
+  GpuTexture* CopyOf(const Texture& texture, bool make);
   // True when each texture that the list draws with is uploaded as it is now.
   bool TexturesAreCurrent(const DrawList& list, DrawStart start) const;
   Repainting Repaint(const DrawList& list, DrawStart start, const PixelRect& viewport, int backBufferAge);
@@ -123,6 +127,8 @@ class Renderer {
   std::vector<uint32_t> _madeEnds;
   std::map<std::tuple<DrawEffect::Kind, int, bool>, ShaderProgram> _programs;
   std::map<std::string, GpuTexture> _textures;
+  // The copies asked for since the frame began, none of them released since.
+  std::vector<std::pair<const Texture*, GpuTexture*>> _copies;
   std::vector<std::shared_ptr<const Texture>> _atlases;
   Color _barColor = {0, 0, 0, 1};
   PixelRect _viewport;

@@ -64,10 +64,8 @@ class Sprite::Catalogue {
     const auto [left, bottom, right, top] = ReadNumbers<4>(description.Get("Slice"));
     if (const Value* opaque = description.Find("Opaque")) {
       const auto [opaqueX, opaqueY, opaqueWidth, opaqueHeight] = ReadNumbers<4>(*opaque);
-      const Rect texels{{opaqueX, opaqueY}, {opaqueX + opaqueWidth, opaqueY + opaqueHeight}};
-      // A sprite of several names is listed under each.
-      if (std::ranges::find(atlas->OpaqueTexels, texels) == atlas->OpaqueTexels.end())
-        atlas->OpaqueTexels.push_back(texels);
+      // A sprite of several names is listed under each, and its rectangle is kept once.
+      atlas->OpaqueTexels.Add({{opaqueX, opaqueY}, {opaqueX + opaqueWidth, opaqueY + opaqueHeight}});
     }
     return std::make_shared<Entry>(Entry{.Name = name,
                                          .Size = FromValue<Vec2>(description.Get("Size")),
