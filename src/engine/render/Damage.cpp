@@ -201,7 +201,18 @@ DamagedArea Damage::Compare(const DrawList& list, DrawStart start, const PixelRe
     drawn.FirstIndex = start.Index;
   }
   _covering = {};
-  _coveringFor = {.List = &list, .Viewport = viewport, .Opaque = &opaque};
+  // Each texture is asked once, since the corners and commands that ask share a few.
+  _answers.clear();
+  const Occluders::OpaqueTest asking = [&](const Texture& texture) {
+    const auto asked = std::ranges::find(_answers, &texture, &Answer::Asked);
+    return asked != _answers.end() ? asked->Opaque : _answers.emplace_back(&texture, opaque(texture)).Opaque;
+  };
+  _coveringFor = {.List = &list, .Viewport = viewport, .Opaque = opaque ? &asking : nullptr};
+  // Nothing of this comparison is looked at after it.
+  const struct Done {
+    CoveringFor& For;
+    ~Done() { For = {}; }
+  } done{_coveringFor};
   _keptAs.assign(_drawn.size(), NoneKept);
   DamagedArea damage;
   if (list.ScreenSize() != _screen) {
@@ -275,8 +286,8 @@ bool Damage::SameState(const DrawCommand& command, const State& kept) const {
 const Occluders& Damage::Covering() {
   if (!_coveringFor.List) return _covering;
   const DrawList& list = *std::exchange(_coveringFor.List, nullptr);
+  if (!_coveringFor.Opaque) return _covering;
   const Occluders::OpaqueTest& opaque = *_coveringFor.Opaque;
-  if (!opaque) return _covering;
   _looked = _drawn;
   if (_coveringFor.Viewport == _keptViewport) {
     for (size_t i = 0; i < _looked.size(); ++i) {
@@ -330,7 +341,7 @@ void Damage::Keep(const DrawList& list) {
   _screen = list.ScreenSize();
   _vertices = list.Vertices();
   _indices = list.Indices();
-  const Occluders::OpaqueTest& opaque = *_coveringFor.Opaque;
+  const Occluders::OpaqueTest* opaque = _coveringFor.Opaque;
   _keptViewport = _coveringFor.Viewport;
   Covering();
   std::swap(_keptCovering, _covering);
@@ -343,7 +354,7 @@ void Damage::Keep(const DrawList& list) {
     for (int slot = 0; slot < command.TextureCount; ++slot) state.Keys[slot] = command.Textures[slot]->Key;
     while (!found.empty() && found.front().Call < i) found = found.subspan(1);
     state.CoversNothing = opaque && command.IndexCount >= 6 && (found.empty() || found.front().Call != i);
-    state.OpaqueSlots = state.CoversNothing ? OpaqueSlots(command, opaque) : 0;
+    state.OpaqueSlots = state.CoversNothing ? OpaqueSlots(command, *opaque) : 0;
   }
 }
 

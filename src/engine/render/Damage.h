@@ -97,6 +97,12 @@ class Damage {
   std::vector<size_t> _keptAs;
   // The commands drawn, but those that `Covering` need not look through.
   std::vector<DrawCommand> _looked;
+  // Whether each texture asked about in this comparison has no transparent texel.
+  struct Answer {
+    const Texture* Asked;
+    bool Opaque;
+  };
+  std::vector<Answer> _answers;
 };
 
 // Where a command's triangles lie on the screen, within its clip; empty when it has none.
