@@ -378,15 +378,23 @@ TEST_F(RepaintTest, ACoverThatTurnsOpaqueHidesWhatMovesBeneathIt) {
   DrawList list;
   list.TextureSlots = 1;
   Damage damage;
-  const auto moved = [&](float x) {
+  const auto moved = [&](float x, const PixelRect& viewport = Whole) {
     beneath->Object().SetPosition({x, x, 0});
     builder.Build(list);
-    return !damage.Compare(list, {}, Whole, opaque).Empty();
+    return !damage.Compare(list, {}, viewport, opaque).Empty();
   };
   ASSERT_TRUE(moved(0));
   ASSERT_TRUE(moved(0.5F)) << "without its texture known opaque, the cover hides nothing";
   known = true;
   EXPECT_TRUE(moved(1)) << "the last frame did not have it opaque";
+  EXPECT_FALSE(moved(1.5F));
+
+  // In a window a fifth of the size the cover is too small to count. Back in the whole window, something new
+  // elsewhere, with nothing moved beneath the cover, finds it again.
+  EXPECT_TRUE(moved(1, {0, 0, 20, 20}));
+  const auto elsewhere = Square({4, 4}, 1, 0x00FF00);
+  elsewhere->SortingOrder = 2;
+  ASSERT_TRUE(moved(1));
   EXPECT_FALSE(moved(1.5F));
 }
 

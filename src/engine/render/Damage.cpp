@@ -342,9 +342,9 @@ void Damage::Keep(const DrawList& list) {
   _vertices = list.Vertices();
   _indices = list.Indices();
   const Occluders::OpaqueTest* opaque = _coveringFor.Opaque;
-  _keptViewport = _coveringFor.Viewport;
   Covering();
   std::swap(_keptCovering, _covering);
+  _keptViewport = _coveringFor.Viewport;
   _states.resize(_drawn.size());
   std::span found(_keptCovering.Found());
   for (size_t i = 0; i < _states.size(); ++i) {
