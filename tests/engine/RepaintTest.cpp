@@ -364,5 +364,39 @@ TEST_F(RepaintTest, WhatAnOpaquePictureCoversIsNeitherDrawnNorPaintedAgain) {
   ExpectAsAWholeFrameBesideTheCorner(renderer);
 }
 
+// Comparing looks again for what an unchanged command covers once its texture is known to be opaque, so a
+// change beneath it shows nothing once both frames have it opaque.
+TEST_F(RepaintTest, ACoverThatTurnsOpaqueHidesWhatMovesBeneathIt) {
+  const auto beneath = Square({0, 0}, 1, 0xFF0000);
+  const auto cover = Square({0, 0}, 6, 0xFFFFFF);
+  cover->Sprite = Sprite("Donut_1");
+  cover->SortingOrder = 1;
+  const Texture* covering = cover->Sprite.Region().Source;
+  bool known = false;
+  const auto opaque = [&](const Texture& texture) { return known && &texture == covering; };
+  FrameBuilder builder;
+  DrawList list;
+  list.TextureSlots = 1;
+  Damage damage;
+  const auto moved = [&](float x, const PixelRect& viewport = Whole) {
+    beneath->Object().SetPosition({x, x, 0});
+    builder.Build(list);
+    return !damage.Compare(list, {}, viewport, opaque).Empty();
+  };
+  ASSERT_TRUE(moved(0));
+  ASSERT_TRUE(moved(0.5F)) << "without its texture known opaque, the cover hides nothing";
+  known = true;
+  EXPECT_TRUE(moved(1)) << "the last frame did not have it opaque";
+  EXPECT_FALSE(moved(1.5F));
+
+  // In a window a fifth of the size the cover is too small to count. Back in the whole window, something new
+  // elsewhere, with nothing moved beneath the cover, finds it again.
+  EXPECT_TRUE(moved(1, {0, 0, 20, 20}));
+  const auto elsewhere = Square({4, 4}, 1, 0x00FF00);
+  elsewhere->SortingOrder = 2;
+  ASSERT_TRUE(moved(1));
+  EXPECT_FALSE(moved(1.5F));
+}
+
 }  // namespace
 }  // namespace engine

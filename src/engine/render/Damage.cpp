@@ -4,11 +4,34 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace engine {
 namespace {
 
 bool SameVertex(const Vertex& a, const Vertex& b) { return std::memcmp(&a, &b, sizeof(Vertex)) == 0; }
+
+// Whether two runs of triangles are the same corner for corner: numbered alike but for one difference, and
+// the vertices that they number, from the least to the greatest, the same bytes. A run whose vertices lie
+// apart, or whose unnumbered vertices differ, is left for the triangles to be compared one by one.
+bool SameRun(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+             std::span<const Vertex> keptVertices, std::span<const uint32_t> keptIndices) {
+  if (indices.size() != keptIndices.size()) return false;
+  if (indices.empty()) return true;
+  const uint32_t shift = indices[0] - keptIndices[0];
+  uint32_t least = indices[0];
+  uint32_t greatest = indices[0];
+  bool alike = true;
+  for (size_t i = 0; i < indices.size(); ++i) {
+    alike &= indices[i] - keptIndices[i] == shift;
+    least = std::min(least, indices[i]);
+    greatest = std::max(greatest, indices[i]);
+  }
+  const size_t count = size_t{greatest} - least + 1;
+  const uint32_t keptLeast = least - shift;
+  return alike && size_t{keptLeast} + count <= keptVertices.size() &&
+         std::memcmp(&vertices[least], &keptVertices[keptLeast], count * sizeof(Vertex)) == 0;
+}
 
 Rect ClipRect(const PixelRect& clip) {
   return {{static_cast<float>(clip.X), static_cast<float>(clip.Y)},
@@ -28,6 +51,15 @@ float Area(const Rect& rect) { return rect.Width() * rect.Height(); }
 
 // What joining two rectangles paints besides what each of them does.
 float Growth(const Rect& a, const Rect& b) { return Area(Joined(a, b)) - Area(a) - Area(b); }
+
+// Which of a command's textures have no transparent texel, a bit for each.
+uint8_t OpaqueSlots(const DrawCommand& command, const Occluders::OpaqueTest& opaque) {
+  uint8_t slots = 0;
+  for (int slot = 0; slot < command.TextureCount; ++slot) {
+    if (opaque(*command.Textures[slot])) slots |= static_cast<uint8_t>(1U << slot);
+  }
+  return slots;
+}
 
 }  // namespace
 
@@ -169,7 +201,19 @@ DamagedArea Damage::Compare(const DrawList& list, DrawStart start, const PixelRe
     drawn.FirstIndex = start.Index;
   }
   _covering = {};
-  if (opaque) _covering.Find(_drawn, list.Vertices(), list.Indices(), list.ScreenSize(), viewport, opaque);
+  // Each texture is asked once, since the corners and commands that ask share a few.
+  _answers.clear();
+  const Occluders::OpaqueTest asking = [&](const Texture& texture) {
+    const auto asked = std::ranges::find(_answers, &texture, &Answer::Asked);
+    return asked != _answers.end() ? asked->Opaque : _answers.emplace_back(&texture, opaque(texture)).Opaque;
+  };
+  _coveringFor = {.List = &list, .Viewport = viewport, .Opaque = opaque ? &asking : nullptr};
+  // Nothing of this comparison is looked at after it.
+  const struct Done {
+    CoveringFor& For;
+    ~Done() { For = {}; }
+  } done{_coveringFor};
+  _keptAs.assign(_drawn.size(), NoneKept);
   DamagedArea damage;
   if (list.ScreenSize() != _screen) {
     Keep(list);
@@ -186,12 +230,26 @@ DamagedArea Damage::Compare(const DrawList& list, DrawStart start, const PixelRe
          SameState(_drawn[count - 1 - sameAtEnd], _states[_states.size() - 1 - sameAtEnd]))
     ++sameAtEnd;
 
+  // Which commands draw as the kept ones they stand beside, before anything is looked for among them.
+  _keptAs.assign(count, NoneKept);
+  const auto pair = [&](size_t drawn, size_t kept) {
+    const DrawCommand& now = _drawn[drawn];
+    const DrawCommand& then = _states[kept].Command;
+    if (SameRun(list.Vertices(), std::span(list.Indices()).subspan(now.FirstIndex, now.IndexCount), _vertices,
+                std::span(_indices).subspan(then.FirstIndex, then.IndexCount)))
+      _keptAs[drawn] = kept;
+  };
+  for (size_t i = 0; i < same; ++i) pair(i, i);
+  for (size_t i = 0; i < sameAtEnd; ++i) pair(count - 1 - i, _states.size() - 1 - i);
+
   size_t firstChanged = same;
   for (size_t i = 0; i < same; ++i) {
-    if (AddChanged(list, i, i, damage)) firstChanged = std::min(firstChanged, i);
+    if (_keptAs[i] == NoneKept && AddChanged(list, i, i, damage)) firstChanged = std::min(firstChanged, i);
   }
   _unchanged = firstChanged < count ? _drawnAt[firstChanged] : commands.size();
-  for (size_t i = 0; i < sameAtEnd; ++i) AddChanged(list, count - 1 - i, _states.size() - 1 - i, damage);
+  for (size_t i = 0; i < sameAtEnd; ++i) {
+    if (_keptAs[count - 1 - i] == NoneKept) AddChanged(list, count - 1 - i, _states.size() - 1 - i, damage);
+  }
   // Commands that differ in more than their triangles count wherever they draw, in this frame or the last.
   for (size_t i = same; i < count - sameAtEnd; ++i)
     damage.Add(CommandBounds(list.Vertices(), list.Indices(), _drawn[i]));
@@ -221,10 +279,32 @@ bool Damage::SameState(const DrawCommand& command, const State& kept) const {
   return true;
 }
 
+// What covers the commands drawn is looked for only once a triangle or the list kept asks, so a frame in
+// which nothing moved looks for nothing. A command that draws as the kept one beside it, in the same
+// viewport, with textures as opaque as they were, covers what that one covered: where that was nothing, it is
+// not looked through again.
+const Occluders& Damage::Covering() {
+  if (!_coveringFor.List) return _covering;
+  const DrawList& list = *std::exchange(_coveringFor.List, nullptr);
+  if (!_coveringFor.Opaque) return _covering;
+  const Occluders::OpaqueTest& opaque = *_coveringFor.Opaque;
+  _looked = _drawn;
+  if (_coveringFor.Viewport == _keptViewport) {
+    for (size_t i = 0; i < _looked.size(); ++i) {
+      const size_t kept = _keptAs[i];
+      if (kept != NoneKept && _states[kept].CoversNothing && _looked[i].IndexCount >= 6 &&
+          OpaqueSlots(_looked[i], opaque) == _states[kept].OpaqueSlots)
+        _looked[i].IndexCount = 0;
+    }
+  }
+  _covering.Find(_looked, list.Vertices(), list.Indices(), list.ScreenSize(), _coveringFor.Viewport, opaque);
+  return _covering;
+}
+
 // Each triangle that moved or changed counts where it was and where it is, each apart, so that one that jumps
 // far does not paint all that lies between; a triangle that only one of the two frames has counts where it
 // lies.
-bool Damage::AddChanged(const DrawList& list, size_t drawn, size_t kept, DamagedArea& damage) const {
+bool Damage::AddChanged(const DrawList& list, size_t drawn, size_t kept, DamagedArea& damage) {
   const DrawCommand& now = _drawn[drawn];
   const DrawCommand& then = _states[kept].Command;
   const std::span indices = std::span(list.Indices()).subspan(now.FirstIndex, now.IndexCount);
@@ -235,7 +315,7 @@ bool Damage::AddChanged(const DrawList& list, size_t drawn, size_t kept, Damaged
   const bool marks = now.Stencil.Change != StencilState::Write::None;
   const auto addNow = [&](size_t corner) {
     const Rect bounds = TriangleBounds(vertices, indices, corner).Intersection(clip);
-    if (marks || !_covering.Hides(drawn, bounds)) damage.Add(bounds);
+    if (marks || !Covering().Hides(drawn, bounds)) damage.Add(bounds);
   };
   const auto addKept = [&](size_t corner) {
     const Rect bounds = TriangleBounds(_vertices, keptIndices, corner).Intersection(clip);
@@ -261,13 +341,20 @@ void Damage::Keep(const DrawList& list) {
   _screen = list.ScreenSize();
   _vertices = list.Vertices();
   _indices = list.Indices();
-  _keptCovering = _covering;
+  const Occluders::OpaqueTest* opaque = _coveringFor.Opaque;
+  Covering();
+  std::swap(_keptCovering, _covering);
+  _keptViewport = _coveringFor.Viewport;
   _states.resize(_drawn.size());
+  std::span found(_keptCovering.Found());
   for (size_t i = 0; i < _states.size(); ++i) {
     const DrawCommand& command = _drawn[i];
-    _states[i].Command = command;
-    for (int slot = 0; slot < command.TextureCount; ++slot)
-      _states[i].Keys[slot] = command.Textures[slot]->Key;
+    State& state = _states[i];
+    state.Command = command;
+    for (int slot = 0; slot < command.TextureCount; ++slot) state.Keys[slot] = command.Textures[slot]->Key;
+    while (!found.empty() && found.front().Call < i) found = found.subspan(1);
+    state.CoversNothing = opaque && command.IndexCount >= 6 && (found.empty() || found.front().Call != i);
+    state.OpaqueSlots = state.CoversNothing ? OpaqueSlots(command, *opaque) : 0;
   }
 }
 

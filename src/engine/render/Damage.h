@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -59,11 +60,16 @@ class Damage {
   struct State {
     DrawCommand Command;
     std::array<std::string, DrawCommand::MaxTextures> Keys;
+    // Whether no opaque quad of it was found, and which of its textures were then opaque.
+    bool CoversNothing = false;
+    uint8_t OpaqueSlots = 0;
   };
+  static constexpr size_t NoneKept = SIZE_MAX;
 
   bool SameState(const DrawCommand& command, const State& kept) const;
   // Compares the drawn command with the kept one, and tells whether it changed.
-  bool AddChanged(const DrawList& list, size_t drawn, size_t kept, DamagedArea& damage) const;
+  bool AddChanged(const DrawList& list, size_t drawn, size_t kept, DamagedArea& damage);
+  const Occluders& Covering();
   void Keep(const DrawList& list);
 
   Vec2 _screen;
@@ -79,6 +85,24 @@ class Damage {
   // What paints over what lies beneath it, among the commands drawn and among those kept.
   Occluders _covering;
   Occluders _keptCovering;
+  // What `_covering` is yet to be found from, while it is.
+  struct CoveringFor {
+    const DrawList* List = nullptr;
+    PixelRect Viewport;
+    const Occluders::OpaqueTest* Opaque = nullptr;
+  };
+  CoveringFor _coveringFor;
+  PixelRect _keptViewport;
+  // For each command drawn, the kept one that it draws as, triangle for triangle, if any.
+  std::vector<size_t> _keptAs;
+  // The commands drawn, but those that `Covering` need not look through.
+  std::vector<DrawCommand> _looked;
+  // Whether each texture asked about in this comparison has no transparent texel.
+  struct Answer {
+    const Texture* Asked;
+    bool Opaque;
+  };
+  std::vector<Answer> _answers;
 };
 
 // Where a command's triangles lie on the screen, within its clip; empty when it has none.

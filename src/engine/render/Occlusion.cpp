@@ -262,9 +262,12 @@ void Occluders::Hide(std::span<DrawCommand> calls, std::span<const Vertex> verti
 bool Occluders::Hides(size_t call, const Rect& bounds) const {
   if (_found.empty()) return false;
   const Rect pixels{bounds.Min * _scale, bounds.Max * _scale};
-  return std::ranges::any_of(_all[BandOf(_all, pixels.Min.Y)], [&](uint32_t occluder) {
-    return _found[occluder].Call > call && Holds(_found[occluder].Pixels, pixels);
-  });
+  // A band holds its occluders in the order of their calls, so those of later calls come last.
+  const std::vector<uint32_t>& band = _all[BandOf(_all, pixels.Min.Y)];
+  const auto later =
+      std::ranges::partition_point(band, [&](uint32_t occluder) { return _found[occluder].Call <= call; });
+  return std::any_of(later, band.end(),
+                     [&](uint32_t occluder) { return Holds(_found[occluder].Pixels, pixels); });
 }
 
 }  // namespace engine
