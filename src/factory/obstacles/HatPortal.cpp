@@ -11,6 +11,11 @@
 namespace moonmill {
 
 void HatPortal::OnEnable() {
+  // A hat that pieces only come out of does nothing with what falls into it, and its trigger would have the
+  // physics world search for that every step.
+  if (DestinationName.empty()) {
+    if (const auto trigger = Object().Get<engine::Collider>()) trigger->SetEnabled(false);
+  }
   if (DestinationName.empty() || _bob) return;
   const float delay = std::max(0.0f, engine::Chance().Range(-0.5f, 5.0f));
   _bob = engine::MoveYTo(Object(), Object().Position().Y - 0.2f, 1)
