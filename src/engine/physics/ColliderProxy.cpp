@@ -85,7 +85,11 @@ void ColliderProxy::BuildTrigger() {
   const Affine map = Source.Object().ToWorld() * Affine{.Origin = Source.Offset()};
   _triggerShapes.clear();
   for (const Collider::Part& part : Source.Parts()) {
-    if (auto shape = MakeShape(Mapped(part, map))) _triggerShapes.push_back(std::move(shape));
+    auto shape = MakeShape(Mapped(part, map));
+    if (!shape) continue;
+    b2AABB box;
+    shape->ComputeAABB(&box, b2Transform(b2Vec2_zero, b2Rot(0)), 0);
+    _triggerShapes.push_back({std::move(shape), box});
   }
 }
 
@@ -138,13 +142,9 @@ void ColliderProxy::Watch(TunnelWatch& watch) const {
 }
 
 void ColliderProxy::Overlapping(std::vector<Ref<ColliderProxy>>& found) const {
-  const b2Transform inWorld(b2Vec2_zero, b2Rot(0));
   found.clear();
-  for (const auto& shape : _triggerShapes) {
-    b2AABB box;
-    shape->ComputeAABB(&box, inWorld, 0);
-    ForFixturesNear(_world, *shape, inWorld, [&](b2Fixture& near) { Consider(*shape, box, near, found); });
-  }
+  for (const auto& [shape, box] : _triggerShapes)
+    ForFixturesIn(_world, box, [&](b2Fixture& near) { Consider(*shape, box, near, found); });
   SortByOrder(found);
 }
 
@@ -152,11 +152,8 @@ void ColliderProxy::Overlapping(std::vector<Ref<ColliderProxy>>& found) const {
 // one that the search above would find: both ways give the same answer.
 void ColliderProxy::Overlapping(const std::vector<ColliderProxy*>& among,
                                 std::vector<Ref<ColliderProxy>>& found) const {
-  const b2Transform inWorld(b2Vec2_zero, b2Rot(0));
   found.clear();
-  for (const auto& shape : _triggerShapes) {
-    b2AABB box;
-    shape->ComputeAABB(&box, inWorld, 0);
+  for (const auto& [shape, box] : _triggerShapes) {
     for (const ColliderProxy* other : among) {
       if (other->LayerNumber != Notices) continue;
       for (const Fixture& fixture : other->_fixtures) Consider(*shape, box, *fixture.Made, found);

@@ -75,7 +75,12 @@ class ColliderProxy : public Owner {
   LayerTable& _layers;
   std::vector<Fixture> _fixtures;
   Extent _extent;
-  std::vector<std::unique_ptr<b2Shape>> _triggerShapes;
+  // Of a trigger: its shapes in world space, each with its box, which the world is searched with.
+  struct TriggerShape {
+    std::unique_ptr<b2Shape> Shape;
+    b2AABB Box;
+  };
+  std::vector<TriggerShape> _triggerShapes;
 };
 
 }  // namespace engine

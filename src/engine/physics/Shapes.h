@@ -38,9 +38,9 @@ inline bool Apart(const b2AABB& first, const b2AABB& second) {
 // Teleports the body to the object, unless it is there already. True when it moved.
 bool MoveBodyTo(b2Body& body, const SceneObject& object);
 
-// Calls `visit` with each fixture whose box overlaps that of the shape.
+// Calls `visit` with each fixture whose box overlaps `box`.
 template <class Visit>
-void ForFixturesNear(const b2World& world, const b2Shape& shape, const b2Transform& place, Visit visit) {
+void ForFixturesIn(const b2World& world, const b2AABB& box, Visit visit) {
   struct Query : b2QueryCallback {
     explicit Query(Visit& each) : Each(each) {}
     bool ReportFixture(b2Fixture* fixture) override {
@@ -49,9 +49,15 @@ void ForFixturesNear(const b2World& world, const b2Shape& shape, const b2Transfo
     }
     Visit& Each;
   } query(visit);
+  world.QueryAABB(&query, box);
+}
+
+// The same, with the box of the shape.
+template <class Visit>
+void ForFixturesNear(const b2World& world, const b2Shape& shape, const b2Transform& place, Visit visit) {
   b2AABB box;
   shape.ComputeAABB(&box, place, 0);
-  world.QueryAABB(&query, box);
+  ForFixturesIn(world, box, visit);
 }
 
 }  // namespace engine
