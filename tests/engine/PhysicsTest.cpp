@@ -120,6 +120,19 @@ TEST_F(PhysicsTest, ATriggerThatNoticesOneLayerHearsWhatIsOnItAsAnyTriggerWould)
   EXPECT_EQ(every->Heard, "+p+b-p");
 }
 
+// The game's hats bob: a trigger is searched for where it stands at each step, and so is its box.
+TEST_F(PhysicsTest, ATriggerHearsWhatItIsMovedOntoAndOff) {
+  const auto hat = Slab({}, {1, 1}, ColliderKind::Trigger);
+  const auto heard = hat->Object().Add<ContactRecorder>();
+  Ball({3, 0}, "a")->SetKinematic(true);
+  RunSeconds(0.1);
+  for (const float x : {2.8f, 2.0f, 1.0f}) {
+    hat->Object().SetPosition({x, 0});
+    RunSeconds(0.1);
+  }
+  EXPECT_EQ(heard->Heard, "+a-a");
+}
+
 TEST_F(PhysicsTest, LayersAndDisablingLetARestingBodyFall) {
   const auto floor = Slab({}, {10, 0.1f}, ColliderKind::Solid);
   const auto recorder = floor->Object().Add<ContactRecorder>();
