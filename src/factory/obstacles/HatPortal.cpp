@@ -14,7 +14,9 @@ void HatPortal::OnEnable() {
   // A hat that pieces only come out of does nothing with what falls into it, and its trigger would have the
   // physics world search for that every step.
   if (DestinationName.empty()) {
-    if (const auto trigger = Object().Get<engine::Collider>()) trigger->SetEnabled(false);
+    for (const auto& collider : Object().GetAll<engine::Collider>()) {
+      if (collider->Kind == engine::ColliderKind::Trigger) collider->SetEnabled(false);
+    }
   }
   if (DestinationName.empty() || _bob) return;
   const float delay = std::max(0.0f, engine::Chance().Range(-0.5f, 5.0f));
