@@ -2,7 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
+#include "engine/math/Geometry.h"
 #include "engine/render/DrawCommand.h"
 
 namespace engine {
@@ -32,14 +35,25 @@ class PictureTarget {
   size_t Bytes() const;
 
  private:
-  static unsigned LinkCopy(const char* vertexShader);
+  // A program that copies the picture, where its uniforms are, and the viewport and screen size that they
+  // were last given for.
+  struct Copier {
+    unsigned Program = 0;
+    int Corner = -1;
+    int ScreenSize = -1;
+    std::optional<std::pair<PixelRect, Vec2>> Given;
+  };
+
+  // Links the copier's program the first time, makes it current with its uniforms up to date, and binds the
+  // picture for it to read.
+  void Use(Copier& copier, const char* vertexShader, Vec2 screenSize);
 
   PixelRect _viewport;
   unsigned _framebuffer = 0;
   unsigned _colour = 0;
   unsigned _stencil = 0;
-  unsigned _program = 0;
-  unsigned _trianglesProgram = 0;
+  Copier _whole;
+  Copier _within;
   int _drawBound = 0;
   int _readBound = 0;
 };
