@@ -2,8 +2,6 @@
 
 #include <GLES3/gl3.h>
 
-#include <utility>
-
 #include "engine/render/ShaderProgram.h"
 
 namespace engine {
@@ -94,7 +92,6 @@ void PictureTarget::CopyWithin(Vec2 screenSize, uint32_t firstIndex, uint32_t in
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, offset);
 }
 
-// A program keeps its uniforms, so they are given again only when they change.
 void PictureTarget::Use(Copier& copier, const char* vertexShader, Vec2 screenSize) {
   if (copier.Program == 0) {
     copier.Program = LinkShaders(vertexShader, CopyFragmentShader);
@@ -104,11 +101,8 @@ void PictureTarget::Use(Copier& copier, const char* vertexShader, Vec2 screenSiz
     glUniform1i(glGetUniformLocation(copier.Program, "picture"), 0);
   }
   glUseProgram(copier.Program);
-  if (copier.Given != std::pair(_viewport, screenSize)) {
-    copier.Given = std::pair(_viewport, screenSize);
-    glUniform2i(copier.Corner, _viewport.X, _viewport.Y);
-    glUniform2f(copier.ScreenSize, screenSize.X, screenSize.Y);
-  }
+  glUniform2i(copier.Corner, _viewport.X, _viewport.Y);
+  glUniform2f(copier.ScreenSize, screenSize.X, screenSize.Y);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, _colour);
 }

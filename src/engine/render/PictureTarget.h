@@ -2,8 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
-#include <utility>
 
 #include "engine/math/Geometry.h"
 #include "engine/render/DrawCommand.h"
@@ -35,17 +33,15 @@ class PictureTarget {
   size_t Bytes() const;
 
  private:
-  // A program that copies the picture, where its uniforms are, and the viewport and screen size that they
-  // were last given for.
+  // A program that copies the picture, and where its uniforms are.
   struct Copier {
     unsigned Program = 0;
     int Corner = -1;
     int ScreenSize = -1;
-    std::optional<std::pair<PixelRect, Vec2>> Given;
   };
 
-  // Links the copier's program the first time, makes it current with its uniforms up to date, and binds the
-  // picture for it to read.
+  // Links the copier's program the first time, makes it current with its uniforms set for `screenSize`, and
+  // binds the picture for it to read.
   void Use(Copier& copier, const char* vertexShader, Vec2 screenSize);
 
   PixelRect _viewport;
