@@ -8,8 +8,7 @@ namespace engine {
 namespace {
 
 // One triangle over the whole viewport, which the scissor cuts to the part painted, copying the picture's
-// texel under each pixel as it is. The picture is opaque throughout, since it is cleared opaque and drawn
-// into with premultiplied alpha, so the copy is opaque and blending, left on, keeps it as it is.
+// texel under each pixel as it is.
 constexpr const char* CopyVertexShader = R"(#version 300 es
 void main() {
   gl_Position = vec4(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1), 0.0, 1.0);
@@ -26,7 +25,7 @@ precision highp float;
 uniform highp sampler2D picture;
 uniform ivec2 corner;
 out vec4 result;
-void main() { result = vec4(texelFetch(picture, ivec2(gl_FragCoord.xy) - corner, 0).rgb, 1.0); }
+void main() { result = texelFetch(picture, ivec2(gl_FragCoord.xy) - corner, 0); }
 )";
 
 }  // namespace
@@ -82,14 +81,18 @@ void PictureTarget::Copy(const PixelRect& area) {
   Use(_whole, CopyVertexShader, {});
   glEnable(GL_SCISSOR_TEST);
   glScissor(area.X, area.Y, area.Width, area.Height);
+  glDisable(GL_BLEND);
   glDrawArrays(GL_TRIANGLES, 0, 3);
+  glEnable(GL_BLEND);
 }
 
 void PictureTarget::CopyWithin(Vec2 screenSize, uint32_t firstIndex, uint32_t indexCount) {
   Use(_within, CopyTrianglesVertexShader, screenSize);
   // NOLINTNEXTLINE(performance-no-int-to-ptr): GL asks for it.
   const auto* offset = reinterpret_cast<const void*>(size_t{firstIndex} * sizeof(uint32_t));
+  glDisable(GL_BLEND);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, offset);
+  glEnable(GL_BLEND);
 }
 
 void PictureTarget::Use(Copier& copier, const char* vertexShader, Vec2 screenSize) {
