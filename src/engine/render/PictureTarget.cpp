@@ -32,8 +32,8 @@ void main() { result = texelFetch(picture, ivec2(gl_FragCoord.xy) - corner, 0); 
 
 PictureTarget::~PictureTarget() {
   Release();
-  glDeleteProgram(_program);
-  glDeleteProgram(_trianglesProgram);
+  glDeleteProgram(_whole.Program);
+  glDeleteProgram(_within.Program);
 }
 
 void PictureTarget::Release() {
@@ -78,11 +78,7 @@ void PictureTarget::Done() const {
 
 // Drawn rather than blitted: a software driver finishes all that the frame has drawn so far before each blit.
 void PictureTarget::Copy(const PixelRect& area) {
-  if (_program == 0) _program = LinkCopy(CopyVertexShader);
-  glUseProgram(_program);
-  glUniform2i(glGetUniformLocation(_program, "corner"), _viewport.X, _viewport.Y);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, _colour);
+  Use(_whole, CopyVertexShader, {});
   glEnable(GL_SCISSOR_TEST);
   glScissor(area.X, area.Y, area.Width, area.Height);
   glDisable(GL_BLEND);
@@ -91,24 +87,27 @@ void PictureTarget::Copy(const PixelRect& area) {
 }
 
 void PictureTarget::CopyWithin(Vec2 screenSize, uint32_t firstIndex, uint32_t indexCount) {
-  if (_trianglesProgram == 0) _trianglesProgram = LinkCopy(CopyTrianglesVertexShader);
-  glUseProgram(_trianglesProgram);
-  glUniform2i(glGetUniformLocation(_trianglesProgram, "corner"), _viewport.X, _viewport.Y);
-  glUniform2f(glGetUniformLocation(_trianglesProgram, "screenSize"), screenSize.X, screenSize.Y);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, _colour);
-  glDisable(GL_BLEND);
+  Use(_within, CopyTrianglesVertexShader, screenSize);
   // NOLINTNEXTLINE(performance-no-int-to-ptr): GL asks for it.
   const auto* offset = reinterpret_cast<const void*>(size_t{firstIndex} * sizeof(uint32_t));
+  glDisable(GL_BLEND);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, offset);
   glEnable(GL_BLEND);
 }
 
-unsigned PictureTarget::LinkCopy(const char* vertexShader) {
-  const unsigned program = LinkShaders(vertexShader, CopyFragmentShader);
-  glUseProgram(program);
-  glUniform1i(glGetUniformLocation(program, "picture"), 0);
-  return program;
+void PictureTarget::Use(Copier& copier, const char* vertexShader, Vec2 screenSize) {
+  if (copier.Program == 0) {
+    copier.Program = LinkShaders(vertexShader, CopyFragmentShader);
+    copier.Corner = glGetUniformLocation(copier.Program, "corner");
+    copier.ScreenSize = glGetUniformLocation(copier.Program, "screenSize");
+    glUseProgram(copier.Program);
+    glUniform1i(glGetUniformLocation(copier.Program, "picture"), 0);
+  }
+  glUseProgram(copier.Program);
+  glUniform2i(copier.Corner, _viewport.X, _viewport.Y);
+  glUniform2f(copier.ScreenSize, screenSize.X, screenSize.Y);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, _colour);
 }
 
 }  // namespace engine

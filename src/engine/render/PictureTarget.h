@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/math/Geometry.h"
 #include "engine/render/DrawCommand.h"
 
 namespace engine {
@@ -32,14 +33,23 @@ class PictureTarget {
   size_t Bytes() const;
 
  private:
-  static unsigned LinkCopy(const char* vertexShader);
+  // A program that copies the picture, and where its uniforms are.
+  struct Copier {
+    unsigned Program = 0;
+    int Corner = -1;
+    int ScreenSize = -1;
+  };
+
+  // Links the copier's program the first time, makes it current with its uniforms set for `screenSize`, and
+  // binds the picture for it to read.
+  void Use(Copier& copier, const char* vertexShader, Vec2 screenSize);
 
   PixelRect _viewport;
   unsigned _framebuffer = 0;
   unsigned _colour = 0;
   unsigned _stencil = 0;
-  unsigned _program = 0;
-  unsigned _trianglesProgram = 0;
+  Copier _whole;
+  Copier _within;
   int _drawBound = 0;
   int _readBound = 0;
 };
