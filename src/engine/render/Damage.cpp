@@ -61,10 +61,23 @@ uint8_t OpaqueSlots(const DrawCommand& command, const Occluders::OpaqueTest& opa
   return slots;
 }
 
+// Whether `outer` holds all of `inner`.
+bool Contains(const Rect& outer, const Rect& inner) {
+  return outer.Min.X <= inner.Min.X && outer.Min.Y <= inner.Min.Y && inner.Max.X <= outer.Max.X &&
+         inner.Max.Y <= outer.Max.Y;
+}
+
 }  // namespace
 
+// Joined to a rectangle that holds it, a rectangle grows it by nothing and takes off all of its own area,
+// which no other join betters: it would be joined to the earliest that holds it, and change nothing.
+bool DamagedArea::Holds(const Rect& rect) const {
+  return std::ranges::any_of(_placed,
+                             [&](size_t at) { return at != NonePlaced && Contains(_rects[at], rect); });
+}
+
 void DamagedArea::Add(const Rect& rect) {
-  if (IsEmpty(rect)) return;
+  if (IsEmpty(rect) || Holds(rect)) return;
   const size_t count = _rects.size();
   std::array<float, MostGathered> growths;
   const float own = Area(rect);
@@ -97,6 +110,7 @@ void DamagedArea::Add(const Rect& rect) {
 }
 
 void DamagedArea::Place(size_t at, const Rect& rect) {
+  if (_placed[0] != at) _placed = {at, _placed[0]};
   _rects[at] = rect;
   _sides.Left[at] = rect.Min.X;
   _sides.Bottom[at] = rect.Min.Y;
@@ -166,6 +180,7 @@ void DamagedArea::Settle(size_t most) {
       if (there[i] && rowBest[i] == second) findRow(i);
     }
   }
+  _placed = {NonePlaced, NonePlaced};
   size_t kept = 0;
   for (size_t i = 0; i < count; ++i) {
     if (there[i]) Place(kept++, rects[i]);
@@ -200,7 +215,7 @@ DamagedArea Damage::Compare(const DrawList& list, DrawStart start, const PixelRe
     drawn.IndexCount -= start.Index - drawn.FirstIndex;
     drawn.FirstIndex = start.Index;
   }
-  _covering = {};
+  _covering.Clear();
   // Each texture is asked once, since the corners and commands that ask share a few.
   _answers.clear();
   const Occluders::OpaqueTest asking = [&](const Texture& texture) {
@@ -315,11 +330,11 @@ bool Damage::AddChanged(const DrawList& list, size_t drawn, size_t kept, Damaged
   const bool marks = now.Stencil.Change != StencilState::Write::None;
   const auto addNow = [&](size_t corner) {
     const Rect bounds = TriangleBounds(vertices, indices, corner).Intersection(clip);
-    if (marks || !Covering().Hides(drawn, bounds)) damage.Add(bounds);
+    if (!damage.Holds(bounds) && (marks || !Covering().Hides(drawn, bounds))) damage.Add(bounds);
   };
   const auto addKept = [&](size_t corner) {
     const Rect bounds = TriangleBounds(_vertices, keptIndices, corner).Intersection(clip);
-    if (marks || !_keptCovering.Hides(kept, bounds)) damage.Add(bounds);
+    if (!damage.Holds(bounds) && (marks || !_keptCovering.Hides(kept, bounds))) damage.Add(bounds);
   };
   const size_t both = std::min(indices.size(), keptIndices.size());
   bool changed = indices.size() != keptIndices.size();

@@ -39,6 +39,8 @@ class Occluders {
   void Hide(std::span<DrawCommand> calls, std::span<const Vertex> vertices, std::vector<uint32_t>& indices);
   // Whether a later call than `call` paints over all that lies within `bounds`, in the list's pixels.
   bool Hides(size_t call, const Rect& bounds) const;
+  // Forgets what was found, so that nothing hides anything until the next `Find`, keeping the room it took.
+  void Clear() { _found.clear(); }
 
   // The rectangles of window pixels found, whole pixels within each quad, in the order of their calls.
   struct Occluder {
