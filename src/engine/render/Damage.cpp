@@ -296,23 +296,24 @@ bool Damage::SameState(const DrawCommand& command, const State& kept) const {
 
 // What covers the commands drawn is looked for only once a triangle or the list kept asks, so a frame in
 // which nothing moved looks for nothing. A command that draws as the kept one beside it, in the same
-// viewport, with textures as opaque as they were, covers what that one covered: where that was nothing, it is
-// not looked through again.
+// viewport, with textures as opaque as they were, covers what that one covered, and is not looked through
+// again.
 const Occluders& Damage::Covering() {
   if (!_coveringFor.List) return _covering;
   const DrawList& list = *std::exchange(_coveringFor.List, nullptr);
   if (!_coveringFor.Opaque) return _covering;
   const Occluders::OpaqueTest& opaque = *_coveringFor.Opaque;
-  _looked = _drawn;
+  _coversAsKept.assign(_drawn.size(), Occluders::NoneSame);
   if (_coveringFor.Viewport == _keptViewport) {
-    for (size_t i = 0; i < _looked.size(); ++i) {
+    for (size_t i = 0; i < _drawn.size(); ++i) {
       const size_t kept = _keptAs[i];
-      if (kept != NoneKept && _states[kept].CoversNothing && _looked[i].IndexCount >= 6 &&
-          OpaqueSlots(_looked[i], opaque) == _states[kept].OpaqueSlots)
-        _looked[i].IndexCount = 0;
+      if (kept != NoneKept && _states[kept].Looked &&
+          OpaqueSlots(_drawn[i], opaque) == _states[kept].OpaqueSlots)
+        _coversAsKept[i] = kept;
     }
   }
-  _covering.Find(_looked, list.Vertices(), list.Indices(), list.ScreenSize(), _coveringFor.Viewport, opaque);
+  _covering.Find(_drawn, list.Vertices(), list.Indices(), list.ScreenSize(), _coveringFor.Viewport, opaque,
+                 &_keptCovering, _coversAsKept);
   return _covering;
 }
 
@@ -361,15 +362,13 @@ void Damage::Keep(const DrawList& list) {
   std::swap(_keptCovering, _covering);
   _keptViewport = _coveringFor.Viewport;
   _states.resize(_drawn.size());
-  std::span found(_keptCovering.Found());
   for (size_t i = 0; i < _states.size(); ++i) {
     const DrawCommand& command = _drawn[i];
     State& state = _states[i];
     state.Command = command;
     for (int slot = 0; slot < command.TextureCount; ++slot) state.Keys[slot] = command.Textures[slot]->Key;
-    while (!found.empty() && found.front().Call < i) found = found.subspan(1);
-    state.CoversNothing = opaque && command.IndexCount >= 6 && (found.empty() || found.front().Call != i);
-    state.OpaqueSlots = state.CoversNothing ? OpaqueSlots(command, *opaque) : 0;
+    state.Looked = opaque != nullptr;
+    state.OpaqueSlots = opaque ? OpaqueSlots(command, *opaque) : 0;
   }
 }
 

@@ -67,8 +67,8 @@ class Damage {
   struct State {
     DrawCommand Command;
     std::array<std::string, DrawCommand::MaxTextures> Keys;
-    // Whether no opaque quad of it was found, and which of its textures were then opaque.
-    bool CoversNothing = false;
+    // Whether what it covers was looked for, and which of its textures were then opaque.
+    bool Looked = false;
     uint8_t OpaqueSlots = 0;
   };
   static constexpr size_t NoneKept = SIZE_MAX;
@@ -102,8 +102,8 @@ class Damage {
   PixelRect _keptViewport;
   // For each command drawn, the kept one that it draws as, triangle for triangle, if any.
   std::vector<size_t> _keptAs;
-  // The commands drawn, but those that `Covering` need not look through.
-  std::vector<DrawCommand> _looked;
+  // For each command drawn, the kept one whose occluders it has, if any.
+  std::vector<size_t> _coversAsKept;
   // Whether each texture asked about in this comparison has no transparent texel.
   struct Answer {
     const Texture* Asked;
