@@ -396,6 +396,28 @@ TEST_F(RepaintTest, ACoverThatTurnsOpaqueHidesWhatMovesBeneathIt) {
   elsewhere->SortingOrder = 2;
   ASSERT_TRUE(moved(1));
   EXPECT_FALSE(moved(1.5F));
+
+  // Something new drawn first, far from the cover, moves the cover's command along; the cover still hides
+  // the move beneath it, so what changed is only where the new one lies.
+  const auto first = Square({-4, -4}, 1, 0x0000FF);
+  first->Sprite = Sprite("ui_circle");
+  first->SortingOrder = -1;
+  const auto changed = [&](float x) {
+    beneath->Object().SetPosition({x, x, 0});
+    builder.Build(list);
+    const DamagedArea area = damage.Compare(list, {}, Whole, opaque);
+    return std::vector(area.Rectangles().begin(), area.Rectangles().end());
+  };
+  const std::vector appearing = changed(1.5F);
+  first->Object().SetActive(false);
+  ASSERT_TRUE(moved(1.5F));
+  first->Object().SetActive(true);
+  const std::vector appearingWithAMove = changed(1);
+  ASSERT_EQ(appearingWithAMove.size(), appearing.size());
+  for (size_t i = 0; i < appearing.size(); ++i) {
+    EXPECT_EQ(appearingWithAMove[i].Min, appearing[i].Min);
+    EXPECT_EQ(appearingWithAMove[i].Max, appearing[i].Max);
+  }
 }
 
 }  // namespace

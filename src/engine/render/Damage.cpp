@@ -61,10 +61,23 @@ uint8_t OpaqueSlots(const DrawCommand& command, const Occluders::OpaqueTest& opa
   return slots;
 }
 
+// Whether `outer` holds all of `inner`.
+bool Contains(const Rect& outer, const Rect& inner) {
+  return outer.Min.X <= inner.Min.X && outer.Min.Y <= inner.Min.Y && inner.Max.X <= outer.Max.X &&
+         inner.Max.Y <= outer.Max.Y;
+}
+
 }  // namespace
 
+// Joined to a rectangle that holds it, a rectangle grows it by nothing and takes off all of its own area,
+// which no other join betters: it would be joined to the earliest that holds it, and change nothing.
+bool DamagedArea::Holds(const Rect& rect) const {
+  return std::ranges::any_of(_placed,
+                             [&](size_t at) { return at != NonePlaced && Contains(_rects[at], rect); });
+}
+
 void DamagedArea::Add(const Rect& rect) {
-  if (IsEmpty(rect)) return;
+  if (IsEmpty(rect) || Holds(rect)) return;
   const size_t count = _rects.size();
   std::array<float, MostGathered> growths;
   const float own = Area(rect);
@@ -97,6 +110,7 @@ void DamagedArea::Add(const Rect& rect) {
 }
 
 void DamagedArea::Place(size_t at, const Rect& rect) {
+  if (_placed[0] != at) _placed = {at, _placed[0]};
   _rects[at] = rect;
   _sides.Left[at] = rect.Min.X;
   _sides.Bottom[at] = rect.Min.Y;
@@ -166,6 +180,7 @@ void DamagedArea::Settle(size_t most) {
       if (there[i] && rowBest[i] == second) findRow(i);
     }
   }
+  _placed = {NonePlaced, NonePlaced};
   size_t kept = 0;
   for (size_t i = 0; i < count; ++i) {
     if (there[i]) Place(kept++, rects[i]);
@@ -200,7 +215,7 @@ DamagedArea Damage::Compare(const DrawList& list, DrawStart start, const PixelRe
     drawn.IndexCount -= start.Index - drawn.FirstIndex;
     drawn.FirstIndex = start.Index;
   }
-  _covering = {};
+  _covering.Clear();
   // Each texture is asked once, since the corners and commands that ask share a few.
   _answers.clear();
   const Occluders::OpaqueTest asking = [&](const Texture& texture) {
@@ -281,23 +296,24 @@ bool Damage::SameState(const DrawCommand& command, const State& kept) const {
 
 // What covers the commands drawn is looked for only once a triangle or the list kept asks, so a frame in
 // which nothing moved looks for nothing. A command that draws as the kept one beside it, in the same
-// viewport, with textures as opaque as they were, covers what that one covered: where that was nothing, it is
-// not looked through again.
+// viewport, with textures as opaque as they were, covers what that one covered, and is not looked through
+// again.
 const Occluders& Damage::Covering() {
   if (!_coveringFor.List) return _covering;
   const DrawList& list = *std::exchange(_coveringFor.List, nullptr);
   if (!_coveringFor.Opaque) return _covering;
   const Occluders::OpaqueTest& opaque = *_coveringFor.Opaque;
-  _looked = _drawn;
+  _coversAsKept.assign(_drawn.size(), Occluders::NoneSame);
   if (_coveringFor.Viewport == _keptViewport) {
-    for (size_t i = 0; i < _looked.size(); ++i) {
+    for (size_t i = 0; i < _drawn.size(); ++i) {
       const size_t kept = _keptAs[i];
-      if (kept != NoneKept && _states[kept].CoversNothing && _looked[i].IndexCount >= 6 &&
-          OpaqueSlots(_looked[i], opaque) == _states[kept].OpaqueSlots)
-        _looked[i].IndexCount = 0;
+      if (kept != NoneKept && _states[kept].Looked &&
+          OpaqueSlots(_drawn[i], opaque) == _states[kept].OpaqueSlots)
+        _coversAsKept[i] = kept;
     }
   }
-  _covering.Find(_looked, list.Vertices(), list.Indices(), list.ScreenSize(), _coveringFor.Viewport, opaque);
+  _covering.Find(_drawn, list.Vertices(), list.Indices(), list.ScreenSize(), _coveringFor.Viewport, opaque,
+                 &_keptCovering, _coversAsKept);
   return _covering;
 }
 
@@ -315,11 +331,11 @@ bool Damage::AddChanged(const DrawList& list, size_t drawn, size_t kept, Damaged
   const bool marks = now.Stencil.Change != StencilState::Write::None;
   const auto addNow = [&](size_t corner) {
     const Rect bounds = TriangleBounds(vertices, indices, corner).Intersection(clip);
-    if (marks || !Covering().Hides(drawn, bounds)) damage.Add(bounds);
+    if (!damage.Holds(bounds) && (marks || !Covering().Hides(drawn, bounds))) damage.Add(bounds);
   };
   const auto addKept = [&](size_t corner) {
     const Rect bounds = TriangleBounds(_vertices, keptIndices, corner).Intersection(clip);
-    if (marks || !_keptCovering.Hides(kept, bounds)) damage.Add(bounds);
+    if (!damage.Holds(bounds) && (marks || !_keptCovering.Hides(kept, bounds))) damage.Add(bounds);
   };
   const size_t both = std::min(indices.size(), keptIndices.size());
   bool changed = indices.size() != keptIndices.size();
@@ -346,15 +362,13 @@ void Damage::Keep(const DrawList& list) {
   std::swap(_keptCovering, _covering);
   _keptViewport = _coveringFor.Viewport;
   _states.resize(_drawn.size());
-  std::span found(_keptCovering.Found());
   for (size_t i = 0; i < _states.size(); ++i) {
     const DrawCommand& command = _drawn[i];
     State& state = _states[i];
     state.Command = command;
     for (int slot = 0; slot < command.TextureCount; ++slot) state.Keys[slot] = command.Textures[slot]->Key;
-    while (!found.empty() && found.front().Call < i) found = found.subspan(1);
-    state.CoversNothing = opaque && command.IndexCount >= 6 && (found.empty() || found.front().Call != i);
-    state.OpaqueSlots = state.CoversNothing ? OpaqueSlots(command, *opaque) : 0;
+    state.Looked = opaque != nullptr;
+    state.OpaqueSlots = opaque ? OpaqueSlots(command, *opaque) : 0;
   }
 }
 

@@ -21,6 +21,9 @@ class DamagedArea {
 
   void Add(const Rect& rect);
   void Add(const DamagedArea& other);
+  // Whether one of the last rectangles placed holds all of `rect`, so that adding it changes nothing. Another
+  // rectangle may hold it where this says no.
+  bool Holds(const Rect& rect) const;
   // Joins rectangles that overlap, and then those that grow least when joined, until `most` are left.
   void Settle(size_t most);
   bool Empty() const { return _rects.empty(); }
@@ -36,6 +39,10 @@ class DamagedArea {
 
   std::vector<Rect> _rects;
   Sides _sides{};
+  // The last two rectangles placed, where the next one added most often lies: the second triangle of a quad
+  // after the first, with the same quad of the frame before in between.
+  static constexpr size_t NonePlaced = SIZE_MAX;
+  std::array<size_t, 2> _placed = {NonePlaced, NonePlaced};
 };
 
 // Where one frame's draw list paints differently from the last one it was given, so that the picture left
@@ -60,8 +67,8 @@ class Damage {
   struct State {
     DrawCommand Command;
     std::array<std::string, DrawCommand::MaxTextures> Keys;
-    // Whether no opaque quad of it was found, and which of its textures were then opaque.
-    bool CoversNothing = false;
+    // Whether what it covers was looked for, and which of its textures were then opaque.
+    bool Looked = false;
     uint8_t OpaqueSlots = 0;
   };
   static constexpr size_t NoneKept = SIZE_MAX;
@@ -95,8 +102,8 @@ class Damage {
   PixelRect _keptViewport;
   // For each command drawn, the kept one that it draws as, triangle for triangle, if any.
   std::vector<size_t> _keptAs;
-  // The commands drawn, but those that `Covering` need not look through.
-  std::vector<DrawCommand> _looked;
+  // For each command drawn, the kept one whose occluders it has, if any.
+  std::vector<size_t> _coversAsKept;
   // Whether each texture asked about in this comparison has no transparent texel.
   struct Answer {
     const Texture* Asked;

@@ -173,12 +173,20 @@ DrawStart FirstShown(const DrawList& list, const OpaqueTest& opaque) {
 
 void Occluders::Find(std::span<const DrawCommand> calls, std::span<const Vertex> vertices,
                      std::span<const uint32_t> indices, Vec2 screen, const PixelRect& viewport,
-                     const OpaqueTest& opaque) {
+                     const OpaqueTest& opaque, const Occluders* earlier, std::span<const size_t> same) {
   _found.clear();
   _scale = {static_cast<float>(viewport.Width) / screen.X, static_cast<float>(viewport.Height) / screen.Y};
   _all.assign(static_cast<size_t>(viewport.Height / BandRows + 1), {});
   const Rect window{{0, 0}, {static_cast<float>(viewport.Width), static_cast<float>(viewport.Height)}};
   for (size_t at = 0; at < calls.size(); ++at) {
+    if (earlier && same[at] != NoneSame) {
+      const auto from = std::ranges::equal_range(earlier->_found, same[at], {}, &Occluder::Call);
+      for (const Occluder& occluder : from) {
+        AddToBands(_all, occluder.Pixels, static_cast<uint32_t>(_found.size()));
+        _found.push_back({at, occluder.Pixels});
+      }
+      continue;
+    }
     const DrawCommand& call = calls[at];
     if (call.Stencil != StencilState{} ||
         (call.Effect.Type != DrawEffect::Kind::None && call.Effect.Type != DrawEffect::Kind::HueShift))

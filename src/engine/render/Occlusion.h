@@ -33,12 +33,17 @@ class Occluders {
  public:
   using OpaqueTest = std::function<bool(const Texture&)>;
 
+  // Where a call is known to cover what a call of `earlier` covered, `same` gives that call (`NoneSame`
+  // elsewhere), and its occluders are taken from there.
+  static constexpr size_t NoneSame = SIZE_MAX;
   void Find(std::span<const DrawCommand> calls, std::span<const Vertex> vertices,
             std::span<const uint32_t> indices, Vec2 screen, const PixelRect& viewport,
-            const OpaqueTest& opaque);
+            const OpaqueTest& opaque, const Occluders* earlier = nullptr, std::span<const size_t> same = {});
   void Hide(std::span<DrawCommand> calls, std::span<const Vertex> vertices, std::vector<uint32_t>& indices);
   // Whether a later call than `call` paints over all that lies within `bounds`, in the list's pixels.
   bool Hides(size_t call, const Rect& bounds) const;
+  // Forgets what was found, so that nothing hides anything until the next `Find`, keeping the room it took.
+  void Clear() { _found.clear(); }
 
   // The rectangles of window pixels found, whole pixels within each quad, in the order of their calls.
   struct Occluder {
