@@ -102,8 +102,9 @@ class WindowTest(unittest.TestCase):
         self.wait_for(lambda: self.screen.count((0, 0, 900, 960), PLUM) > 2000, "the window shows the scene")
         self.xdotool("search", "--sync", "--name", "^Showcase$", "windowmove", 0, 0, "windowsize", 900, 960)
         # The picture keeps to 9:16 in the middle, which leaves 180 pixels on either side.
+        # The X server writes a frame into its screen while this reads it, so each bar is waited for.
         self.wait_for(lambda: self.screen.count((0, 0, 170, 960), BAR) > 150 * 900, "the left bar has the bar colour")
-        self.assertGreater(self.screen.count((730, 0, 900, 960), BAR), 150 * 900)
+        self.wait_for(lambda: self.screen.count((730, 0, 900, 960), BAR) > 150 * 900, "the right bar has the bar colour")
         game.send_signal(signal.SIGTERM)
         self.assertEqual(game.wait(PATIENCE_SECONDS), 0)
 
